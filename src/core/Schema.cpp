@@ -1,0 +1,131 @@
+#include "core/Schema.h"
+
+#include "core/SchemaTables.h"
+#include "core/db/Database.h"
+#include "core/db/FileUse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <cstdio>
+
+namespace kt {
+
+using db::Database;
+using db::DbError;
+namespace err = db::err;
+
+namespace {
+
+constexpr int kPathAccessError = 75;
+
+void buildTables(Database& db)
+{
+    db.createTable(ReportsTableDef());
+    db.createTable(FoldersTableDef());
+    // Reports are always listed and counted by folder; the engine keeps this index for
+    // itself (it is not one of the table definitions' indexes).
+    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ReportsByParent ON Reports (Parent)"));
+    {
+        db::Recordset root = db.openRecordset(QStringLiteral("SELECT * FROM Folders"), {}, db::RecordsetType::Dynaset,
+                                              db::AppendOnly);
+        root.addNew();
+        root.setValue(QStringLiteral("FolderName"), QStringLiteral("Root"));
+        root.setValue(QStringLiteral("Parent"), 0);
+        root.update();
+    }
+    db.createTable(SummaryTableDef());
+}
+
+} // namespace
+
+void CreateDatabase(const QString& givenPath, const QString& openDatabase)
+{
+    QString path = QDir::fromNativeSeparators(givenPath);
+    if (!path.contains(QLatin1Char('/')))
+        throw DbError(err::InvalidArgument, QStringLiteral("Invalid procedure call or argument: '%1' names no folder.").arg(givenPath));
+    if (path.endsWith(QLatin1Char('/')))
+        path += QStringLiteral("KTDB.MDB");
+    const QFileInfo target(path);
+    const QString folder = target.absolutePath();
+
+    if (target.exists()) {
+        if (target.isDir())
+            throw DbError(err::DatabaseExists, QStringLiteral("'%1' is a folder; a database cannot be created there.").arg(path));
+        if (db::IsSameFile(path, openDatabase))
+            throw DbError(err::FileInUse,
+                          QStringLiteral("'%1' is the database that is open now; it cannot be replaced.").arg(path));
+        if (db::IsFileInUse(path))
+            throw DbError(err::FileInUse,
+                          QStringLiteral("'%1' is in use by another program; it cannot be replaced.").arg(path));
+        if (!target.isWritable())
+            throw DbError(err::ReadOnly, QStringLiteral("'%1' is read-only; it cannot be replaced.").arg(path));
+    }
+    if (!QFileInfo::exists(folder))
+        MakePath(folder);
+
+    // The new file is written beside the target and takes its place only when complete,
+    // so a failure never leaves the target destroyed or half written.
+    const QString temp = folder + QStringLiteral("/.kestrane-new-%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
+    try {
+        Database db = Database::create(temp);
+        buildTables(db);
+        db.close();
+    } catch (...) {
+        QFile::remove(temp);
+        QFile::remove(temp + QStringLiteral("-journal"));
+        throw;
+    }
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(temp);
+        throw DbError(kPathAccessError, QStringLiteral("Path/File access error: could not write '%1'.").arg(path));
+    }
+}
+
+bool FieldExists(const db::TableDef& source, const QString& fieldName)
+{
+    return source.fieldIndex(fieldName) >= 0;
+}
+
+bool FieldExists(const db::Recordset& source, const QString& fieldName)
+{
+    return source.fieldIndex(fieldName) >= 0;
+}
+
+bool TableExists(const Database& db, const QString& tableName)
+{
+    for (const char* system : {"SysTableDefs", "SysFieldDefs", "SysIndexes"})
+        if (tableName == QLatin1String(system))
+            return true;
+    for (const db::TableDef& t : db.tableDefs())
+        if (t.name == tableName)
+            return true;
+    return false;
+}
+
+bool DriveAvailable(const QString& givenPath)
+{
+    const QString path = QDir::fromNativeSeparators(givenPath);
+    // A network path is reachable when the file itself is there.
+    if (path.startsWith(QLatin1String("//")))
+        return QFileInfo::exists(path);
+    // A local path: the top folder it lies under (a mount point such as /media or /mnt,
+    // our stand-in for a drive) must be there and readable; the file may be missing.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QString top = parts.size() > 1 ? QStringLiteral("/") + parts.first() : QStringLiteral("/");
+    const QFileInfo info(top);
+    return info.isDir() && info.isReadable();
+}
+
+void MakePath(const QString& givenPath)
+{
+    const QString path = QDir::fromNativeSeparators(givenPath);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return;
+    if (!QDir().mkpath(path))
+        throw DbError(kPathAccessError, QStringLiteral("Path/File access error: could not create folder '%1'.").arg(path));
+}
+
+} // namespace kt

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+namespace kt {
+
+namespace db { class Database; class Recordset; struct TableDef; }
+
+// Writes a new, empty program database (tables Reports, Folders, Summary and the
+// root folder row) at path. An existing file there is replaced, but only once the new
+// file is complete; a file that is in use (by this or another program) or that is the
+// database named by openDatabase is never replaced. Failures are thrown as db::DbError.
+void CreateDatabase(const QString& path, const QString& openDatabase = QString());
+
+// True when the table definition has a field of that name (letter case ignored).
+bool FieldExists(const db::TableDef& source, const QString& fieldName);
+bool FieldExists(const db::Recordset& source, const QString& fieldName);
+
+// True when the database holds a table of exactly that name (letter case included).
+bool TableExists(const db::Database& db, const QString& tableName);
+
+// Whether the place a database path names can be reached (the file itself may be missing).
+bool DriveAvailable(const QString& path);
+
+// Creates the folder and every missing folder above it; throws db::DbError on failure.
+void MakePath(const QString& path);
+
+} // namespace kt

@@ -1,0 +1,275 @@
+#include "core/db/Connection.h"
+
+#include "core/db/DbError.h"
+#include "core/db/Values.h"
+
+#include <sqlite3.h>
+
+namespace kt::db {
+
+void ThrowSqlite(sqlite3* db, int rc, const QString& context)
+{
+    const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString where = context.isEmpty() ? QString() : context + QStringLiteral(": ");
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw DbError(err::RecordLocked,
+                      QStringLiteral("Could not update; the database is currently locked by another user."));
+    case SQLITE_READONLY:
+        throw DbError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw DbError(err::NotADatabase, QStringLiteral("The database file is damaged or is not a database (%1).").arg(msg));
+    case SQLITE_CONSTRAINT:
+        throw DbError(err::DuplicateKey,
+                      QStringLiteral("The changes you requested were not successful because they would create "
+                                     "duplicate values in the index or primary key."));
+    case SQLITE_CANTOPEN:
+        throw DbError(err::CannotOpen, QStringLiteral("Cannot open the database file (%1).").arg(msg));
+    case SQLITE_FULL:
+        throw DbError(err::EngineError, QStringLiteral("The disk is full."));
+    default:
+        throw DbError(err::EngineError, where + msg);
+    }
+}
+
+Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& params) : db_(db)
+{
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(db, rc, QStringLiteral("Invalid statement"));
+    if (sqlite3_bind_parameter_count(stmt_) != params.size()) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw DbError(err::InvalidArgument,
+                      QStringLiteral("Too few or too many parameters: expected %1.").arg(params.size()));
+    }
+    for (int i = 0; i < params.size(); ++i)
+        BindValue(stmt_, i + 1, params[i]);
+}
+
+Statement::~Statement()
+{
+    if (stmt_)
+        sqlite3_finalize(stmt_);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    ThrowSqlite(db_, rc);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, i));
+}
+
+Connection::Connection(sqlite3* db, QString path, bool readOnly)
+    : db_(db), path_(std::move(path)), readOnly_(readOnly)
+{
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::close()
+{
+    if (!db_)
+        return;
+    if (depth_ > 0)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    depth_ = 0;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    mark.release();
+}
+
+void Connection::requireOpen() const
+{
+    if (!db_)
+        throw DbError(err::ObjectClosed, QStringLiteral("The database is closed."));
+}
+
+void Connection::requireWritable() const
+{
+    requireOpen();
+    if (readOnly_)
+        throw DbError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params)
+{
+    requireOpen();
+    Statement st(db_, sql, params);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+int Connection::catalogGeneration()
+{
+    Statement st(db_, QStringLiteral("PRAGMA user_version"));
+    return st.step() ? sqlite3_column_int(st.handle(), 0) : 0;
+}
+
+void Connection::catalogChanged()
+{
+    const int next = catalogGeneration() + 1;
+    execute(QStringLiteral("PRAGMA user_version = %1").arg(next));
+    generation_ = -1;   // reload on next use
+}
+
+const QList<TableDef>& Connection::tables()
+{
+    requireOpen();
+    const int gen = catalogGeneration();
+    if (gen != generation_) {
+        loadCatalog();
+        generation_ = gen;
+    }
+    return tables_;
+}
+
+const TableDef* Connection::table(const QString& name)
+{
+    for (const TableDef& t : tables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+void Connection::loadCatalog()
+{
+    QList<TableDef> tables;
+    {
+        Statement st(db_, QStringLiteral("SELECT Name FROM SysTableDefs ORDER BY Position"));
+        while (st.step()) {
+            TableDef t;
+            t.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 0)));
+            tables.append(t);
+        }
+    }
+    for (TableDef& t : tables) {
+        Statement st(db_,
+                     QStringLiteral("SELECT Name, Type, Size, Attributes, AllowZeroLength, Required, DefaultValue "
+                                    "FROM SysFieldDefs WHERE TableName = ? ORDER BY Position"),
+                     {t.name});
+        while (st.step()) {
+            sqlite3_stmt* h = st.handle();
+            FieldDef f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(h, 0)));
+            f.type = static_cast<FieldType>(sqlite3_column_int(h, 1));
+            f.size = sqlite3_column_int(h, 2);
+            f.attributes = sqlite3_column_int(h, 3);
+            f.allowZeroLength = sqlite3_column_int(h, 4) != 0;
+            f.required = sqlite3_column_int(h, 5) != 0;
+            if (sqlite3_column_type(h, 6) != SQLITE_NULL)
+                f.defaultValue = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(h, 6)));
+            t.fields.append(f);
+        }
+        Statement ix(db_, QStringLiteral("SELECT Name, FieldName, IsPrimary, Required FROM SysIndexes WHERE TableName = ?"),
+                     {t.name});
+        while (ix.step()) {
+            sqlite3_stmt* h = ix.handle();
+            IndexDef d;
+            d.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(h, 0)));
+            d.field = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(h, 1)));
+            d.primary = sqlite3_column_int(h, 2) != 0;
+            d.required = sqlite3_column_int(h, 3) != 0;
+            t.indexes.append(d);
+        }
+    }
+    tables_ = tables;
+}
+
+void Connection::begin()
+{
+    requireWritable();
+    if (depth_ == 0)
+        execute(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        execute(QStringLiteral("SAVEPOINT kt_%1").arg(depth_));
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    requireOpen();
+    if (depth_ == 0)
+        throw DbError(err::InvalidArgument, QStringLiteral("You tried to commit a transaction without first beginning one."));
+    if (depth_ == 1)
+        execute(QStringLiteral("COMMIT"));
+    else
+        execute(QStringLiteral("RELEASE kt_%1").arg(depth_ - 1));
+    --depth_;
+}
+
+void Connection::rollback()
+{
+    requireOpen();
+    if (depth_ == 0)
+        throw DbError(err::InvalidArgument, QStringLiteral("You tried to roll back a transaction without first beginning one."));
+    if (depth_ == 1) {
+        execute(QStringLiteral("ROLLBACK"));
+    } else {
+        execute(QStringLiteral("ROLLBACK TO kt_%1").arg(depth_ - 1));
+        execute(QStringLiteral("RELEASE kt_%1").arg(depth_ - 1));
+    }
+    --depth_;
+}
+
+int Connection::reserveAutoNumber(const QString& table)
+{
+    const TableDef* t = this->table(table);
+    const IndexDef* pk = t ? t->primaryIndex() : nullptr;
+    if (!t || !pk)
+        throw DbError(err::ItemNotFound, QStringLiteral("Item not found in this collection."));
+    const bool own = depth_ == 0;
+    if (own)
+        begin();
+    try {
+        qint64 counter = 0;
+        {
+            Statement st(db_, QStringLiteral("SELECT AutoNumber FROM SysTableDefs WHERE Name = ?"), {t->name});
+            if (st.step())
+                counter = sqlite3_column_int64(st.handle(), 0);
+        }
+        {
+            // Rows stored with an explicit key move the counter on, so no number is handed out twice.
+            QString quotedTable = t->name;
+            quotedTable.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            QString quotedKey = pk->field;
+            quotedKey.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            Statement st(db_, QStringLiteral("SELECT max(\"%1\") FROM \"%2\"").arg(quotedKey, quotedTable));
+            if (st.step() && sqlite3_column_type(st.handle(), 0) == SQLITE_INTEGER)
+                counter = std::max<qint64>(counter, sqlite3_column_int64(st.handle(), 0));
+        }
+        const qint64 next = counter + 1;
+        if (next > std::numeric_limits<qint32>::max())
+            throw DbError(err::NumericOverflow, QStringLiteral("No more autonumbers can be given in table '%1'.").arg(t->name));
+        execute(QStringLiteral("UPDATE SysTableDefs SET AutoNumber = ? WHERE Name = ?"), {QVariant(next), t->name});
+        if (own)
+            commit();
+        return int(next);
+    } catch (...) {
+        if (own)
+            rollback();
+        throw;
+    }
+}
+
+} // namespace kt::db

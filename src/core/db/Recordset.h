@@ -1,0 +1,81 @@
+#pragma once
+#include "core/db/TableDef.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace kt::db {
+
+enum class RecordsetType { Table = 1, Dynaset = 2, Snapshot = 4 };
+
+// Recordset options (combinable).
+constexpr int ReadOnlyOption = 4;
+constexpr int AppendOnly = 8;     // holds no existing rows; only new ones are added
+constexpr int SeeChanges = 512;   // a row changed or deleted by another user since it was read is an error
+
+enum class EditMode { None = 0, InProgress = 1, Add = 2 };
+
+// The rows of one query, with a current row and an edit buffer. Values are QVariants:
+// Null is an invalid QVariant, distinct from the empty text; Booleans are bool, Integer
+// and Long fields int, Date/Time fields QDate (QDateTime when a time of day is stored),
+// Text and Memo fields QString.
+class Recordset {
+public:
+    struct Impl;
+    explicit Recordset(std::unique_ptr<Impl> d);
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    bool isEOF() const;
+    bool isBOF() const;
+    int recordCount() const;
+    bool updatable() const;
+    RecordsetType type() const;
+    QString tableName() const;    // the table the rows come from
+
+    void moveFirst();
+    void moveNext();
+    void movePrevious();
+    void moveLast();
+    // Makes the first row (from the start) whose field equals value current; text compares
+    // without regard to case. Returns false and sets noMatch() when there is none (the
+    // current row then stays where it was).
+    bool findFirst(const QString& field, const QVariant& value);
+    bool noMatch() const;
+    int position() const;          // 0-based index of the current row
+    void setPosition(int index);   // back to a row seen before (a bookmark)
+    int lastModified() const;      // index of the row last added or changed, -1 when none
+
+    int fieldCount() const;
+    QString fieldName(int index) const;
+    FieldDef fieldDef(int index) const;
+    int fieldIndex(const QString& name) const;   // -1 when missing; letter case ignored
+
+    // The current row's value (the edit buffer's while editing). NoCurrentRecord at BOF/EOF,
+    // ItemNotFound for an unknown field.
+    QVariant value(const QString& field) const;
+    QVariant value(int index) const;
+    QVariant operator[](const QString& field) const { return value(field); }
+
+    // Sets a value in the edit buffer. The value is converted to the field's type and
+    // refused (DbError) when it does not convert, overflows or is longer than the field.
+    void setValue(const QString& field, const QVariant& value);
+    void setValue(int index, const QVariant& value);
+
+    void addNew();       // a new row; its autonumber is readable at once
+    void edit();         // re-reads the current row and starts editing it
+    void update();       // stores the buffer
+    void cancelUpdate();
+    void deleteRow();
+    EditMode editMode() const;
+
+    void requery();
+    void close();
+
+private:
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace kt::db

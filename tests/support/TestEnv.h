@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kt::test {
+
+// Every test gets its own folder: the program folder, the settings stores and its
+// databases all live below it, never in a user's real places.
+class TempEnv {
+public:
+    TempEnv();
+    ~TempEnv();
+    QString path(const QString& relative = QString()) const;  // absolute path below the folder
+    QString programFolder() const { return path(QStringLiteral("prog")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Fixture base with a TempEnv.
+class TempEnvTest : public ::testing::Test {
+protected:
+    TempEnv env;
+};
+
+// Absolute path of a shared sample file (sample databases, import files).
+QString FixturePath(const QString& relative);
+
+} // namespace kt::test
