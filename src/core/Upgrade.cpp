@@ -1,0 +1,85 @@
+#include "core/Upgrade.h"
+
+#include "core/Schema.h"
+#include "core/db/Database.h"
+
+namespace kt {
+
+using db::FieldDef;
+using db::FieldType;
+
+namespace {
+
+FieldDef addedField(const char* name, FieldType type, int size)
+{
+    FieldDef f;
+    f.name = QString::fromLatin1(name);
+    f.type = type;
+    f.size = size;
+    f.allowZeroLength = true;
+    return f;
+}
+
+const char* const kSummaryFields[] = {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"};
+
+} // namespace
+
+QString CouldNotUpdateMessage(const QString& description)
+{
+    return QStringLiteral("Could not update database.\r\n") + description;
+}
+
+UpgradeResult UpgradeDatabase(const QString& path)
+{
+    db::Database db;
+    try {
+        db = db::Database::open(path);
+        db.tableDef(QStringLiteral("Folders"));
+        db.tableDef(QStringLiteral("Reports"));
+    } catch (const db::DbError& e) {
+        return {UpgradeResult::CouldNotOpen, e.description()};
+    }
+
+    try {
+        struct Added {
+            const char* table;
+            FieldDef field;
+        };
+        const Added added[] = {
+            {"Folders", addedField("UserComments", FieldType::Memo, 0)},
+            {"Reports", addedField("UserComments", FieldType::Memo, 0)},
+            {"Reports", addedField("Standards", FieldType::Text, 30)},
+            {"Folders", addedField("Password", FieldType::Text, 8)},
+            {"Reports", addedField("Password", FieldType::Text, 8)},
+        };
+        for (const Added& a : added)
+            if (!FieldExists(db.tableDef(QString::fromLatin1(a.table)), a.field.name))
+                db.appendField(QString::fromLatin1(a.table), a.field);
+
+        for (const char* table : {"Reports", "Folders"})
+            for (const char* field : kSummaryFields)
+                db.setDefaultValue(QString::fromLatin1(table), QString::fromLatin1(field), QStringLiteral("0"));
+    } catch (const db::DbError& e) {
+        return {UpgradeResult::Stopped, e.description()};
+    }
+
+    // The old pitch words become the current ones; every other value stays. A statement
+    // that fails (another user holds the table) is passed over, as a locked row would be.
+    for (const char* table : {"Reports", "Folders"}) {
+        try {
+            db.execute(QStringLiteral("UPDATE %1 SET CommentsPitch = CASE upper(CommentsPitch) "
+                                      "WHEN '10 PITCH' THEN '10 POINT' ELSE '12 POINT' END "
+                                      "WHERE upper(CommentsPitch) IN ('10 PITCH', '12 PITCH')")
+                           .arg(QString::fromLatin1(table)));
+        } catch (const db::DbError&) {
+        }
+    }
+    try {
+        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ReportsByParent ON Reports (Parent)"));
+    } catch (const db::DbError&) {
+    }
+    db.close();
+    return {};
+}
+
+} // namespace kt
