@@ -1,0 +1,104 @@
+#include "core/FolderSummary.h"
+
+#include "core/AppState.h"
+#include "core/EditorContext.h"
+#include "core/TextHelpers.h"
+#include "core/db/Database.h"
+
+#include <QLocale>
+
+namespace kt {
+
+using db::DbError;
+namespace err = db::err;
+
+void UpdateFolderSummary(const QString& source)
+{
+    if (ClearingBoxes != 0)
+        return;
+    MainWindowContext* main = MainWindow();
+    if (!main || main->DBPath().isEmpty())
+        throw DbError(err::FileNotFound, QStringLiteral("No database is open."));
+    const QString folderKey = main->SelectedFolderKey();
+    if (folderKey.isEmpty())
+        throw DbError(err::NoCurrentRecord, QStringLiteral("No folder is selected."));
+    const bool fromEditor = source != QLatin1String("Folder");
+    SummaryEditor* editor = fromEditor ? SummaryEditorFor(source) : nullptr;
+    const QString recordId = main->RecordID();
+
+    SummaryCounts counts{0, 0, 0, 0, 0};
+    db::Database db = db::Database::open(main->DBPath());
+    db::Transaction tx(db);
+    int stored = 0;
+    {
+        db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT ReportID, PromotionRecom FROM Reports WHERE Parent = ?"), {folderKey},
+            db::RecordsetType::Snapshot);
+        for (; !rs.isEOF(); rs.moveNext()) {
+            ++stored;
+            // With an editor's source the open report counts from its boxes, not its stored row.
+            if (fromEditor && rs.value(0).toString() == recordId)
+                continue;
+            const QVariant recom = rs.value(1);
+            if (!recom.isNull() && recom.isValid()) {
+                const int r = recom.toInt();
+                if (r >= 1 && r <= 5)
+                    ++counts[r - 1];
+            }
+        }
+    }
+    if (editor)
+        for (int box = 1; box <= 5; ++box)
+            if (editor->PromRecomState(box) != Qt::Unchecked)
+                ++counts[box - 1];
+
+    if (main->ReportListCount() > 0 && stored > 0) {
+        for (int c : counts)
+            if (c > 999)
+                throw DbError(err::FieldTooSmall,
+                              QStringLiteral("The field 'SummarySP' is too small to accept the count %1.").arg(c));
+        db.execute(QStringLiteral("UPDATE Reports SET SummarySP = ?, SummaryProg = ?, SummaryProm = ?, "
+                                  "SummaryMP = ?, SummaryEP = ? WHERE Parent = ?"),
+                   {QString::number(counts[0]), QString::number(counts[1]), QString::number(counts[2]),
+                    QString::number(counts[3]), QString::number(counts[4]), folderKey});
+    }
+    tx.commit();
+    db.close();
+
+    if (editor)
+        for (int box = 0; box < 5; ++box)
+            if (NumericValue(editor->SummaryBoxText(box)) != counts[box])
+                editor->SetSummaryBoxText(box, QString::number(counts[box]));
+}
+
+QString TraitAverage(const QString& kind, const std::function<QVariant(const QString&)>& field)
+{
+    QStringList traits{QStringLiteral("PROF"), QStringLiteral("EO"), QStringLiteral("MIL"), QStringLiteral("TEAM"),
+                       QStringLiteral("LEAD")};
+    if (kind == QLatin1String("Eval"))
+        traits << QStringLiteral("QUAL") << QStringLiteral("PA");
+    else
+        traits << QStringLiteral("MIS") << QStringLiteral("TAC");
+    int sum = 0;
+    int count = 0;
+    for (const QString& name : traits) {
+        const QVariant v = field(name);
+        if (!v.isValid() || v.isNull())
+            continue;
+        const int mark = v.toInt();
+        if (mark > 0) {
+            sum += mark;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return QString();
+    return QLocale().toString(double(sum) / count, 'f', 2);
+}
+
+QString TraitAverage(const QString& kind, const db::Recordset& rs)
+{
+    return TraitAverage(kind, [&rs](const QString& name) { return rs.value(name); });
+}
+
+} // namespace kt
