@@ -1,0 +1,174 @@
+#include "core/ui/Dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QQueue>
+
+namespace kt::ui {
+
+namespace {
+
+struct Script {
+    bool on = false;
+    QQueue<int> answers;
+    QQueue<std::optional<QString>> inputs;
+    QQueue<QString> fileNames;
+    QQueue<QColor> colors;
+    QQueue<bool> printers;
+    QList<ShownDialog> shown;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+void record(const QString& kind, const QString& title, const QString& text, int style = 0)
+{
+    script().shown.append(ShownDialog{kind, title, text, style});
+}
+
+// The first button of each button set answers a box that nobody answered.
+int firstButton(int buttons)
+{
+    switch (buttons) {
+    case AbortRetryIgnore: return AnswerAbort;
+    case YesNoCancel:
+    case YesNo: return AnswerYes;
+    case RetryCancel: return AnswerRetry;
+    default: return AnswerOK;
+    }
+}
+
+} // namespace
+
+int Dialogs::message(const QString& text, int style, const QString& title, QWidget* parent)
+{
+    const int buttons = style & 0x0F;
+    const int icon = style & 0x70;
+    if (script().on) {
+        record(QStringLiteral("message"), title, text, style);
+        return script().answers.isEmpty() ? firstButton(buttons) : script().answers.dequeue();
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct B { QMessageBox::StandardButton button; int answer; };
+    QList<B> set;
+    switch (buttons) {
+    case OKCancel: set = {{QMessageBox::Ok, AnswerOK}, {QMessageBox::Cancel, AnswerCancel}}; break;
+    case AbortRetryIgnore: set = {{QMessageBox::Abort, AnswerAbort}, {QMessageBox::Retry, AnswerRetry}, {QMessageBox::Ignore, AnswerIgnore}}; break;
+    case YesNoCancel: set = {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}, {QMessageBox::Cancel, AnswerCancel}}; break;
+    case YesNo: set = {{QMessageBox::Yes, AnswerYes}, {QMessageBox::No, AnswerNo}}; break;
+    case RetryCancel: set = {{QMessageBox::Retry, AnswerRetry}, {QMessageBox::Cancel, AnswerCancel}}; break;
+    default: set = {{QMessageBox::Ok, AnswerOK}}; break;
+    }
+    QMessageBox::StandardButtons all;
+    for (const B& b : set)
+        all |= b.button;
+    box.setStandardButtons(all);
+    box.setDefaultButton(set.first().button);
+    const int clicked = box.exec();
+    for (const B& b : set)
+        if (clicked == b.button)
+            return b.answer;
+    // Closed with Escape or the window's close box: the cancelling answer where there is one.
+    return (buttons == OKCancel || buttons == YesNoCancel || buttons == RetryCancel) ? AnswerCancel
+           : buttons == YesNo ? AnswerNo : AnswerOK;
+}
+
+bool Dialogs::input(const QString& prompt, const QString& title, QString& value, QWidget* parent)
+{
+    if (script().on) {
+        record(QStringLiteral("input"), title, prompt);
+        if (script().inputs.isEmpty())
+            return true;   // OK with the default text
+        const std::optional<QString> answer = script().inputs.dequeue();
+        if (!answer)
+            return false;
+        value = *answer;
+        return true;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = text;
+    return ok;
+}
+
+QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    if (script().on) {
+        record(QStringLiteral("open"), caption, filter);
+        return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
+    }
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    if (script().on) {
+        record(QStringLiteral("save"), caption, filter);
+        return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
+    }
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+bool Dialogs::chooseColor(QWidget* parent, QColor& color)
+{
+    if (script().on) {
+        record(QStringLiteral("color"), QString(), QString());
+        const QColor next = script().colors.isEmpty() ? QColor() : script().colors.dequeue();
+        if (!next.isValid())
+            return false;
+        color = next;
+        return true;
+    }
+    const QColor chosen = QColorDialog::getColor(color, parent);
+    if (!chosen.isValid())
+        return false;
+    color = chosen;
+    return true;
+}
+
+bool Dialogs::choosePrinter(QWidget* parent, QPrinter& printer, const QString& title)
+{
+    if (script().on) {
+        record(QStringLiteral("printer"), title, QString());
+        return script().printers.isEmpty() ? true : script().printers.dequeue();
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Dialogs::setScripted(bool scripted) { script().on = scripted; }
+bool Dialogs::scripted() { return script().on; }
+void Dialogs::setNextAnswer(int answer) { script().answers.enqueue(answer); }
+void Dialogs::setNextInput(const QString& text) { script().inputs.enqueue(text); }
+void Dialogs::setNextInputCancelled() { script().inputs.enqueue(std::nullopt); }
+void Dialogs::setNextFileName(const QString& path) { script().fileNames.enqueue(path); }
+void Dialogs::setNextColor(const QColor& color) { script().colors.enqueue(color); }
+void Dialogs::setNextPrinterAccepted(bool accepted) { script().printers.enqueue(accepted); }
+QList<ShownDialog> Dialogs::shown() { return script().shown; }
+
+void Dialogs::reset()
+{
+    const bool on = script().on;
+    script() = Script{};
+    script().on = on;
+}
+
+} // namespace kt::ui

@@ -1,0 +1,59 @@
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class QPrinter;
+
+namespace kt::ui {
+
+// Message box buttons and icons, combinable as one style value ("OK and Cancel with the
+// question icon" is OKCancel | Question), and the answers a box returns.
+enum MsgStyle {
+    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+};
+enum MsgAnswer { AnswerOK = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, AnswerIgnore = 5,
+                 AnswerYes = 6, AnswerNo = 7 };
+
+// The title of the program's error boxes.
+inline const char* const ErrorTitle = "Kestrane Error";
+inline const char* const ProgramTitle = "Kestrane";
+
+struct ShownDialog {
+    QString kind;      // "message", "input", "open", "save", "color", "printer"
+    QString title;
+    QString text;      // a message's text, an input box's prompt, a file dialog's filter
+    int style = 0;
+};
+
+// Every message, input, file, colour and printer dialog of the program goes through here.
+// In scripted mode (tests) nothing is shown: each dialog takes the next queued answer
+// (a box with no queued answer takes its first button, a file dialog is cancelled) and
+// is recorded, so a test can click through a whole story and check what was asked.
+class Dialogs {
+public:
+    static int message(const QString& text, int style = OKOnly, const QString& title = QString::fromLatin1(ProgramTitle),
+                       QWidget* parent = nullptr);
+    // false when the user cancelled; value holds the default text on entry.
+    static bool input(const QString& prompt, const QString& title, QString& value, QWidget* parent = nullptr);
+    static QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    static QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+    static bool chooseColor(QWidget* parent, QColor& color);
+    static bool choosePrinter(QWidget* parent, QPrinter& printer, const QString& title);
+
+    // Scripted mode for tests.
+    static void setScripted(bool scripted);
+    static bool scripted();
+    static void setNextAnswer(int answer);
+    static void setNextInput(const QString& text);      // an input box answered with OK
+    static void setNextInputCancelled();
+    static void setNextFileName(const QString& path);   // empty: the dialog is cancelled
+    static void setNextColor(const QColor& color);      // invalid: cancelled
+    static void setNextPrinterAccepted(bool accepted);
+    static QList<ShownDialog> shown();
+    static void reset();   // clears queued answers and the record
+};
+
+} // namespace kt::ui

@@ -1,0 +1,23 @@
+#pragma once
+#include <QIcon>
+#include <QStringList>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kt::db { class Recordset; }
+
+namespace kt::ui {
+
+// The columns of every report list (the main window's, Open Report's, the import window's).
+QStringList ReportListCaptions();   // "Rank/Rate", "Name", "SSN", "Report", "ToDate", "Record ID"
+constexpr int RecordIdColumn = 5;
+
+// The six cells of a report row, from a recordset on a Reports row (Rate, Name, SSN,
+// ReportType, ToDate, ReportID); "???" where a value is missing.
+QStringList ReportListCells(const db::Recordset& rs);
+
+// Appends one row for the recordset's current row to the end of the list.
+QTreeWidgetItem* AddReportListItem(QTreeWidget* list, const db::Recordset& rs, const QIcon& icon = QIcon());
+
+} // namespace kt::ui
