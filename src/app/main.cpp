@@ -1,7 +1,13 @@
+#include "main/KT_Main.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Kestrane"));
+    kt::KT_Main window;
+    window.Load();
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,117 @@
+// Start-up of the main window and the recent-database list.
+#include "TestEnv.h"
+
+#include "core/ProgramFolder.h"
+#include "core/Schema.h"
+#include "core/Settings.h"
+#include "core/db/Database.h"
+#include "core/ui/Dialogs.h"
+#include "main/KT_Main.h"
+#include "main/RecentFiles.h"
+
+#include <QFileInfo>
+
+using namespace kt;
+
+namespace {
+
+class StartupTest : public kt::test::TempEnvTest {
+protected:
+    void SetUp() override
+    {
+        ui::Dialogs::setScripted(true);
+        ui::Dialogs::reset();
+    }
+    void TearDown() override
+    {
+        ui::Dialogs::reset();
+        ui::Dialogs::setScripted(false);
+    }
+    void setRecent(const QStringList& paths)
+    {
+        for (int i = 0; i < 4; ++i)
+            WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("RecentFile%1").arg(i + 1), paths.value(i));
+    }
+};
+
+} // namespace
+
+TEST_F(StartupTest, FirstStartCreatesAndOpensTheDefaultDatabase)
+{
+    KT_Main main;
+    main.Load();
+    EXPECT_TRUE(QFileInfo::exists(DefaultDatabasePath()));
+    EXPECT_EQ(main.DBPath(), DefaultDatabasePath());
+    EXPECT_TRUE(ui::Dialogs::shown().isEmpty()) << "no message on the way";
+    EXPECT_EQ(RecentFileList(), QStringList{DefaultDatabasePath()});
+
+    db::Database db = db::Database::open(DefaultDatabasePath());
+    EXPECT_EQ(db.tableDefs().size(), 3);
+    db::Recordset root = db.openRecordset(QStringLiteral("Folders"));
+    EXPECT_EQ(root.value(QStringLiteral("FolderName")).toString(), QStringLiteral("Root"));
+}
+
+TEST_F(StartupTest, AMissingNonDefaultDatabaseOpensNothingSilently)
+{
+    InitSettings();
+    const QString elsewhere = env.path(QStringLiteral("gone/KTDB.MDB"));
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), elsewhere);
+    KT_Main main;
+    main.Load();
+    EXPECT_EQ(main.DBPath(), QString());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(ui::Dialogs::shown().isEmpty());
+
+    // The default path in another letter case is not the default: nothing is created.
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), DefaultDatabasePath().toUpper());
+    KT_Main again;
+    again.Load();
+    EXPECT_EQ(again.DBPath(), QString());
+    EXPECT_FALSE(QFileInfo::exists(DefaultDatabasePath()));
+}
+
+TEST_F(StartupTest, AnExistingNonDefaultDatabaseIsOpenedAndExitRemembersIt)
+{
+    InitSettings();
+    const QString other = env.path(QStringLiteral("other.MDB"));
+    CreateDatabase(other);
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), other);
+    {
+        KT_Main main;
+        main.Load();
+        EXPECT_EQ(main.DBPath(), other);
+        main.SetDBPath(QString());
+        main.close();
+    }
+    EXPECT_EQ(SettingText(ReadSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"))), QString())
+        << "closing with no database open starts the next time with none";
+}
+
+TEST_F(StartupTest, RecentListRotation)
+{
+    InitSettings();
+    struct Case { QStringList before; QString opened; QStringList after; };
+    const Case cases[] = {
+        {{"A", "B", "C", "D"}, "C", {"C", "A", "B", "D"}},
+        {{"A", "B", "C", "D"}, "B", {"B", "A", "C", "D"}},
+        {{"A", "B", "C", "D"}, "E", {"E", "A", "B", "C"}},
+        {{"A", "B", "C", "D"}, "a", {"A", "B", "C", "D"}},
+        {{"A", "", "", ""}, "B", {"B", "A"}},
+    };
+    for (const Case& c : cases) {
+        setRecent(c.before);
+        RotateRecentFiles(c.opened);
+        EXPECT_EQ(RecentFileList(), c.after) << c.opened.toStdString();
+    }
+}
+
+TEST_F(StartupTest, OpeningAMissingFileSaysSoAndChangesNothing)
+{
+    InitSettings();
+    KT_Main main;
+    main.SetDBPath(env.path(QStringLiteral("nothing-here.MDB")));
+    EXPECT_EQ(main.DBPath(), QString());
+    ASSERT_EQ(ui::Dialogs::shown().size(), 1);
+    EXPECT_EQ(ui::Dialogs::shown()[0].text, QStringLiteral("File does not exist."));
+    EXPECT_EQ(ui::Dialogs::shown()[0].title, QStringLiteral("Kestrane Error"));
+}
