@@ -1,0 +1,212 @@
+#include "core/BoundRecord.h"
+
+#include "core/TextHelpers.h"
+#include "core/db/DbError.h"
+#include "core/ui/BoundControl.h"
+
+#include <QWidget>
+
+namespace kt {
+
+using ui::BoundControl;
+
+BoundRecord::BoundRecord(QObject* parent) : QObject(parent) {}
+
+BoundRecord::~BoundRecord()
+{
+    rows_.reset();
+    db_.close();
+}
+
+void BoundRecord::SetRecordSource(const QString& query, const QVariantList& params)
+{
+    recordSource_ = query;
+    params_ = params;
+}
+
+db::Recordset& BoundRecord::Recordset()
+{
+    if (!rows_)
+        throw db::DbError(db::err::ObjectClosed, QStringLiteral("Object invalid or no longer set."));
+    return *rows_;
+}
+
+// Raises Validate before the current row is left; false when the handler cancelled.
+// A row still pending afterwards is dropped: the binder stores nothing by itself.
+bool BoundRecord::leaveRow(int action)
+{
+    if (!rows_)
+        return true;
+    int act = action;
+    bool save = DataChanged();
+    emit Validate(act, save);
+    if (act == ActionCancel)
+        return false;
+    dropPendingRow();
+    return true;
+}
+
+void BoundRecord::dropPendingRow()
+{
+    if (rows_ && rows_->editMode() != db::EditMode::None)
+        rows_->cancelUpdate();
+}
+
+void BoundRecord::showRow()
+{
+    UpdateControls();
+    emit Reposition();
+}
+
+bool BoundRecord::Refresh()
+{
+    if (!leaveRow(ActionRefresh))
+        return false;
+    if (db_.isOpen() && openName_ != databaseName_) {
+        rows_.reset();
+        db_.close();
+    }
+    if (!db_.isOpen()) {
+        db_ = db::Database::open(databaseName_, db::OpenMode::ReadWrite);
+        openName_ = databaseName_;
+    }
+    rows_ = std::make_unique<db::Recordset>(
+        db_.openRecordset(recordSource_, params_, db::RecordsetType::Dynaset, options_));
+    showRow();
+    return true;
+}
+
+bool BoundRecord::AddNew()
+{
+    db::Recordset& rs = Recordset();
+    if (!leaveRow(ActionAddNew))
+        return false;
+    rs.addNew();
+    showRow();
+    return true;
+}
+
+bool BoundRecord::FindFirst(const QString& field, const QVariant& value)
+{
+    db::Recordset& rs = Recordset();
+    if (!leaveRow(ActionFind))
+        return false;
+    if (!rs.findFirst(field, value))
+        return false;
+    showRow();
+    return true;
+}
+
+bool BoundRecord::MoveLast()
+{
+    db::Recordset& rs = Recordset();
+    if (!leaveRow(ActionMoveLast))
+        return false;
+    rs.moveLast();
+    showRow();
+    return true;
+}
+
+bool BoundRecord::Close()
+{
+    if (!leaveRow(ActionUnload))
+        return false;
+    rows_.reset();
+    db_.close();
+    return true;
+}
+
+QList<BoundControl*> BoundRecord::liveControls() const
+{
+    QList<BoundControl*> live;
+    for (BoundControl* c : controls_)
+        if (c->Widget() && !IsBlank(c->DataField()))
+            live.append(c);
+    return live;
+}
+
+void BoundRecord::UpdateControls()
+{
+    db::Recordset& rs = Recordset();
+    const QList<BoundControl*> controls = liveControls();
+    for (BoundControl* c : controls)
+        if (rs.fieldIndex(c->DataField()) < 0)
+            throw db::DbError(db::err::ItemNotFound,
+                              QStringLiteral("Item not found in this collection (field '%1').").arg(c->DataField()));
+    const bool hasRow = rs.editMode() != db::EditMode::None || !(rs.isEOF() || rs.isBOF());
+    for (BoundControl* c : controls) {
+        const int column = rs.fieldIndex(c->DataField());
+        c->Show(rs.fieldDef(column), hasRow ? rs.value(column) : QVariant());
+        c->SetDataChanged(false);
+    }
+}
+
+void BoundRecord::UpdateRecord()
+{
+    db::Recordset& rs = Recordset();
+    struct Write {
+        int column;
+        QVariant value;
+    };
+    QList<Write> writes;
+    for (BoundControl* c : liveControls()) {
+        if (!c->DataChanged())
+            continue;
+        const int column = rs.fieldIndex(c->DataField());
+        if (column < 0)
+            throw db::DbError(db::err::ItemNotFound,
+                              QStringLiteral("Item not found in this collection (field '%1').").arg(c->DataField()));
+        writes.append({column, c->Value(rs.fieldDef(column))});
+    }
+    if (rs.editMode() == db::EditMode::None)
+        rs.edit();
+    for (const Write& w : writes)
+        rs.setValue(w.column, w.value);
+    rs.update();
+    for (BoundControl* c : controls_)
+        c->SetDataChanged(false);
+}
+
+bool BoundRecord::DataChanged() const
+{
+    for (BoundControl* c : liveControls())
+        if (c->DataChanged())
+            return true;
+    return false;
+}
+
+BoundControl* BoundRecord::Bind(QWidget* widget, const QString& dataField)
+{
+    if (BoundControl* c = Control(widget)) {
+        c->SetDataField(dataField);
+        return c;
+    }
+    auto* c = new BoundControl(widget, dataField, this);
+    controls_.append(c);
+    return c;
+}
+
+void BoundRecord::Unbind(QWidget* widget)
+{
+    if (BoundControl* c = Control(widget)) {
+        controls_.removeOne(c);
+        delete c;
+    }
+}
+
+BoundControl* BoundRecord::Control(const QWidget* widget) const
+{
+    if (!widget)
+        return nullptr;
+    for (BoundControl* c : controls_)
+        if (c->Widget() == widget)
+            return c;
+    return nullptr;
+}
+
+QList<BoundControl*> BoundRecord::Controls() const
+{
+    return controls_;
+}
+
+} // namespace kt

@@ -1,0 +1,141 @@
+#pragma once
+#include "core/db/Database.h"
+#include "core/db/Recordset.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+class QWidget;
+
+namespace kt {
+
+namespace ui { class BoundControl; }
+
+// A window's binding to one database row: the row source, the rows it yields with
+// their current row, and the window's controls bound to the row's fields.
+//
+// Set up: SetDatabaseName, SetRecordSource (query text with '?' placeholders and its
+// parameters), SetOptions (db::AppendOnly for a new row, db::SeeChanges for an edited
+// one), then Refresh. The database is opened shared and read-write, the rows as a
+// dynaset. The connection opens at the first Refresh and stays open until Close (or a
+// Refresh after the database name changed).
+//
+// When it reads: Refresh runs the query. Showing a row (Refresh, AddNew, a FindFirst
+// that finds, MoveLast) puts the current row's values, or the pending new or edited
+// row's, into every bound control (UpdateControls), then raises Reposition. Nothing
+// else changes the controls.
+//
+// When it writes: only in UpdateRecord, which the caller calls. Leaving a row (Refresh,
+// AddNew, FindFirst, MoveLast, Close, once rows are open) first raises
+// Validate(action, save) so the
+// window can save or cancel: save says whether a bound control has DataChanged set;
+// setting action to ActionCancel stops the operation. Whatever save holds afterwards,
+// the binder writes nothing: a row that is still pending (an edit or a new row not
+// stored) is dropped and the operation goes on.
+//
+// Errors of the database layer are thrown as db::DbError and reported by the window.
+// Connect to Validate directly (its arguments are references the handler changes).
+class BoundRecord : public QObject {
+    Q_OBJECT
+public:
+    // The operation a Validate reports; a handler sets ActionCancel to stop it.
+    enum Action {
+        ActionCancel = 0,
+        ActionMoveLast = 4,
+        ActionAddNew = 5,
+        ActionFind = 8,
+        ActionUnload = 11,    // Close: the window is being unloaded
+        ActionRefresh = 16,   // Refresh: the row source is run again (often a new one)
+    };
+
+    explicit BoundRecord(QObject* parent = nullptr);
+    ~BoundRecord() override;   // closes without Validate, dropping a pending row
+
+    QString DatabaseName() const { return databaseName_; }
+    void SetDatabaseName(const QString& path) { databaseName_ = path; }
+    QString RecordSource() const { return recordSource_; }
+    QVariantList RecordSourceParams() const { return params_; }
+    void SetRecordSource(const QString& query, const QVariantList& params = {});
+    int Options() const { return options_; }
+    void SetOptions(int options) { options_ = options; }   // takes effect at the next Refresh
+
+    // Validate (ActionRefresh) when rows are open; then opens the database if needed,
+    // runs the row source and shows its first row (all controls empty when it yields
+    // none; with AppendOnly it yields none). The fields and their definitions are known
+    // in either case. False when Validate cancelled. A DbError (no such file, a query
+    // that does not run) keeps the earlier rows when the database name is unchanged.
+    bool Refresh();
+
+    // Validate (ActionAddNew), then starts a new row, whose autonumber key is readable at
+    // once, and shows it. Stored only by UpdateRecord or Recordset().update().
+    bool AddNew();
+
+    // Validate (ActionFind), then makes the first row whose field equals value current
+    // and shows it. False when Validate cancelled or no row matched (Recordset().noMatch()).
+    bool FindFirst(const QString& field, const QVariant& value);
+
+    // Validate (ActionMoveLast), then shows the last row (after an append-only new row was
+    // stored, that row).
+    bool MoveLast();
+
+    // Validate (ActionUnload), then drops a pending row and closes the rows and the
+    // connection. False, with everything left open, when Validate cancelled.
+    bool Close();
+
+    bool IsOpen() const { return rows_ != nullptr; }
+
+    // The rows, for field values and definitions (by name or position), edit, update,
+    // cancelUpdate, editMode and noMatch. Adding a row and moving go through the
+    // binder instead, so that Validate and Reposition run. Throws ObjectClosed before
+    // the first Refresh.
+    db::Recordset& Recordset();
+
+    // Shows the current (or pending) row's values in every bound control, one control
+    // after the other, clearing each one's DataChanged right after it is shown; with no
+    // row the controls show Null (empty, unticked). Throws ItemNotFound, before any
+    // control changes, when a control's DataField is not a field of the rows.
+    void UpdateControls();
+
+    // Writes every bound control whose DataChanged is set into the row and stores it
+    // (an existing row not yet in edit is put into edit first). All values are converted
+    // and checked before anything is written: a DbError (a text longer than its field,
+    // a number or date that does not convert, a row changed by another user under
+    // SeeChanges) leaves nothing stored, the row pending and the flags set. On success
+    // every DataChanged is cleared.
+    void UpdateRecord();
+
+    // True while a bound control with a non-blank DataField has DataChanged set.
+    bool DataChanged() const;
+
+    // Binds a widget to a field (rebinding it when it is bound already) and returns its
+    // control, owned by the binder; the widget shows the field at the next showing of a
+    // row. Throws std::invalid_argument for a widget of a kind that cannot be bound.
+    ui::BoundControl* Bind(QWidget* widget, const QString& dataField);
+    void Unbind(QWidget* widget);
+    ui::BoundControl* Control(const QWidget* widget) const;   // null when not bound
+    QList<ui::BoundControl*> Controls() const;
+
+signals:
+    void Reposition();
+    void Validate(int& action, bool& save);
+
+private:
+    bool leaveRow(int action);
+    void dropPendingRow();
+    void showRow();
+    QList<ui::BoundControl*> liveControls() const;
+
+    QString databaseName_;
+    QString recordSource_;
+    QVariantList params_;
+    int options_ = 0;
+    db::Database db_;
+    QString openName_;   // the database name db_ was opened with
+    std::unique_ptr<db::Recordset> rows_;
+    QList<ui::BoundControl*> controls_;
+};
+
+} // namespace kt

@@ -1,0 +1,439 @@
+// The row binder: new rows, refused values, Null and empty text, the see-changes
+// conflict, DataChanged, and when Reposition and Validate run.
+#include "TestEnv.h"
+
+#include "core/BoundRecord.h"
+#include "core/Schema.h"
+#include "core/db/Database.h"
+#include "core/ui/BoundControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+using namespace kt;
+using namespace kt::db;
+
+namespace {
+
+const QString kFolderById = QStringLiteral("SELECT * FROM Folders WHERE FolderID = ?");
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const DbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+QString shown(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->displayText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* b = qobject_cast<QCheckBox*>(w))
+        return b->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked");
+    return QString();
+}
+
+// Widgets live on a shown (offscreen) form so that typing reaches them.
+class BoundRecordTest : public kt::test::TempEnvTest {
+protected:
+    QString file = env.path(QStringLiteral("KTDB.MDB"));
+    QWidget form;
+    BoundRecord binder;
+
+    void SetUp() override
+    {
+        CreateDatabase(file);
+        form.show();
+    }
+
+    template <typename W>
+    W* widget()
+    {
+        auto* w = new W(&form);
+        w->show();
+        return w;
+    }
+
+    QLineEdit* masked(const QString& mask)
+    {
+        auto* e = widget<QLineEdit>();
+        e->setInputMask(mask);
+        return e;
+    }
+
+    void type(QWidget* w, const QString& keys)
+    {
+        w->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setCursorPosition(0);
+        QTest::keyClicks(w, keys);
+    }
+
+    int addFolder(const QList<QPair<QString, QVariant>>& values)
+    {
+        Database db = Database::open(file);
+        Recordset rs = db.openRecordset(QStringLiteral("Folders"));
+        rs.addNew();
+        const int id = rs.value(QStringLiteral("FolderID")).toInt();
+        rs.setValue(QStringLiteral("FolderName"), QStringLiteral("Template"));
+        rs.setValue(QStringLiteral("Parent"), 1);
+        for (const auto& [field, value] : values)
+            rs.setValue(field, value);
+        rs.update();
+        return id;
+    }
+
+    // What another connection reads of the stored row; Null for every field when it is gone.
+    QVariant stored(int folderId, const QString& field)
+    {
+        Database db = Database::open(file, OpenMode::ReadOnly);
+        Recordset rs = db.openRecordset(kFolderById, {folderId}, RecordsetType::Snapshot);
+        return rs.isEOF() ? QVariant() : rs.value(field);
+    }
+
+    void open(int folderId, int options)
+    {
+        binder.SetDatabaseName(file);
+        binder.SetRecordSource(kFolderById, {folderId});
+        binder.SetOptions(options);
+        binder.Refresh();
+    }
+};
+
+TEST_F(BoundRecordTest, NewRowHasItsKeyAndFieldSizesBeforeItIsStored)
+{
+    auto* name = widget<QLineEdit>();
+    auto* summary = widget<QLineEdit>();
+    binder.Bind(name, QStringLiteral("FolderName"));
+    binder.Bind(summary, QStringLiteral("SummarySP"));
+    open(1, AppendOnly);
+
+    Recordset& rs = binder.Recordset();
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_EQ(rs.fieldDef(rs.fieldIndex(QStringLiteral("Name"))).size, 27);
+    EXPECT_EQ(rs.fieldDef(0).size, 50);
+
+    ASSERT_TRUE(binder.AddNew());
+    const int id = rs.value(QStringLiteral("FolderID")).toInt();
+    EXPECT_GT(id, 1);
+    EXPECT_EQ(summary->text(), QStringLiteral("0"));   // the new row's default is shown
+    EXPECT_TRUE(stored(id, QStringLiteral("FolderID")).isNull());
+
+    type(name, QStringLiteral("Alpha"));
+    rs.setValue(QStringLiteral("Parent"), 1);
+    binder.UpdateRecord();
+    EXPECT_EQ(stored(id, QStringLiteral("FolderName")), QVariant(QStringLiteral("Alpha")));
+    EXPECT_FALSE(binder.DataChanged());
+
+    ASSERT_TRUE(binder.MoveLast());
+    EXPECT_EQ(rs.value(QStringLiteral("FolderID")).toInt(), id);
+}
+
+TEST_F(BoundRecordTest, LeavingANewRowWithoutUpdateRecordStoresNothing)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+        {"CancelUpdate", [&] { binder.Recordset().cancelUpdate(); }},
+        {"Close", [&] { EXPECT_TRUE(binder.Close()); }},
+        {"Refresh", [&] { EXPECT_TRUE(binder.Refresh()); }},
+        {"AddNew", [&] { EXPECT_TRUE(binder.AddNew()); }},
+    };
+    auto* name = widget<QLineEdit>();
+    binder.Bind(name, QStringLiteral("FolderName"));
+    for (const auto& [how, leave] : leaves) {
+        SCOPED_TRACE(how);
+        open(1, AppendOnly);
+        binder.AddNew();
+        const int id = binder.Recordset().value(QStringLiteral("FolderID")).toInt();
+        type(name, QStringLiteral("Pending"));
+        leave();
+        EXPECT_TRUE(stored(id, QStringLiteral("FolderID")).isNull());
+    }
+    Database db = Database::open(file, OpenMode::ReadOnly);
+    EXPECT_EQ(db.openRecordset(QStringLiteral("Folders")).recordCount(), 1);   // the root folder alone
+}
+
+TEST_F(BoundRecordTest, RefusedValuesLeaveTheRowUnstoredAndPending)
+{
+    struct Case {
+        const char* field;
+        QString text;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"FolderName", QString(51, QLatin1Char('N')), err::FieldTooSmall},
+        {"PromotionStatus", QStringLiteral("FROCKED12"), err::FieldTooSmall},   // a pick list: no length limit
+        {"PROF", QStringLiteral("abc"), err::ConversionError},
+        {"DateReported", QStringLiteral("99FEB30"), err::ConversionError},
+        {"FolderName", QString(50, QLatin1Char('N')), 0},
+    };
+    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("KEPT")}});
+    auto* other = widget<QLineEdit>();
+    binder.Bind(other, QStringLiteral("Name"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto* box = widget<QComboBox>();
+        box->setEditable(true);
+        binder.Bind(box, QString::fromLatin1(c.field));
+        open(id, SeeChanges);
+        binder.Recordset().edit();
+        other->setText(QStringLiteral("CHANGED"));
+        box->setEditText(c.text);
+
+        EXPECT_EQ(errorOf([&] { binder.UpdateRecord(); }), c.error);
+        if (c.error) {
+            EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("KEPT")));
+            EXPECT_EQ(binder.Recordset().editMode(), EditMode::InProgress);
+            EXPECT_TRUE(binder.Control(box)->DataChanged());
+            binder.Recordset().cancelUpdate();
+        } else {
+            EXPECT_EQ(stored(id, QString::fromLatin1(c.field)), QVariant(c.text));   // whole, not cut
+        }
+        binder.Unbind(box);
+        delete box;
+    }
+}
+
+TEST_F(BoundRecordTest, ValuesRoundTripBetweenFieldsAndControls)
+{
+    struct Case {
+        const char* name;
+        const char* field;
+        std::function<QWidget*()> make;
+        QVariant initial;                        // what the row holds
+        QString shownText;                       // what the control shows of it
+        std::function<void(QWidget*)> change;    // what the user does
+        QVariant expected;                       // what the row holds afterwards
+    };
+    auto line = [&] { return static_cast<QWidget*>(widget<QLineEdit>()); };
+    auto memo = [&] { return static_cast<QWidget*>(widget<QPlainTextEdit>()); };
+    auto check = [&] { return static_cast<QWidget*>(widget<QCheckBox>()); };
+    auto ssn = [&] { return static_cast<QWidget*>(masked(QStringLiteral("999-99-9999;_"))); };
+    auto clear = [](QWidget* w) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            p->clear();
+    };
+    auto typed = [&](const QString& keys) { return [this, keys](QWidget* w) { type(w, keys); }; };
+    auto typedOver = [&](const QString& keys) {
+        return [this, keys](QWidget* w) {
+            qobject_cast<QLineEdit*>(w)->clear();
+            type(w, keys);
+        };
+    };
+    const QString empty;
+    const std::vector<Case> cases = {
+        {"null text typed then erased is the empty text", "Rate", line, QVariant(), empty,
+         [&](QWidget* w) { type(w, QStringLiteral("x")); QTest::keyClick(w, Qt::Key_Backspace); }, QVariant(empty)},
+        {"text cleared is the empty text", "Rate", line, QStringLiteral("E5"), QStringLiteral("E5"), clear,
+         QVariant(empty)},
+        {"mark cleared is Null", "PROF", line, 3, QStringLiteral("3"), clear, QVariant()},
+        {"mark -1", "PROF", line, QVariant(), empty, typed(QStringLiteral("-1")), -1},
+        {"date shows as report date text", "DateReported", line, QDate(1999, 7, 15), QStringLiteral("99JUL15"),
+         typedOver(QStringLiteral("89dec31")), QDate(2089, 12, 31)},
+        {"date cleared is Null", "DateReported", line, QDate(1999, 7, 15), QStringLiteral("99JUL15"), clear,
+         QVariant()},
+        {"date as yyyy-mm-dd", "FromDate", line, QVariant(), empty, typed(QStringLiteral("1990-01-01")),
+         QDate(1990, 1, 1)},
+        {"masked digits keep no literals", "SSN", ssn, QStringLiteral("123456789"), QStringLiteral("123-45-6789"),
+         typed(QStringLiteral("987654321")), QStringLiteral("987654321")},
+        {"masked box cleared is the empty text", "SSN", ssn, QStringLiteral("123456789"),
+         QStringLiteral("123-45-6789"), clear, QVariant(empty)},
+        {"memo keeps CR LF line breaks", "Duties", memo, QStringLiteral("a\r\nb"), QStringLiteral("a\nb"),
+         [](QWidget* w) {
+             auto* p = qobject_cast<QPlainTextEdit*>(w);
+             p->setFocus();
+             p->moveCursor(QTextCursor::End);
+             QTest::keyClick(p, Qt::Key_Return);
+             QTest::keyClicks(p, QStringLiteral("c"));
+         },
+         QStringLiteral("a\r\nb\r\nc")},
+        {"yes/no ticked", "NOB", check, false, QStringLiteral("unticked"),
+         [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, true},
+        {"yes/no unticked", "AutoSummary", check, true, QStringLiteral("ticked"),
+         [](QWidget* w) { qobject_cast<QCheckBox*>(w)->setChecked(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString field = QString::fromLatin1(c.field);
+        const int id = addFolder({{field, c.initial}});
+        QWidget* w = c.make();
+        binder.Bind(w, field);
+        open(id, SeeChanges);
+        EXPECT_EQ(shown(w), c.shownText);
+        EXPECT_FALSE(binder.DataChanged());
+
+        binder.Recordset().edit();
+        c.change(w);
+        binder.UpdateRecord();
+        const QVariant after = stored(id, field);
+        EXPECT_EQ(after.isNull(), c.expected.isNull());
+        EXPECT_EQ(after, c.expected);
+        binder.Unbind(w);
+        delete w;
+    }
+}
+
+TEST_F(BoundRecordTest, UntouchedControlsWriteNothing)
+{
+    // A Null shown as an empty box stays Null; only changed controls are written.
+    const int id = addFolder({{QStringLiteral("Desig"), QStringLiteral("1110")}});
+    auto* rate = widget<QLineEdit>();
+    auto* desig = widget<QLineEdit>();
+    binder.Bind(rate, QStringLiteral("Rate"));
+    binder.Bind(desig, QStringLiteral("Desig"));
+    open(id, SeeChanges);
+    binder.Recordset().edit();
+    desig->setText(QStringLiteral("1310"));
+    binder.UpdateRecord();
+    EXPECT_TRUE(stored(id, QStringLiteral("Rate")).isNull());
+    EXPECT_EQ(stored(id, QStringLiteral("Desig")), QVariant(QStringLiteral("1310")));
+}
+
+TEST_F(BoundRecordTest, ARowChangedByAnotherUserIsNotOverwritten)
+{
+    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("FIRST")}});
+    auto* name = widget<QLineEdit>();
+    binder.Bind(name, QStringLiteral("Name"));
+    open(id, SeeChanges);
+    binder.Recordset().edit();
+    type(name, QStringLiteral("OURS "));
+
+    Database other = Database::open(file);
+    other.execute(QStringLiteral("UPDATE Folders SET Name = ? WHERE FolderID = ?"), {QStringLiteral("THEIRS"), id});
+
+    EXPECT_EQ(errorOf([&] { binder.UpdateRecord(); }), err::WriteConflict);
+    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
+    EXPECT_TRUE(binder.DataChanged());
+}
+
+TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)
+{
+    struct Case {
+        const char* field;
+        std::function<QWidget*()> make;
+        std::function<void(QWidget*)> user;
+        std::function<void(QWidget*)> code;
+    };
+    auto setLine = [](QWidget* w) { qobject_cast<QLineEdit*>(w)->setText(QStringLiteral("1")); };
+    const std::vector<Case> cases = {
+        {"Name", [&] { return widget<QLineEdit>(); }, [&](QWidget* w) { type(w, QStringLiteral("A")); }, setLine},
+        {"SSN", [&] { return masked(QStringLiteral("999-99-9999")); },
+         [&](QWidget* w) { type(w, QStringLiteral("1")); }, setLine},
+        {"Comments", [&] { return widget<QPlainTextEdit>(); }, [&](QWidget* w) { type(w, QStringLiteral("A")); },
+         [](QWidget* w) { qobject_cast<QPlainTextEdit*>(w)->setPlainText(QStringLiteral("B")); }},
+        {"BilletSubcat",
+         [&] {
+             auto* c = widget<QComboBox>();
+             c->setEditable(true);
+             c->addItems({QString(), QStringLiteral("NA"), QStringLiteral("BASIC")});
+             return c;
+         },
+         [&](QWidget* w) { type(w, QStringLiteral("N")); },
+         [](QWidget* w) { qobject_cast<QComboBox*>(w)->setCurrentIndex(2); }},
+        {"Active", [&] { return widget<QCheckBox>(); },
+         [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
+         [](QWidget* w) { qobject_cast<QCheckBox*>(w)->setChecked(true); }},
+    };
+    const int id = addFolder({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QWidget* w = c.make();
+        ui::BoundControl* control = binder.Bind(w, QString::fromLatin1(c.field));
+        open(id, SeeChanges);
+        EXPECT_FALSE(control->DataChanged());
+
+        c.user(w);
+        EXPECT_TRUE(control->DataChanged());
+        EXPECT_TRUE(binder.DataChanged());
+        binder.UpdateControls();
+        EXPECT_FALSE(control->DataChanged());
+
+        c.code(w);
+        EXPECT_TRUE(control->DataChanged());
+        control->SetDataChanged(false);
+        EXPECT_FALSE(binder.DataChanged());
+        binder.Unbind(w);
+        delete w;
+    }
+
+    // Showing the same value again is no change; a control without a field never counts.
+    auto* name = widget<QLineEdit>();
+    auto* comments = widget<QPlainTextEdit>();
+    auto* loose = widget<QLineEdit>();
+    binder.Bind(name, QStringLiteral("FolderName"));
+    binder.Bind(comments, QStringLiteral("Comments"));
+    binder.Bind(loose, QString());
+    binder.Refresh();
+    name->setText(QStringLiteral("Template"));
+    comments->setPlainText(QString());
+    loose->setText(QStringLiteral("typed"));
+    EXPECT_FALSE(binder.DataChanged());
+}
+
+TEST_F(BoundRecordTest, RepositionAndValidateRunWhenARowIsShownOrLeft)
+{
+    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("DOE")}});
+    auto* name = widget<QLineEdit>();
+    binder.Bind(name, QStringLiteral("Name"));
+    QStringList events;
+    int answerAction = -1;   // what the Validate handler sets; -1 leaves it
+    QObject::connect(&binder, &BoundRecord::Reposition, [&] { events << QStringLiteral("Reposition ") + name->text(); });
+    QObject::connect(&binder, &BoundRecord::Validate, [&](int& action, bool& save) {
+        events << QStringLiteral("Validate %1 %2").arg(action).arg(save);
+        if (answerAction >= 0)
+            action = answerAction;
+    });
+    auto take = [&] {
+        const QStringList got = events;
+        events.clear();
+        return got;
+    };
+
+    open(id, SeeChanges);
+    EXPECT_EQ(take(), QStringList{QStringLiteral("Reposition DOE")});   // nothing was open to leave
+
+    EXPECT_TRUE(binder.FindFirst(QStringLiteral("FolderID"), id));
+    EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 8 0"), QStringLiteral("Reposition DOE")}));
+    EXPECT_FALSE(binder.FindFirst(QStringLiteral("FolderID"), 999));
+    EXPECT_TRUE(binder.Recordset().noMatch());
+    EXPECT_EQ(take(), QStringList{QStringLiteral("Validate 8 0")});
+
+    // A cancelled AddNew or Close keeps the row, its edit and the user's text.
+    binder.Recordset().edit();
+    type(name, QStringLiteral("X"));
+    answerAction = BoundRecord::ActionCancel;
+    EXPECT_FALSE(binder.AddNew());
+    EXPECT_FALSE(binder.Close());
+    EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 5 1"), QStringLiteral("Validate 11 1")}));
+    EXPECT_TRUE(binder.IsOpen());
+    EXPECT_EQ(binder.Recordset().editMode(), EditMode::InProgress);
+    EXPECT_EQ(name->text(), QStringLiteral("XDOE"));
+
+    // Going ahead with Save still set stores nothing: only the caller's UpdateRecord writes.
+    answerAction = -1;
+    EXPECT_TRUE(binder.Refresh());
+    EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 16 1"), QStringLiteral("Reposition DOE")}));
+    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("DOE")));
+
+    EXPECT_TRUE(binder.AddNew());
+    EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 5 0"), QStringLiteral("Reposition ")}));
+    EXPECT_TRUE(binder.Close());
+    EXPECT_EQ(take(), QStringList{QStringLiteral("Validate 11 0")});
+    EXPECT_FALSE(binder.IsOpen());
+}
+
+} // namespace
