@@ -1,48 +1,93 @@
 #include "main/KT_Main.h"
 
 #include "core/AppState.h"
+#include "core/FolderKey.h"
+#include "core/FolderSummary.h"
+#include "core/ProgramFolder.h"
 #include "core/Schema.h"
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
 #include "core/Upgrade.h"
-#include "core/db/Database.h"
+#include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/ProgramIcons.h"
+#include "core/ui/ReportList.h"
+#include "core/ui/TreeHelpers.h"
+#include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "main/CommandStates.h"
+#include "main/FolderStore.h"
+#include "main/FolderTree.h"
 #include "main/RecentFiles.h"
+#include "main/ReportStore.h"
+#include "main/SplitterBar.h"
 #include "main/StartupDatabase.h"
 
 #include <QCloseEvent>
+#include <QDrag>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSet>
 
 namespace kt {
 
 using ui::Dialogs;
+using ui::NodeKey;
+using ui::PixelsToTwipsX;
+using ui::PixelsToTwipsY;
+using ui::TwipsToPixelsX;
+using ui::TwipsToPixelsY;
 
 namespace {
+
 const QString kMain = QStringLiteral("KT_Main");
+const QString kRootKey = QStringLiteral("a 1");
+constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" while expanded
+
+// Commands whose windows come with later parts of the program: they are shown with their
+// captions but stay off until they work.
+const QSet<QString> kNotYetAvailable{
+    "AddFolder", "EditFolder", "AddFolderMenu", "EditFolderMenu", "PUNewFFolder", "PUEditFolder",
+    "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
+    "EditReport", "EditReportMenu", "PUEditReport",
+    "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
+    "PrintSummary", "PrintSummaryMenu", "PUPrintFolder", "PUPrintSummary", "PUPrintReport", "PrintSetup",
+    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
+    "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
+    "PUValidateReport",
+    "Import", "ImportDataMenu", "PUImportFolder", "Export", "ExportDataMenu", "ExportReport", "ExportReportMenu",
+    "PUExportFolder", "PUExportReport",
+    "FindReport", "Options", "HelpMenu",
+};
+
+QString errorTitle()
+{
+    return QString::fromLatin1(ui::ErrorTitle);
 }
+
+int twipsWidthOfText(const QFontMetrics& fm, const QString& text)
+{
+    return PixelsToTwipsX(fm.horizontalAdvance(text) + 16);
+}
+
+} // namespace
 
 KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(kMain);
     setWindowTitle(QStringLiteral("Kestrane"));
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    dbPath_ = new QLabel(QStringLiteral("DBPath"), central);
-    dbPath_->setObjectName(QStringLiteral("DBPath"));
-    layout->addWidget(dbPath_);
-    layout->addStretch();
-    setCentralWidget(central);
-    resize(640, 480);
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("QuitProgram"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    BuildControls();
+    BuildMenus();
+    BuildPopUps();
+    // The design size, 5640 by 5910 twips.
+    resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
     SetMainWindowContext(this);
 }
 
@@ -52,46 +97,310 @@ KT_Main::~KT_Main()
         SetMainWindowContext(nullptr);
 }
 
+// ---------------------------------------------------------------- construction
+
+void KT_Main::BuildControls()
+{
+    canvas_ = new QWidget(this);
+    setCentralWidget(canvas_);
+    // The layout follows the client area, which is resized after the window itself.
+    canvas_->installEventFilter(this);
+
+    folderLabel_ = new QLabel(QStringLiteral("Folders"), canvas_);
+    folderLabel_->setObjectName(QStringLiteral("FolderLabel"));
+    QFont bold = folderLabel_->font();
+    bold.setBold(true);
+    folderLabel_->setFont(bold);
+
+    dbPath_ = new QLabel(QStringLiteral("DBPath"), canvas_);
+    dbPath_->setObjectName(QStringLiteral("DBPath"));
+
+    folders_ = new FolderTree(this, canvas_);
+    connect(folders_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        if (!loadingTree_ && current)
+            FolderChosen(current);
+    });
+    connect(folders_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
+        if (node->data(0, kOpenImageRole).toBool())
+            node->setIcon(0, ui::ProgramIcon(QStringLiteral("open.bmp")));
+    });
+    connect(folders_, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* node) {
+        node->setIcon(0, ui::ProgramIcon(QStringLiteral("closed.bmp")));
+    });
+    connect(folders_, &QTreeWidget::itemDoubleClicked, this, [this] { EndDragState(); });
+
+    adjustFolders_ = new SplitterBar(canvas_);
+    connect(adjustFolders_, &SplitterBar::dragged, this, [this](int top) { SplitterMoved(PixelsToTwipsY(top)); });
+    connect(adjustFolders_, &SplitterBar::released, this, &KT_Main::SplitterReleased);
+
+    reportsLabel_ = new QLabel(QStringLiteral("Reports"), canvas_);
+    reportsLabel_->setObjectName(QStringLiteral("ReportsLabel"));
+    reportsLabel_->setFont(bold);
+
+    reportPanel_ = new QFrame(canvas_);
+    reportPanel_->setObjectName(QStringLiteral("ReportPanel"));
+    reports_ = new ReportList(this, reportPanel_);
+    connect(reports_->header(), &QHeaderView::sectionClicked, this, &KT_Main::ReportsColumnClick);
+
+    buttonFrame_ = new QFrame(canvas_);
+    buttonFrame_->setObjectName(QStringLiteral("ButtonFrame"));
+    buttonFrame_->setFrameShape(QFrame::StyledPanel);
+    const char* const grid[15][2] = {
+        {"AddFolder", "Create Folder"},     {"AddFitRep", "Create FitRep"},    {"PrintReport", "Print Report"},
+        {"EditFolder", "Edit Folder"},      {"AddEval", "Create Eval"},        {"PrintSummary", "Print Summary"},
+        {"DeleteFolder", "Delete Folder"},  {"EditReport", "Edit Report"},     {"Import", "Import Data"},
+        {"PrintFolder", "Print Folder"},    {"DeleteReport", "Delete Report"}, {"Export", "Export Folder"},
+        {"ValidateFolder", "Validate Folder"}, {"ValidateReport", "Validate Report"},
+        {"ExportReport", "Export Report(s)"},
+    };
+    for (const auto& b : grid)
+        AddButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
+    connect(buttons_.value(QStringLiteral("DeleteFolder")), &QPushButton::clicked, this, &KT_Main::DeleteFolderCommand);
+    connect(buttons_.value(QStringLiteral("DeleteReport")), &QPushButton::clicked, this, &KT_Main::DeleteReportsCommand);
+    for (const QString& off : {QStringLiteral("AddFolder"), QStringLiteral("EditFolder"), QStringLiteral("DeleteFolder")})
+        buttons_.value(off)->setEnabled(false);
+
+    // The hidden editing context.
+    recordId_ = new QLabel(canvas_);
+    recordId_->setObjectName(QStringLiteral("RecordID"));
+    recordId_->hide();
+    reportType_ = new QLineEdit(canvas_);
+    reportType_->setObjectName(QStringLiteral("ReportType"));
+    reportType_->hide();
+}
+
+QPushButton* KT_Main::AddButton(const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, buttonFrame_);
+    b->setObjectName(name);
+    QFont f = b->font();
+    f.setBold(true);
+    f.setPointSizeF(8.25);
+    b->setFont(f);
+    buttons_.insert(name, b);
+    buttonOrder_.append(b);
+    if (kNotYetAvailable.contains(name))
+        b->setEnabled(false);
+    return b;
+}
+
+QAction* KT_Main::AddAction(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    actions_.insert(name, a);
+    if (kNotYetAvailable.contains(name))
+        a->setEnabled(false);
+    return a;
+}
+
+void KT_Main::Command(const QString& name, void (KT_Main::*handler)())
+{
+    if (QAction* a = actions_.value(name))
+        connect(a, &QAction::triggered, this, handler);
+}
+
+void KT_Main::BuildMenus()
+{
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* newMenu = fileMenu_->addMenu(QStringLiteral("&New"));
+    AddAction(newMenu, QStringLiteral("AddFolderMenu"), QStringLiteral("&Folder"));
+    AddAction(newMenu, QStringLiteral("AddEvalMenu"), QStringLiteral("&Evaluation"));
+    AddAction(newMenu, QStringLiteral("AddFitRepMenu"), QStringLiteral("Fitness &Report"));
+    fileMenu_->addSeparator();
+    AddAction(fileMenu_, QStringLiteral("CreateDB"), QStringLiteral("Create &Database"));
+    AddAction(fileMenu_, QStringLiteral("OpenDB"), QStringLiteral("&Open Database"));
+    AddAction(fileMenu_, QStringLiteral("CloseDB"), QStringLiteral("&Close Database"));
+    fileMenu_->addSeparator();
+    AddAction(fileMenu_, QStringLiteral("ImportDataMenu"), QStringLiteral("&Import Data"));
+    AddAction(fileMenu_, QStringLiteral("ExportDataMenu"), QStringLiteral("&Export Folder"));
+    AddAction(fileMenu_, QStringLiteral("ExportReportMenu"), QStringLiteral("Export &Report"));
+    fileMenu_->addSeparator()->setObjectName(QStringLiteral("MenuBar0"));
+    recentSeparatorEnd_ = fileMenu_->addSeparator();
+    recentSeparatorEnd_->setObjectName(QStringLiteral("MenuBar9"));
+    recentSeparatorEnd_->setVisible(false);
+    AddAction(fileMenu_, QStringLiteral("QuitProgram"), QStringLiteral("E&xit"));
+    Command(QStringLiteral("CreateDB"), &KT_Main::CreateDatabaseCommand);
+    Command(QStringLiteral("OpenDB"), &KT_Main::OpenDatabaseCommand);
+    Command(QStringLiteral("CloseDB"), &KT_Main::CloseDatabaseCommand);
+    connect(actions_.value(QStringLiteral("QuitProgram")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddAction(edit, QStringLiteral("EditFolderMenu"), QStringLiteral("Edit &Folder"));
+    AddAction(edit, QStringLiteral("DeleteFolderMenu"), QStringLiteral("Delete Fol&der"));
+    edit->addSeparator();
+    AddAction(edit, QStringLiteral("EditReportMenu"), QStringLiteral("Edit &Report"));
+    AddAction(edit, QStringLiteral("RemoveReportMenu"), QStringLiteral("Delete Re&port(s)"));
+    edit->addSeparator();
+    AddAction(edit, QStringLiteral("ValidateFolderMenu"), QStringLiteral("&Validate Folder"));
+    AddAction(edit, QStringLiteral("ValidateReportMenu"), QStringLiteral("V&alidate Report"));
+    edit->addSeparator();
+    AddAction(edit, QStringLiteral("FindReport"), QStringLiteral("F&ind Report"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    AddAction(edit, QStringLiteral("Options"), QStringLiteral("&Options"));
+    Command(QStringLiteral("DeleteFolderMenu"), &KT_Main::DeleteFolderCommand);
+    Command(QStringLiteral("RemoveReportMenu"), &KT_Main::DeleteReportsCommand);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* buttonsMenu = AddAction(view, QStringLiteral("ButtonsMenu"), QStringLiteral("&Buttons"));
+    buttonsMenu->setCheckable(true);
+    buttonsMenu->setChecked(true);
+    connect(buttonsMenu, &QAction::triggered, this, [this] { InitForm(); });
+    AddAction(view, QStringLiteral("RefreshView"), QStringLiteral("R&efresh"));
+    Command(QStringLiteral("RefreshView"), &KT_Main::RefreshViewCommand);
+
+    QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
+    print->setObjectName(QStringLiteral("PrintMenu"));
+    AddAction(print, QStringLiteral("PrintSetup"), QStringLiteral("Printer &Setup"));
+    print->addSeparator();
+    AddAction(print, QStringLiteral("PrintReportMenu"), QStringLiteral("Print &Report"));
+    AddAction(print, QStringLiteral("FrontPageMenu"), QStringLiteral("Print Report Fr&ont Page"));
+    AddAction(print, QStringLiteral("BackPageMenu"), QStringLiteral("Print Report &Back Page"));
+    AddAction(print, QStringLiteral("PrintFolderMenu"), QStringLiteral("Print &Folder"));
+    AddAction(print, QStringLiteral("PrintSummaryMenu"), QStringLiteral("Print Summary &Letter"));
+    QMenu* alternate = print->addMenu(QStringLiteral("Print Alternate Method"));
+    alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
+    alternate->menuAction()->setEnabled(false);
+    AddAction(alternate, QStringLiteral("Print_Alternate_Method_PR_Menu"), QStringLiteral("Print Report"));
+    AddAction(alternate, QStringLiteral("Print_Alternate_Method_PRFP_Menu"), QStringLiteral("Print Report Front Page"));
+    AddAction(alternate, QStringLiteral("Print_Alternate_Method_PRBP_Menu"), QStringLiteral("Print Report Back Page"));
+    AddAction(alternate, QStringLiteral("Print_Alternate_Method_Folder_Menu"), QStringLiteral("Print Folder"));
+    AddAction(alternate, QStringLiteral("Print_Alternate_Method_Blank_Eval_Menu"), QStringLiteral("Print Blank Eval"));
+    AddAction(alternate, QStringLiteral("Print_Alternate_Method_Blank_Fitrep_Menu"), QStringLiteral("Print Blank Fitrep"));
+    print->addSeparator();
+    AddAction(print, QStringLiteral("PrintPBE"), QStringLiteral("Print Blank &Evaluation"));
+    AddAction(print, QStringLiteral("PrintPBFR"), QStringLiteral("Print Blank F&itness Report"));
+    AddAction(print, QStringLiteral("PrintPBSL"), QStringLiteral("Print Blank S&ummary Letter"));
+    print->addSeparator();
+    AddAction(print, QStringLiteral("RequestPSR"), QStringLiteral("Print &PSR Request Form"));
+    AddAction(print, QStringLiteral("RequestMicrofiche"), QStringLiteral("Print &Microfiche Request Form"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    AddAction(help, QStringLiteral("HelpContents"), QStringLiteral("&Contents"));
+    AddAction(help, QStringLiteral("HelpSearch"), QStringLiteral("&Search for Help on ..."));
+    AddAction(help, QStringLiteral("TechSupport"), QStringLiteral("&Technical Support"));
+    AddAction(help, QStringLiteral("AdminSupport"), QStringLiteral("&Administrative Support"));
+    help->addSeparator();
+    AddAction(help, QStringLiteral("Instruction7710"), QStringLiteral("&TAVBUR Instruction 7710"));
+    QMenu* orvmsgs = help->addMenu(QStringLiteral("ORVMSGs"));
+    orvmsgs->setObjectName(QStringLiteral("ORVMSGs"));
+    for (int i = 1; i <= 6; ++i)
+        AddAction(orvmsgs, QStringLiteral("ORVMSGM0%1").arg(i), QStringLiteral("M0%1").arg(i));
+    help->addSeparator();
+    AddAction(help, QStringLiteral("AboutOstrel"), QStringLiteral("&About Kestrane"));
+    for (QAction* a : help->actions())
+        a->setEnabled(false);
+    orvmsgs->menuAction()->setEnabled(false);
+}
+
+void KT_Main::BuildPopUps()
+{
+    // Pop-up items run the commands of their buttons; they are never switched off by the
+    // selection, only while their command is not yet available.
+    folderPopUp_ = new QMenu(this);
+    folderPopUp_->setObjectName(QStringLiteral("FolderPopUp"));
+    QMenu* puNew = folderPopUp_->addMenu(QStringLiteral("New"));
+    puNew->setObjectName(QStringLiteral("PUNew"));
+    AddAction(puNew, QStringLiteral("PUNewFEval"), QStringLiteral("Evaluation"));
+    AddAction(puNew, QStringLiteral("PUNewFFitRep"), QStringLiteral("Fitness Report"));
+    AddAction(puNew, QStringLiteral("PUNewFFolder"), QStringLiteral("Folder"));
+    folderPopUp_->addSeparator();
+    AddAction(folderPopUp_, QStringLiteral("PUEditFolder"), QStringLiteral("Edit Folder"));
+    AddAction(folderPopUp_, QStringLiteral("PUDeleteFolder"), QStringLiteral("Delete Folder"));
+    folderPopUp_->addSeparator();
+    AddAction(folderPopUp_, QStringLiteral("PUPrintFolder"), QStringLiteral("Print Folder"));
+    AddAction(folderPopUp_, QStringLiteral("PUPrintSummary"), QStringLiteral("Print Summary"));
+    folderPopUp_->addSeparator();
+    AddAction(folderPopUp_, QStringLiteral("PUValidateFolder"), QStringLiteral("Validate Folder"));
+    folderPopUp_->addSeparator();
+    AddAction(folderPopUp_, QStringLiteral("PUExportFolder"), QStringLiteral("Export Folder"));
+    AddAction(folderPopUp_, QStringLiteral("PUImportFolder"), QStringLiteral("Import Folder"));
+    Command(QStringLiteral("PUDeleteFolder"), &KT_Main::DeleteFolderCommand);
+
+    reportPopUp_ = new QMenu(this);
+    reportPopUp_->setObjectName(QStringLiteral("ReportPopUp"));
+    AddAction(reportPopUp_, QStringLiteral("PUNewREval"), QStringLiteral("New Evaluation"));
+    AddAction(reportPopUp_, QStringLiteral("PUNewRFitRep"), QStringLiteral("New Fitness Report"));
+    reportPopUp_->addSeparator();
+    AddAction(reportPopUp_, QStringLiteral("PUEditReport"), QStringLiteral("Edit Report"));
+    AddAction(reportPopUp_, QStringLiteral("PUDeleteReport"), QStringLiteral("Delete Report"));
+    reportPopUp_->addSeparator();
+    AddAction(reportPopUp_, QStringLiteral("PUPrintReport"), QStringLiteral("Print Report"));
+    reportPopUp_->addSeparator();
+    AddAction(reportPopUp_, QStringLiteral("PUValidateReport"), QStringLiteral("Validate Report"));
+    reportPopUp_->addSeparator();
+    AddAction(reportPopUp_, QStringLiteral("PUExportReport"), QStringLiteral("Export Report"));
+    Command(QStringLiteral("PUDeleteReport"), &KT_Main::DeleteReportsCommand);
+}
+
+QAction* KT_Main::MenuAction(const QString& name) const { return actions_.value(name); }
+QPushButton* KT_Main::Button(const QString& name) const { return buttons_.value(name); }
+
+// ---------------------------------------------------------------- start-up and shut-down
+
 void KT_Main::Load()
 {
+    defaultMainPosition_ = QRect(PixelsToTwipsX(x()), PixelsToTwipsY(y()), PixelsToTwipsX(width()),
+                                 PixelsToTwipsY(height()));
     ClearingBoxes = 0;
     InitSettings();
-    {
-        ui::WaitCursor wait;
-        dbPath_->setText(QString());
-        ui::RestoreWindowPosition(this);
+    ui::WaitCursor wait;
+    dbPath_->setText(QString());
+    ui::RestoreWindowPosition(this);
+    actions_.value(QStringLiteral("ButtonsMenu"))
+        ->setChecked(SettingText(ReadSetting(kMain, QStringLiteral("ViewButtons"))) != QLatin1String("0"));
+    layout()->activate();   // gives the client area its size before the first show
+    loaded_ = true;
+    InitForm();
+    InitFolders();
+    InitReports();
 
-        const QString path = SettingText(ReadSetting(kMain, QStringLiteral("DB")));
-        try {
-            switch (DecideStartupDatabase(path)) {
-            case StartupAction::Open:
-                SetDBPath(path);
-                break;
-            case StartupAction::CreateThenOpen:
-                CreateDatabase(path);
-                SetDBPath(path);
-                break;
-            case StartupAction::Nothing:
-                break;
-            }
-        } catch (const std::exception&) {
-            Dialogs::message(QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB"))),
-                             ui::Critical, QString::fromLatin1(ui::ErrorTitle), this);
-            LoadRecentFiles();
+    const QString path = SettingText(ReadSetting(kMain, QStringLiteral("DB")));
+    try {
+        switch (DecideStartupDatabase(path)) {
+        case StartupAction::Open:
+            SetDBPath(path);
+            break;
+        case StartupAction::CreateThenOpen:
+            CreateDatabase(path);
+            SetDBPath(path);
+            break;
+        case StartupAction::Nothing:
+            break;
         }
+    } catch (const std::exception&) {
+        Dialogs::message(QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB"))),
+                         ui::Critical, errorTitle(), this);
+        LoadRecentFiles();
     }
 }
 
+void KT_Main::closeEvent(QCloseEvent* event)
+{
+    ui::SaveWindowPosition(this);
+    WriteSetting(kMain, QStringLiteral("ViewButtons"),
+                 actions_.value(QStringLiteral("ButtonsMenu"))->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteSetting(kMain, QStringLiteral("DB"), dbPath_->text());
+    for (int i = 0; i < 6; ++i)
+        WriteSetting(kMain, QStringLiteral("ReportsColumn%1").arg(i + 1),
+                     QString::number(PixelsToTwipsX(reports_->columnWidth(i))));
+    event->accept();
+    // Closing the main window ends the program; no other window's close runs.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+}
+
+// ---------------------------------------------------------------- the open database
+
 QString KT_Main::DBPath() const { return dbPath_->text(); }
-QString KT_Main::SelectedFolderKey() const { return selectedFolderKey_; }
-QString KT_Main::RecordID() const { return QString(); }
-int KT_Main::ReportListCount() const { return 0; }
 
 void KT_Main::SetDBPath(const QString& path)
 {
     if (dbPath_->text() == path)
         return;
     dbPath_->setText(path);
+    dbPath_->adjustSize();
     OpenRule();
 }
 
@@ -101,38 +410,747 @@ void KT_Main::OpenRule()
     if (path.isEmpty())
         return;
     if (!DriveAvailable(path) || !QFileInfo(path).isFile()) {
-        Dialogs::message(QStringLiteral("File does not exist."), ui::Critical, QString::fromLatin1(ui::ErrorTitle), this);
+        reportsLabel_->setText(QStringLiteral("Reports"));
+        reportsLabel_->adjustSize();
+        Dialogs::message(QStringLiteral("File does not exist."), ui::Critical, errorTitle(), this);
         SetDBPath(QString());
         return;
     }
     ui::WaitCursor wait;
-    try {
-        db::Database::open(path).close();
-        selectedFolderKey_ = QStringLiteral("a 1");
-    } catch (const db::DbError& e) {
-        Dialogs::message(e.description(), ui::Critical, QString::fromLatin1(ui::ErrorTitle), this);
-        SetDBPath(QString());
-        return;
-    }
+    folders_->clear();
+    reports_->clear();
+    LoadFolders();
     if (!IsBlank(dbPath_->text())) {
         RotateRecentFiles(path);
         const UpgradeResult r = UpgradeDatabase(path);
         if (r.outcome == UpgradeResult::CouldNotOpen)
             Dialogs::message(CouldNotUpdateMessage(r.description), ui::OKOnly, QString::fromLatin1(ui::ProgramTitle), this);
+        else if (r.outcome == UpgradeResult::Stopped)
+            Dialogs::message(QStringLiteral("The database could not be brought fully up to date.\r\n") + r.description,
+                             ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
     }
     LoadRecentFiles();
 }
 
 void KT_Main::LoadRecentFiles()
 {
-    // The recent-file menu items come with the full main window.
+    const QStringList recent = RecentFileList();
+    for (int i = 0; i < recent.size(); ++i) {
+        if (i >= recentFiles_.size()) {
+            auto* item = new QAction(this);
+            item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+            connect(item, &QAction::triggered, this, [this, item] {
+                // The item's caption opens, without comparing it with the open path.
+                const QString chosen = item->data().toString();
+                if (chosen == dbPath_->text())
+                    OpenRule();
+                else
+                    SetDBPath(chosen);
+            });
+            fileMenu_->insertAction(recentSeparatorEnd_, item);
+            recentFiles_.append(item);
+        }
+        QAction* item = recentFiles_[i];
+        item->setText(recent[i]);
+        item->setData(recent[i]);
+        item->setVisible(true);
+    }
+    recentSeparatorEnd_->setVisible(!recentFiles_.isEmpty());
 }
 
-void KT_Main::closeEvent(QCloseEvent* event)
+void KT_Main::CreateDatabaseCommand()
 {
-    ui::SaveWindowPosition(this);
-    WriteSetting(kMain, QStringLiteral("DB"), dbPath_->text());
-    event->accept();
+    QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"), QString(),
+                                         QStringLiteral("Access Database (*.MDB *.mdb)"));
+    if (IsBlank(file))
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".MDB");
+    if (file == dbPath_->text())
+        return;
+    try {
+        ui::WaitCursor wait;
+        CreateDatabase(file, dbPath_->text());
+    } catch (const db::DbError& e) {
+        ShowError(QStringLiteral("Could not create database. ") + e.description());
+        return;
+    }
+    SetDBPath(file);
+}
+
+void KT_Main::OpenDatabaseCommand()
+{
+    const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"), QString(),
+                                               QStringLiteral("Access Database (*.MDB *.mdb)"));
+    if (IsBlank(file))
+        return;
+    if (file != dbPath_->text())
+        SetDBPath(file);
+}
+
+void KT_Main::CloseDatabaseCommand()
+{
+    SetDBPath(QString());
+    reports_->clear();
+    folders_->clear();
+    InitButtons();
+}
+
+QString KT_Main::SelectedFolderKey() const { return NodeKey(folders_->currentItem()); }
+QString KT_Main::RecordID() const { return recordId_->text(); }
+void KT_Main::SetRecordID(const QString& id) { recordId_->setText(id); }
+QString KT_Main::ReportType() const { return reportType_->text(); }
+void KT_Main::SetReportType(const QString& mode) { reportType_->setText(mode); }
+int KT_Main::ReportListCount() const { return reports_->topLevelItemCount(); }
+
+void KT_Main::ShowError(const QString& text)
+{
+    Dialogs::message(text, ui::Critical, errorTitle(), this);
+}
+
+// ---------------------------------------------------------------- the folder tree
+
+void KT_Main::InitFolders()
+{
+    folders_->setIconSize(QSize(16, 16));
+}
+
+QTreeWidgetItem* KT_Main::AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage)
+{
+    auto* node = parent ? new QTreeWidgetItem(parent, QStringList{text}) : new QTreeWidgetItem(folders_, QStringList{text});
+    node->setData(0, ui::NodeKeyRole, key);
+    node->setData(0, kOpenImageRole, openImage);
+    node->setIcon(0, ui::ProgramIcon(QStringLiteral("closed.bmp")));
+    return node;
+}
+
+void KT_Main::LoadFolders()
+{
+    loadingTree_ = true;
+    folders_->clear();
+    const QString path = dbPath_->text();
+    if (IsBlank(path) || !QFileInfo(path).isFile()) {
+        loadingTree_ = false;
+        InitButtons();
+        return;
+    }
+    const auto writeAccess = [this] {
+        ShowError(QStringLiteral("Could not open file. Make sure you have Write access to the directory where the "
+                                 "database exists."));
+        SetDBPath(QString());
+    };
+    // Every user of a shared database writes to it, and its folder holds the lock journal.
+    if (!QFileInfo(path).isWritable() || !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+        loadingTree_ = false;
+        writeAccess();
+        return;
+    }
+    QList<FolderRow> rows;
+    try {
+        rows = ReadFolderRows(path);
+    } catch (const db::DbError& e) {
+        loadingTree_ = false;
+        if (e.number() == db::err::ReadOnly || e.number() == db::err::RecordLocked) {
+            writeAccess();
+            return;
+        }
+        ShowError(QStringLiteral("Could not open file. ") + e.description());
+        SetDBPath(QString());
+        return;
+    }
+    const FolderPlacement placement = PlaceFolders(rows);
+    QTreeWidgetItem* root = AddFolderNode(nullptr, placement.root.key(), placement.root.text, true);
+    for (const FolderNode& n : placement.nodes) {
+        QTreeWidgetItem* parent = ui::FindNode(folders_, n.parentKey());
+        if (parent && !ui::FindNode(folders_, n.key()))
+            AddFolderNode(parent, n.key(), n.text, true);
+    }
+    // Rows that cannot be placed are shown under the root, where they can be moved or deleted.
+    for (const FolderNode& n : placement.leftovers)
+        if (!ui::FindNode(folders_, n.key()))
+            AddFolderNode(root, n.key(), n.text, true);
+    folders_->sortItems(0, Qt::AscendingOrder);
+    folders_->expandAll();
+    folders_->collapseAll();
+    root->setExpanded(true);
+    root->setIcon(0, ui::ProgramIcon(QStringLiteral("open.bmp")));
+    folders_->setCurrentItem(root);
+    loadingTree_ = false;
+    DisplayReports(NodeKey(root));
+    InitForm();
+    InitButtons();
+}
+
+void KT_Main::RefreshFolders()
+{
+    const QString path = dbPath_->text();
+    if (IsBlank(path) || !QFileInfo(path).isFile())
+        return;
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(folders_); *it; ++it)
+        keys << NodeKey(*it);
+    const FolderRefresh diff = CompareFolders(ReadFolderRows(path), keys);
+    if (diff.unchanged)
+        return;
+    loadingTree_ = true;
+    QTreeWidgetItem* root = ui::FindNode(folders_, kRootKey);
+    for (const FolderNode& n : diff.added) {
+        QTreeWidgetItem* parent = ui::FindNode(folders_, n.parentKey());
+        if (parent && !ui::FindNode(folders_, n.key())) {
+            AddFolderNode(parent, n.key(), n.text, false);
+            parent->sortChildren(0, Qt::AscendingOrder);
+            parent->setExpanded(true);
+        }
+    }
+    if (root)
+        for (const FolderNode& n : diff.leftovers)
+            if (!ui::FindNode(folders_, n.key()))
+                AddFolderNode(root, n.key(), n.text, false);
+    for (const QString& key : diff.removed)
+        delete ui::FindNode(folders_, key);
+    loadingTree_ = false;
+}
+
+void KT_Main::SelectFolder(const QString& folderKey)
+{
+    if (QTreeWidgetItem* node = ui::FindNode(folders_, folderKey)) {
+        loadingTree_ = true;
+        folders_->setCurrentItem(node);
+        folders_->scrollToItem(node);
+        loadingTree_ = false;
+        DisplayReports(folderKey);
+    }
+}
+
+void KT_Main::FolderChosen(QTreeWidgetItem* node)
+{
+    const QString key = NodeKey(node);
+    try {
+        const FolderFacts facts = ReadFolderFacts(dbPath_->text(), FolderIdFromKey(key));
+        // A folder another user deleted keeps the list as it was.
+        if (facts.exists)
+            DisplayReports(key);
+    } catch (const db::DbError& e) {
+        ShowError(QStringLiteral("Cannot display folders. ") + e.description());
+    }
+    InitButtons();
+}
+
+void KT_Main::FoldersMouseDown(QTreeWidgetItem* node, Qt::MouseButtons buttons, const QPoint& globalPos)
+{
+    if (!node)
+        return;
+    if (folders_->currentItem() != node) {
+        loadingTree_ = true;
+        folders_->setCurrentItem(node);
+        loadingTree_ = false;
+        if (buttons != Qt::RightButton)
+            FolderChosen(node);
+    }
+    if (buttons == Qt::RightButton) {
+        FolderChosen(node);
+        folderPopUp_->popup(globalPos);
+    }
+}
+
+// ---------------------------------------------------------------- the report list
+
+void KT_Main::InitReports()
+{
+    reports_->clear();
+    reports_->setColumnCount(6);
+    reports_->setHeaderLabels(ui::ReportListCaptions());
+    const QFontMetrics fm(font());
+    for (int n = 0; n < 6; ++n) {
+        const QVariant stored = ReadSetting(kMain, QStringLiteral("ReportsColumn%1").arg(n + 1));
+        int twips = 0;
+        if (stored.typeId() == QMetaType::QString)
+            twips = SettingNumber(stored);   // as the last shut-down left it, even 0
+        else
+            twips = std::max(SettingNumber(stored), twipsWidthOfText(fm, ui::ReportListCaptions()[n]));
+        reports_->setColumnWidth(n, TwipsToPixelsX(twips));
+    }
+    reports_->setIconSize(QSize(16, 16));
+    sortColumn_ = 1;
+    sortOrder_ = Qt::AscendingOrder;
+    reports_->header()->setSortIndicator(sortColumn_, sortOrder_);
+}
+
+void KT_Main::SetReportsLabel(int evals, int fitReps)
+{
+    reportsLabel_->setText(kt::ReportsLabelText(ReportKindCounts{evals, fitReps}));
+    reportsLabel_->adjustSize();
+}
+
+QString KT_Main::ReportsLabelText() const { return reportsLabel_->text(); }
+
+void KT_Main::DisplayReports(const QString& folderKey)
+{
+    QList<ReportListRow> rows;
+    try {
+        rows = ReadFolderReports(dbPath_->text(), folderKey);
+    } catch (const db::DbError& e) {
+        ShowError(QStringLiteral("Cannot display reports. ") + e.description());
+        return;
+    }
+    const QIcon leaf = ui::ProgramIcon(QStringLiteral("leaf.bmp"));
+    reports_->setUpdatesEnabled(false);
+    reports_->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    int evals = 0, fitReps = 0;
+    for (const ReportListRow& r : rows) {
+        auto* item = new QTreeWidgetItem(r.cells);
+        item->setIcon(0, leaf);
+        items.append(item);
+        if (r.kind == QLatin1String("Eval"))
+            ++evals;
+        else if (r.kind == QLatin1String("FitRep"))
+            ++fitReps;
+    }
+    reports_->addTopLevelItems(items);
+    SetReportsLabel(evals, fitReps);
+    sortOrder_ = Qt::AscendingOrder;
+    reports_->sortItems(sortColumn_, sortOrder_);
+    reports_->header()->setSortIndicator(sortColumn_, sortOrder_);
+    reports_->clearSelection();
+    reports_->setCurrentItem(nullptr);
+    reports_->setUpdatesEnabled(true);
+}
+
+void KT_Main::RefreshReports()
+{
+    QTreeWidgetItem* node = folders_->currentItem();
+    const QString path = dbPath_->text();
+    if (!node || IsBlank(path) || !QFileInfo(path).isFile())
+        return;
+    QList<int> shown;
+    for (int i = 0; i < reports_->topLevelItemCount(); ++i)
+        shown << int(NumericValue(reports_->topLevelItem(i)->text(ui::RecordIdColumn)));
+    const ReportRefresh diff = CompareReports(path, NodeKey(node), shown);
+    if (diff.unchanged)
+        return;
+    const QIcon leaf = ui::ProgramIcon(QStringLiteral("leaf.bmp"));
+    for (const ReportListRow& r : diff.added) {
+        auto* item = new QTreeWidgetItem(r.cells);
+        item->setIcon(0, leaf);
+        reports_->addTopLevelItem(item);
+    }
+    const QSet<int> gone(diff.gone.begin(), diff.gone.end());
+    for (int i = reports_->topLevelItemCount() - 1; i >= 0; --i)
+        if (gone.contains(int(NumericValue(reports_->topLevelItem(i)->text(ui::RecordIdColumn)))))
+            delete reports_->takeTopLevelItem(i);
+    reports_->sortItems(sortColumn_, sortOrder_);
+    int evals = 0, fitReps = 0;
+    for (int i = 0; i < reports_->topLevelItemCount(); ++i) {
+        const QString kind = reports_->topLevelItem(i)->text(3);
+        evals += kind == QLatin1String("Eval");
+        fitReps += kind == QLatin1String("FitRep");
+    }
+    SetReportsLabel(evals, fitReps);
+}
+
+void KT_Main::RefreshViewCommand()
+{
+    try {
+        RefreshFolders();
+        RefreshReports();
+    } catch (const db::DbError& e) {
+        ShowError(e.description());
+    }
+}
+
+QList<int> KT_Main::SelectedReportIds() const
+{
+    QList<int> ids;
+    for (int i = 0; i < reports_->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = reports_->topLevelItem(i);
+        if (row->isSelected())
+            ids << int(NumericValue(row->text(ui::RecordIdColumn)));
+    }
+    return ids;
+}
+
+void KT_Main::ReportsColumnClick(int column)
+{
+    sortColumn_ = column;
+    sortOrder_ = sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    reports_->sortItems(sortColumn_, sortOrder_);
+    reports_->header()->setSortIndicator(sortColumn_, sortOrder_);
+}
+
+void KT_Main::ReportsItemClick()
+{
+    dragMode_ = QStringLiteral("OK");
+    InitButtons();
+}
+
+void KT_Main::ReportsDoubleClick()
+{
+    // Opening a report in its editor comes with the editors.
+    EndDragState();
+}
+
+void KT_Main::ReportsRightClick(const QPoint& globalPos)
+{
+    InitButtons();
+    reportPopUp_->popup(globalPos);
+}
+
+void KT_Main::ReportsKeyDown(int key)
+{
+    if (dragMode_ == QLatin1String("OK") || IsBlank(dragMode_))
+        return;
+    SetReportDragAction(key == Qt::Key_Control);
+}
+
+void KT_Main::ReportsKeyUp(int key)
+{
+    if (dragMode_ == QLatin1String("OK") || IsBlank(dragMode_)) {
+        if (key == Qt::Key_Delete)
+            DeleteReportsCommand();
+        return;
+    }
+    if (key == Qt::Key_Control)
+        SetReportDragAction(false);
+}
+
+// ---------------------------------------------------------------- layout
+
+void KT_Main::AdjustForm()
+{
+    layout_.folderHeight = int(NumericValue(SettingText(ReadSetting(kMain, QStringLiteral("FolderHeight")))));
+    layout_.innerWidth = PixelsToTwipsX(canvas_->width());
+    layout_.innerHeight = PixelsToTwipsY(canvas_->height());
+    layout_.buttonsShown = actions_.value(QStringLiteral("ButtonsMenu"))->isChecked();
+    layout_.folderHeightChanged = false;
+    AdjustFormLayout(layout_);
+    if (layout_.folderHeightChanged)
+        WriteSetting(kMain, QStringLiteral("FolderHeight"), QString::number(layout_.folderHeight));
+    ApplyLayout();
+    if (QTreeWidgetItem* node = folders_->currentItem(); node && !IsBlank(dbPath_->text()))
+        DisplayReports(NodeKey(node));
+}
+
+void KT_Main::InitForm()
+{
+    const bool shown = actions_.value(QStringLiteral("ButtonsMenu"))->isChecked();
+    buttonFrame_->setVisible(shown);
+    layout_.folderHeight = int(NumericValue(SettingText(ReadSetting(kMain, QStringLiteral("FolderHeight")))));
+    layout_.innerWidth = PixelsToTwipsX(canvas_->width());
+    layout_.innerHeight = PixelsToTwipsY(canvas_->height());
+    layout_.windowHeight = PixelsToTwipsY(frameGeometry().height());
+    layout_.buttonsShown = shown;
+    layout_.folderHeightChanged = false;
+    InitFormLayout(layout_);
+    if (layout_.folderHeightChanged)
+        WriteSetting(kMain, QStringLiteral("FolderHeight"), QString::number(layout_.folderHeight));
+    ApplyLayout();
+    if (QTreeWidgetItem* node = folders_->currentItem(); node && !IsBlank(dbPath_->text()))
+        DisplayReports(NodeKey(node));
+}
+
+void KT_Main::ApplyLayout()
+{
+    const auto place = [](QWidget* w, const TwipRect& r) {
+        w->setGeometry(TwipsToPixelsX(r.left), TwipsToPixelsY(r.top), TwipsToPixelsX(r.width), TwipsToPixelsY(r.height));
+    };
+    folderLabel_->move(TwipsToPixelsX(120), TwipsToPixelsY(120));
+    folderLabel_->adjustSize();
+    dbPath_->move(TwipsToPixelsX(layout_.dbPath.left), TwipsToPixelsY(layout_.dbPath.top));
+    dbPath_->setMaximumWidth(std::max(0, TwipsToPixelsX(layout_.dbPath.width)));
+    dbPath_->adjustSize();
+    place(folders_, layout_.folders);
+    place(adjustFolders_, layout_.adjustFolders);
+    reportsLabel_->move(TwipsToPixelsX(layout_.reportsLabel.left), TwipsToPixelsY(layout_.reportsLabel.top));
+    reportsLabel_->adjustSize();
+    place(reportPanel_, layout_.reportPanel);
+    place(reports_, layout_.reports);
+    place(buttonFrame_, layout_.buttonFrame);
+    for (int i = 0; i < buttonOrder_.size(); ++i)
+        place(buttonOrder_[i], layout_.buttons[i]);
+}
+
+bool KT_Main::eventFilter(QObject* watched, QEvent* event)
+{
+    // Until the load event has run, the client area has no size worth laying out for.
+    if (watched == canvas_ && event->type() == QEvent::Resize && loaded_)
+        InitForm();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void KT_Main::SplitterMoved(int p)
+{
+    if (!SplitterMoveAccepted(layout_, p))
+        return;
+    adjustFolders_->raise();
+    layout_.adjustFolders.top = p;
+    adjustFolders_->move(adjustFolders_->x(), TwipsToPixelsY(p));
+    WriteSetting(kMain, QStringLiteral("FolderHeight"), QString::number(p));
+}
+
+void KT_Main::SplitterReleased()
+{
+    AdjustForm();
+    setFocus();
+}
+
+void KT_Main::InitButtons()
+{
+    const bool folder = folders_->currentItem() != nullptr;
+    const bool report = reports_->currentItem() != nullptr && !reports_->selectedItems().isEmpty();
+    const QHash<QString, bool> states =
+        CommandStates(folder, report, reports_->topLevelItemCount() > 0, folders_->topLevelItemCount() > 0);
+    for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
+        const bool on = it.value() && !kNotYetAvailable.contains(it.key());
+        if (QPushButton* b = buttons_.value(it.key()))
+            b->setEnabled(on);
+        if (QAction* a = actions_.value(it.key()))
+            a->setEnabled(on);
+    }
+}
+
+// ---------------------------------------------------------------- deleting
+
+void KT_Main::DeleteFolderCommand()
+{
+    QTreeWidgetItem* node = folders_->currentItem();
+    if (!node)
+        return;
+    if (NodeKey(node) == kRootKey) {
+        ShowError(QStringLiteral("Cannot remove 'ROOT' folder."));
+        return;
+    }
+    if (Dialogs::message(QStringLiteral("Delete this folder and all of its contents?"), ui::OKCancel | ui::Question,
+                         QStringLiteral("Delete Folder"), this)
+        != ui::AnswerOK)
+        return;
+    ui::WaitCursor wait;
+    try {
+        const QList<int> gone = DeleteFolderAndContents(dbPath_->text(), FolderIdFromKey(NodeKey(node)));
+        loadingTree_ = true;
+        for (int id : gone)
+            delete ui::FindNode(folders_, FolderKey(id));
+        loadingTree_ = false;
+    } catch (const db::DbError& e) {
+        loadingTree_ = false;
+        ShowError(QStringLiteral("Could not delete the folder. ") + e.description());
+        return;
+    }
+    if (QTreeWidgetItem* now = folders_->currentItem())
+        DisplayReports(NodeKey(now));
+}
+
+void KT_Main::DeleteReportsCommand()
+{
+    const QList<int> ids = SelectedReportIds();
+    if (ids.isEmpty())
+        return;
+    if (Dialogs::message(QStringLiteral("Delete Report(s)?"), ui::OKCancel | ui::Question,
+                         QStringLiteral("Delete Report"), this)
+        != ui::AnswerOK)
+        return;
+    ui::WaitCursor wait;
+    const QString key = SelectedFolderKey();
+    try {
+        DeleteReports(dbPath_->text(), ids);
+        RecountIfAutoSummary(key);
+    } catch (const db::DbError& e) {
+        ShowError(QStringLiteral("Could not delete the reports. ") + e.description());
+    }
+    DisplayReports(key);
+    EndDragState();
+    InitButtons();
+}
+
+void KT_Main::RecountIfAutoSummary(const QString& folderKey)
+{
+    if (ReadFolderFacts(dbPath_->text(), FolderIdFromKey(folderKey)).autoSummary)
+        UpdateFolderSummary(QStringLiteral("Folder"));
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+void KT_Main::ApplyDragIcon()
+{
+    // The drag picture itself belongs to the running drag (QDrag); nothing to do here
+    // once it has started, as Qt swaps the copy and move pictures by the proposed action.
+}
+
+void KT_Main::StartFolderDrag()
+{
+    QTreeWidgetItem* node = folders_->currentItem();
+    dragMode_ = QStringLiteral("Move Folder");
+    if (!node)
+        return;
+    auto* drag = new QDrag(folders_);
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Folders"));
+    drag->setMimeData(mime);
+    const QPixmap icon = ui::ProgramPixmap(QStringLiteral("dragfldr.ico"));
+    if (!icon.isNull())
+        drag->setPixmap(icon);
+    drag->exec(Qt::MoveAction);
+}
+
+void KT_Main::StartReportDrag(bool copy)
+{
+    if (dragMode_ != QLatin1String("OK"))
+        return;
+    dragMode_ = copy ? QStringLiteral("Copy Report") : QStringLiteral("Move Report");
+    auto* drag = new QDrag(reports_);
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
+    drag->setMimeData(mime);
+    const QPixmap move = ui::ProgramPixmap(QStringLiteral("MoveRep.ico"));
+    const QPixmap copyIcon = ui::ProgramPixmap(QStringLiteral("CopyRep.ico"));
+    if (!move.isNull())
+        drag->setDragCursor(move, Qt::MoveAction);
+    if (!copyIcon.isNull())
+        drag->setDragCursor(copyIcon, Qt::CopyAction);
+    drag->setPixmap(copy ? copyIcon : move);
+    drag->exec(Qt::MoveAction | Qt::CopyAction, copy ? Qt::CopyAction : Qt::MoveAction);
+}
+
+void KT_Main::SetReportDragAction(bool copy)
+{
+    if (dragMode_ == QLatin1String("Move Report") || dragMode_ == QLatin1String("Copy Report"))
+        dragMode_ = copy ? QStringLiteral("Copy Report") : QStringLiteral("Move Report");
+}
+
+void KT_Main::EndDragState()
+{
+    dragMode_.clear();
+}
+
+void KT_Main::FoldersMouseMoveWithoutLeft()
+{
+    if (!dragMode_.isEmpty())
+        dragMode_.clear();
+}
+
+void KT_Main::ReportsMouseMoveWithoutLeft()
+{
+    if (dragMode_ == QLatin1String("OK"))
+        dragMode_.clear();
+}
+
+void KT_Main::FoldersDragOver(QTreeWidgetItem* node, int y, int state)
+{
+    folders_->setDropHighlight(node);
+    if (!node || state != 2)
+        return;
+    const int yTwips = PixelsToTwipsY(y);
+    const int heightTwips = PixelsToTwipsY(folders_->viewport()->height());
+    QTreeWidgetItem* candidate = nullptr;
+    if (yTwips < 100 && yTwips > -500)
+        candidate = ui::PreviousVisibleNode(node);
+    else if (yTwips > heightTwips - 100)
+        candidate = ui::NextVisibleNode(node, true);
+    else
+        return;
+    if (candidate) {
+        folders_->scrollToItem(candidate);
+        folders_->setDropHighlight(candidate);
+    }
+}
+
+void KT_Main::FoldersDragDrop(const QString& source)
+{
+    QTreeWidgetItem* target = folders_->dropHighlight();
+    if (source == QLatin1String("Folders"))
+        DropFolderOn(target);
+    else if (source == QLatin1String("Reports"))
+        DropReportsOn(target, dragMode_ != QLatin1String("Move Report"));
+    else
+        folders_->setDropHighlight(nullptr);
+}
+
+void KT_Main::DropFolderOn(QTreeWidgetItem* target)
+{
+    QTreeWidgetItem* moved = folders_->currentItem();
+    const auto finalStep = [this, target] {
+        if (target) {
+            loadingTree_ = true;
+            folders_->setCurrentItem(target);
+            loadingTree_ = false;
+        }
+        folders_->setDropHighlight(nullptr);
+        dragMode_.clear();
+    };
+    if (!target || !moved || NodeKey(target) == NodeKey(moved)) {
+        finalStep();
+        return;
+    }
+    if (ui::IsUnderNode(target, moved)) {
+        // A folder never goes inside its own subtree: refused without a word.
+        folders_->setDropHighlight(nullptr);
+        return;
+    }
+    try {
+        ui::WaitCursor wait;
+        MoveFolder(dbPath_->text(), FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
+    } catch (const db::DbError& e) {
+        folders_->setDropHighlight(nullptr);
+        dragMode_.clear();
+        ShowError(e.description());
+        return;
+    }
+    loadingTree_ = true;
+    QTreeWidgetItem* oldParent = moved->parent();
+    QTreeWidgetItem* taken = oldParent ? oldParent->takeChild(oldParent->indexOfChild(moved))
+                                       : folders_->takeTopLevelItem(folders_->indexOfTopLevelItem(moved));
+    target->addChild(taken);
+    target->sortChildren(0, Qt::AscendingOrder);
+    target->setExpanded(true);
+    loadingTree_ = false;
+    DisplayReports(NodeKey(target));
+    finalStep();
+}
+
+void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
+{
+    const auto finalStep = [this, target] {
+        if (target) {
+            loadingTree_ = true;
+            folders_->setCurrentItem(target);
+            loadingTree_ = false;
+        }
+        folders_->setDropHighlight(nullptr);
+        dragMode_.clear();
+    };
+    if (!target) {
+        finalStep();
+        return;
+    }
+    const QString targetKey = NodeKey(target);
+    const QString sourceKey = SelectedFolderKey();
+    const QList<int> ids = SelectedReportIds();
+    ui::WaitCursor wait;
+    try {
+        if (copy)
+            CopyReports(dbPath_->text(), ids, targetKey);
+        else
+            MoveReports(dbPath_->text(), ids, targetKey);
+    } catch (const db::DbError& e) {
+        finalStep();
+        DisplayReports(targetKey);
+        ShowError(e.description());
+        return;
+    }
+    try {
+        // The source folder is still the selected one for its recount, then the target.
+        RecountIfAutoSummary(sourceKey);
+        loadingTree_ = true;
+        folders_->setCurrentItem(target);
+        loadingTree_ = false;
+        RecountIfAutoSummary(targetKey);
+    } catch (const db::DbError& e) {
+        loadingTree_ = false;
+        ShowError(QStringLiteral("The folder summary could not be recounted. ") + e.description());
+    }
+    DisplayReports(targetKey);
+    finalStep();
 }
 
 } // namespace kt

@@ -1,40 +1,156 @@
 #pragma once
 #include "core/EditorContext.h"
+#include "main/MainLayout.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QRect>
 
+class QAction;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeWidgetItem;
 
 namespace kt {
 
-// The main window: the first window loaded and the last to go. The caption of its
-// DBPath label names the open database; setting it opens a database, emptying it closes.
+class FolderTree;
+class ReportList;
+class SplitterBar;
+
+// The main window: the first window loaded and the last to go. The caption of its DBPath
+// label names the open database; setting it opens a database, emptying it closes it. Its
+// folder tree, report list and the hidden RecordID and ReportType controls carry the
+// editing context that the other windows read and write.
 class KT_Main : public QMainWindow, public MainWindowContext {
     Q_OBJECT
 public:
     explicit KT_Main(QWidget* parent = nullptr);
     ~KT_Main() override;
 
-    // Start-up, in the order the program has always followed; runs before the first show.
+    // Start-up, in the program's fixed order; runs before the window is first shown.
     void Load();
 
+    // The open database.
     void SetDBPath(const QString& path);
-
-    // The shared editing context.
     QString DBPath() const override;
+
+    // The editing context.
     QString SelectedFolderKey() const override;
     QString RecordID() const override;
     int ReportListCount() const override;
+    void SetRecordID(const QString& id);
+    QString ReportType() const;
+    void SetReportType(const QString& mode);
+
+    // Tree and list.
+    void InitFolders();
+    void LoadFolders();
+    void RefreshFolders();
+    void InitReports();
+    void DisplayReports(const QString& folderKey);
+    void RefreshReports();
+    void SelectFolder(const QString& folderKey);   // selects the node and lists its reports
+
+    // Layout and commands.
+    void AdjustForm();
+    void InitForm();
+    void InitButtons();
+
+    // Commands.
+    void CreateDatabaseCommand();
+    void OpenDatabaseCommand();
+    void CloseDatabaseCommand();
+    void DeleteFolderCommand();
+    void DeleteReportsCommand();
+    void RefreshViewCommand();
+
+    // Event handlers of the tree and the list (also reached by tests).
+    void FolderChosen(QTreeWidgetItem* node);
+    void FoldersMouseDown(QTreeWidgetItem* node, Qt::MouseButtons buttons, const QPoint& globalPos);
+    void FoldersMouseMoveWithoutLeft();
+    void FoldersDragOver(QTreeWidgetItem* node, int y, int state);
+    void FoldersDragDrop(const QString& source);
+    void StartFolderDrag();
+    void StartReportDrag(bool copy);
+    void SetReportDragAction(bool copy);
+    void EndDragState();
+    void ReportsItemClick();
+    void ReportsMouseMoveWithoutLeft();
+    void ReportsDoubleClick();
+    void ReportsRightClick(const QPoint& globalPos);
+    void ReportsKeyDown(int key);
+    void ReportsKeyUp(int key);
+    void ReportsColumnClick(int column);
+
+    // Drops, as the drag handlers make them: a folder onto a node, reports onto a node.
+    void DropFolderOn(QTreeWidgetItem* target);
+    void DropReportsOn(QTreeWidgetItem* target, bool copy);
+
+    // Read access for tests and other windows.
+    FolderTree* Folders() const { return folders_; }
+    ReportList* Reports() const { return reports_; }
+    QString ReportsLabelText() const;
+    QString DragMode() const { return dragMode_; }
+    void SetDragMode(const QString& mode) { dragMode_ = mode; }
+    QAction* MenuAction(const QString& name) const;
+    QPushButton* Button(const QString& name) const;
+    QMenu* FolderPopUp() const { return folderPopUp_; }
+    QMenu* ReportPopUp() const { return reportPopUp_; }
+    QList<int> SelectedReportIds() const;
+    const MainLayout& Layout() const { return layout_; }
+    QRect DefaultMainPosition() const { return defaultMainPosition_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildPopUps();
+    QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
+    QPushButton* AddButton(const QString& name, const QString& caption);
+    void Command(const QString& name, void (KT_Main::*handler)());
     void OpenRule();
     void LoadRecentFiles();
+    void ApplyLayout();
+    void SplitterMoved(int topTwips);
+    void SplitterReleased();
+    void ShowError(const QString& text);
+    QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage);
+    void SetReportsLabel(int evals, int fitReps);
+    void RecountIfAutoSummary(const QString& folderKey);
+    void ApplyDragIcon();
 
-    QLabel* dbPath_;
-    QString selectedFolderKey_;
+    FolderTree* folders_ = nullptr;
+    ReportList* reports_ = nullptr;
+    QLabel* folderLabel_ = nullptr;
+    QLabel* dbPath_ = nullptr;
+    QLabel* reportsLabel_ = nullptr;
+    QLabel* recordId_ = nullptr;
+    QLineEdit* reportType_ = nullptr;
+    SplitterBar* adjustFolders_ = nullptr;
+    QFrame* reportPanel_ = nullptr;
+    QFrame* buttonFrame_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* folderPopUp_ = nullptr;
+    QMenu* reportPopUp_ = nullptr;
+    QAction* recentSeparatorEnd_ = nullptr;
+    QList<QAction*> recentFiles_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QPushButton*> buttons_;
+    QList<QPushButton*> buttonOrder_;
+    MainLayout layout_;
+    QRect defaultMainPosition_;
+    QString dragMode_;
+    int sortColumn_ = 1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool loadingTree_ = false;
+    bool loaded_ = false;
 };
 
 } // namespace kt

@@ -1,0 +1,136 @@
+#include "main/FolderPlacement.h"
+
+#include "core/FolderKey.h"
+#include "core/TextHelpers.h"
+
+#include <QSet>
+#include <QVector>
+
+namespace kt {
+
+namespace {
+
+constexpr int kRootId = 1;
+
+// Passes over the rows in stored order: a row not yet done goes under its parent once
+// the parent is placed. Passes repeat while some row waits for its parent, and end when
+// a pass places nothing, so rows that can never be placed (a missing parent, a cycle, an
+// id that is placed already) stop the loading instead of holding it forever.
+template <typename Place>
+void PlaceInPasses(const QList<FolderRow>& rows, QSet<int>& placed, QVector<bool>& done, Place place)
+{
+    bool waiting = true;
+    while (waiting) {
+        waiting = false;
+        int placedNow = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const FolderRow& row = rows[i];
+            if (done[i] || row.parent == 0)
+                continue;
+            if (!placed.contains(row.parent)) {
+                waiting = true;
+                continue;
+            }
+            if (placed.contains(row.folderId))
+                continue;
+            placed.insert(row.folderId);
+            done[i] = true;
+            place(row);
+            ++placedNow;
+        }
+        if (placedNow == 0)
+            break;
+    }
+}
+
+QList<FolderNode> Leftovers(const QList<FolderRow>& rows, const QVector<bool>& done, bool trimmed)
+{
+    QList<FolderNode> out;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (done[i] || rows[i].parent == 0)
+            continue;
+        const QString text = FolderNodeText(rows[i].folderName);
+        out.append({rows[i].folderId, rows[i].parent, trimmed ? TrimBlanks(text) : text});
+    }
+    return out;
+}
+
+} // namespace
+
+QString FolderNode::key() const
+{
+    return FolderKey(id);
+}
+
+QString FolderNode::parentKey() const
+{
+    return FolderKey(parentId);
+}
+
+QString FolderNodeText(const QVariant& folderName)
+{
+    return IsBlank(folderName) ? QStringLiteral("???") : folderName.toString();
+}
+
+FolderPlacement PlaceFolders(const QList<FolderRow>& rows)
+{
+    FolderPlacement out;
+    QVector<bool> done(rows.size(), false);
+    QSet<int> placed{kRootId};
+
+    out.root = {kRootId, 0, FolderNodeText(QVariant())};
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].folderId == kRootId) {
+            out.root.text = FolderNodeText(rows[i].folderName);
+            out.rootStored = true;
+            done[i] = true;
+            break;
+        }
+    }
+
+    PlaceInPasses(rows, placed, done, [&](const FolderRow& row) {
+        out.nodes.append({row.folderId, row.parent, FolderNodeText(row.folderName)});
+    });
+    out.leftovers = Leftovers(rows, done, false);
+    return out;
+}
+
+FolderRefresh CompareFolders(const QList<FolderRow>& rows, const QStringList& nodeKeys)
+{
+    FolderRefresh out;
+    if (rows.size() == nodeKeys.size()) {
+        out.unchanged = true;
+        return out;
+    }
+
+    QSet<int> rowIds;
+    for (const FolderRow& row : rows)
+        rowIds.insert(row.folderId);
+    QSet<int> nodeIds;
+    for (const QString& key : nodeKeys)
+        nodeIds.insert(FolderIdFromKey(key));
+
+    // New rows go only under nodes that stay: a node whose row is gone is about to be removed.
+    QSet<int> placed{kRootId};
+    for (int id : std::as_const(nodeIds))
+        if (rowIds.contains(id))
+            placed.insert(id);
+
+    QVector<bool> done(rows.size(), false);
+    for (int i = 0; i < rows.size(); ++i)
+        done[i] = nodeIds.contains(rows[i].folderId);
+
+    PlaceInPasses(rows, placed, done, [&](const FolderRow& row) {
+        out.added.append({row.folderId, row.parent, TrimBlanks(FolderNodeText(row.folderName))});
+    });
+    out.leftovers = Leftovers(rows, done, true);
+
+    for (const QString& key : nodeKeys) {
+        const int id = FolderIdFromKey(key);
+        if (id != kRootId && !rowIds.contains(id))
+            out.removed.append(key);
+    }
+    return out;
+}
+
+} // namespace kt

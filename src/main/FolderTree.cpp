@@ -1,0 +1,235 @@
+#include "main/FolderTree.h"
+
+#include "main/KT_Main.h"
+
+#include <QApplication>
+#include <QDragMoveEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace kt {
+
+namespace {
+
+QString sourceOf(const QDropEvent* event)
+{
+    const QMimeData* mime = event->mimeData();
+    return mime && mime->hasFormat(QLatin1String(DragMimeType))
+               ? QString::fromUtf8(mime->data(QLatin1String(DragMimeType)))
+               : QString();
+}
+
+bool leftAlone(Qt::MouseButtons buttons)
+{
+    return buttons == Qt::LeftButton;
+}
+
+} // namespace
+
+FolderTree::FolderTree(KT_Main* owner, QWidget* parent) : QTreeWidget(parent), owner_(owner)
+{
+    setObjectName(QStringLiteral("Folders"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    setAutoScroll(false);   // the drag-over handler scrolls by one node near the edges
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setRootIsDecorated(true);
+    setItemsExpandable(true);
+}
+
+void FolderTree::setDropHighlight(QTreeWidgetItem* node)
+{
+    if (node == dropHighlight_)
+        return;
+    if (dropHighlight_ && indexFromItem(dropHighlight_).isValid()) {
+        dropHighlight_->setData(0, Qt::BackgroundRole, QVariant());
+        dropHighlight_->setData(0, Qt::ForegroundRole, QVariant());
+    }
+    dropHighlight_ = node;
+    if (node) {
+        node->setBackground(0, palette().brush(QPalette::Highlight));
+        node->setForeground(0, palette().brush(QPalette::HighlightedText));
+    }
+}
+
+void FolderTree::mousePressEvent(QMouseEvent* event)
+{
+    pressPos_ = event->position().toPoint();
+    QTreeWidgetItem* node = itemAt(pressPos_);
+    // Clicks on the expand sign only expand.
+    QTreeWidget::mousePressEvent(event);
+    if (node)
+        owner_->FoldersMouseDown(node, event->buttons(), event->globalPosition().toPoint());
+}
+
+void FolderTree::mouseMoveEvent(QMouseEvent* event)
+{
+    if (leftAlone(event->buttons())) {
+        if ((event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance())
+            owner_->StartFolderDrag();
+        return;
+    }
+    owner_->FoldersMouseMoveWithoutLeft();
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void FolderTree::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        owner_->EndDragState();
+    owner_->InitButtons();
+}
+
+void FolderTree::keyReleaseEvent(QKeyEvent* event)
+{
+    QTreeWidget::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Delete)
+        owner_->DeleteFolderCommand();
+}
+
+void FolderTree::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    owner_->InitButtons();
+}
+
+void FolderTree::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (sourceOf(event).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    owner_->FoldersDragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 0);
+}
+
+void FolderTree::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (sourceOf(event).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    owner_->SetReportDragAction(event->proposedAction() == Qt::CopyAction);
+    event->acceptProposedAction();
+    owner_->FoldersDragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 2);
+}
+
+void FolderTree::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QTreeWidget::dragLeaveEvent(event);
+    owner_->FoldersDragOver(nullptr, -1, 1);
+}
+
+void FolderTree::dropEvent(QDropEvent* event)
+{
+    const QString source = sourceOf(event);
+    setDropHighlight(itemAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    owner_->SetReportDragAction(event->proposedAction() == Qt::CopyAction);
+    owner_->FoldersDragDrop(source);
+}
+
+ReportList::ReportList(KT_Main* owner, QWidget* parent) : QTreeWidget(parent), owner_(owner)
+{
+    setObjectName(QStringLiteral("Reports"));
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setAllColumnsShowFocus(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DropOnly);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(true);
+    header()->setStretchLastSection(false);
+}
+
+void ReportList::mousePressEvent(QMouseEvent* event)
+{
+    pressPos_ = event->position().toPoint();
+    QTreeWidgetItem* row = itemAt(pressPos_);
+    if (row && event->buttons() == Qt::RightButton) {
+        // The row under the pointer becomes the selected item, then its menu opens.
+        if (!row->isSelected()) {
+            clearSelection();
+            row->setSelected(true);
+        }
+        setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+        owner_->ReportsRightClick(event->globalPosition().toPoint());
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+    // The row click is taken when the button goes down, before any drag can start.
+    if (row && event->button() == Qt::LeftButton)
+        owner_->ReportsItemClick();
+}
+
+void ReportList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (leftAlone(event->buttons())) {
+        if ((event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance())
+            owner_->StartReportDrag(event->modifiers() == Qt::ControlModifier);
+        return;
+    }
+    owner_->ReportsMouseMoveWithoutLeft();
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void ReportList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        owner_->EndDragState();
+    owner_->InitButtons();
+}
+
+void ReportList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    owner_->ReportsDoubleClick();
+}
+
+void ReportList::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidget::keyPressEvent(event);
+    owner_->ReportsKeyDown(event->key());
+}
+
+void ReportList::keyReleaseEvent(QKeyEvent* event)
+{
+    QTreeWidget::keyReleaseEvent(event);
+    owner_->ReportsKeyUp(event->key());
+}
+
+void ReportList::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    owner_->InitButtons();
+}
+
+void ReportList::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (sourceOf(event).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void ReportList::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (sourceOf(event).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void ReportList::dropEvent(QDropEvent* event)
+{
+    // A drop on the list writes nothing; the drag simply ends.
+    event->acceptProposedAction();
+}
+
+} // namespace kt

@@ -1,0 +1,393 @@
+// The main window with a real database: tree loading, the report list, drops and deletions.
+#include "TestEnv.h"
+
+#include "core/FolderKey.h"
+#include "core/ProgramFolder.h"
+#include "core/Schema.h"
+#include "core/Settings.h"
+#include "core/db/Database.h"
+#include "core/ui/Dialogs.h"
+#include "core/ui/TreeHelpers.h"
+#include "main/FolderTree.h"
+#include "main/KT_Main.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kt;
+using namespace kt::db;
+
+namespace {
+
+class MainWindowTest : public kt::test::TempEnvTest {
+protected:
+    QString path = env.path(QStringLiteral("KTDB.MDB"));
+
+    void SetUp() override
+    {
+        ui::Dialogs::setScripted(true);
+        ui::Dialogs::reset();
+        CreateDatabase(path);
+        InitSettings();
+        WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), path);
+    }
+    void TearDown() override
+    {
+        ui::Dialogs::reset();
+        ui::Dialogs::setScripted(false);
+    }
+
+    // Adds a folder row as another program would; returns its FolderID.
+    int addFolder(const QString& name, int parent, bool autoSummary = false)
+    {
+        Database db = Database::open(path);
+        Recordset rs = db.openRecordset(QStringLiteral("Folders"));
+        rs.addNew();
+        const int id = rs.value(QStringLiteral("FolderID")).toInt();
+        rs.setValue(QStringLiteral("FolderName"), name);
+        rs.setValue(QStringLiteral("Parent"), parent);
+        rs.setValue(QStringLiteral("AutoSummary"), autoSummary);
+        rs.update();
+        return id;
+    }
+
+    int addReport(int folder, const QString& name, const QString& kind, int recom = 3)
+    {
+        Database db = Database::open(path);
+        Recordset rs = db.openRecordset(QStringLiteral("Reports"));
+        rs.addNew();
+        const int id = rs.value(QStringLiteral("ReportID")).toInt();
+        rs.setValue(QStringLiteral("Parent"), FolderKey(folder));
+        rs.setValue(QStringLiteral("Name"), name);
+        rs.setValue(QStringLiteral("ReportType"), kind);
+        rs.setValue(QStringLiteral("PromotionRecom"), recom);
+        rs.update();
+        return id;
+    }
+
+    QStringList childTexts(KT_Main& w, const QString& key)
+    {
+        QStringList out;
+        QTreeWidgetItem* node = ui::FindNode(w.Folders(), key);
+        for (int i = 0; node && i < node->childCount(); ++i)
+            out << node->child(i)->text(0);
+        return out;
+    }
+
+    QString parentOf(int reportId)
+    {
+        Database db = Database::open(path);
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT Parent FROM Reports WHERE ReportID = ?"), {reportId});
+        return rs.isEOF() ? QString() : rs.value(0).toString();
+    }
+
+    int reportCount(int folder)
+    {
+        Database db = Database::open(path);
+        return db.openRecordset(QStringLiteral("SELECT ReportID FROM Reports WHERE Parent = ?"), {FolderKey(folder)})
+            .recordCount();
+    }
+
+    QStringList countsOf(int reportId)
+    {
+        Database db = Database::open(path);
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {reportId});
+        QStringList out;
+        for (const char* f : {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"})
+            out << rs.value(QString::fromLatin1(f)).toString();
+        return out;
+    }
+
+    void selectRows(KT_Main& w, const QList<int>& rows)
+    {
+        w.Reports()->clearSelection();
+        for (int r : rows)
+            w.Reports()->topLevelItem(r)->setSelected(true);
+        w.Reports()->setCurrentItem(w.Reports()->topLevelItem(rows.first()), 0, QItemSelectionModel::NoUpdate);
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, NewDatabaseShowsTheRootAloneAndTheEmptyList)
+{
+    KT_Main w;
+    w.Load();
+    ASSERT_EQ(w.Folders()->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = w.Folders()->topLevelItem(0);
+    EXPECT_EQ(root->text(0), QStringLiteral("Root"));
+    EXPECT_EQ(ui::NodeKey(root), QStringLiteral("a 1"));
+    EXPECT_EQ(root->childCount(), 0);
+    EXPECT_EQ(w.Folders()->currentItem(), root);
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.ReportsLabelText(), QStringLiteral("Reports"));
+    EXPECT_EQ(w.Reports()->headerItem()->text(0), QStringLiteral("Rank/Rate"));
+    EXPECT_EQ(w.Reports()->headerItem()->text(5), QStringLiteral("Record ID"));
+    // A folder selected with an empty list: folder commands on, folder-with-rows commands off.
+    EXPECT_TRUE(w.Button(QStringLiteral("DeleteFolder"))->isEnabled());
+    EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
+    EXPECT_FALSE(w.MenuAction(QStringLiteral("RemoveReportMenu"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, TreeLoadingPlacesLateChildrenSortsAndKeepsOrphans)
+{
+    // A child stored before its parent, siblings in reverse order, an orphan and a cycle.
+    const int deck = addFolder(QStringLiteral("Wardroom"), 1);
+    const int child = addFolder(QStringLiteral("Late Child"), deck + 3);
+    addFolder(QStringLiteral("Chiefs"), 1);
+    const int late = addFolder(QStringLiteral("Late Parent"), 1);
+    ASSERT_EQ(late, deck + 3);
+    addFolder(QStringLiteral("Orphan"), 999);
+    const int a = addFolder(QStringLiteral("Cycle A"), 0);
+    const int b = addFolder(QStringLiteral("Cycle B"), a);
+    {
+        Database db = Database::open(path);
+        db.execute(QStringLiteral("UPDATE Folders SET Parent = ? WHERE FolderID = ?"), {b, a});
+    }
+    addFolder(QStringLiteral("No Parent"), 0);
+
+    KT_Main w;
+    w.Load();
+    EXPECT_EQ(childTexts(w, QStringLiteral("a 1")),
+              (QStringList{"Chiefs", "Cycle A", "Cycle B", "Late Parent", "Orphan", "Wardroom"}))
+        << "orphans and cycles are shown under the root; a row with no parent is not";
+    EXPECT_EQ(childTexts(w, FolderKey(late)), QStringList{"Late Child"});
+    EXPECT_TRUE(ui::NodeExists(w.Folders(), FolderKey(child)));
+}
+
+TEST_F(MainWindowTest, ListShowsTheFolderAndCountsKinds)
+{
+    const int f = addFolder(QStringLiteral("Deck"), 1);
+    addReport(f, QStringLiteral("ZED, A"), QStringLiteral("Eval"));
+    addReport(f, QStringLiteral("ABLE, B"), QStringLiteral("Eval"));
+    addReport(f, QStringLiteral("MID, C"), QStringLiteral("???"));
+    KT_Main w;
+    w.Load();
+    w.SelectFolder(FolderKey(f));
+    ASSERT_EQ(w.Reports()->topLevelItemCount(), 3);
+    EXPECT_EQ(w.Reports()->topLevelItem(0)->text(1), QStringLiteral("ABLE, B")) << "sorted by name";
+    EXPECT_EQ(w.ReportsLabelText(), QStringLiteral("Reports ( 2 Evals / 0 Fit Reps)"));
+
+    // Header clicks toggle the order whichever column is clicked.
+    w.ReportsColumnClick(1);
+    EXPECT_EQ(w.Reports()->topLevelItem(0)->text(1), QStringLiteral("ZED, A"));
+    w.ReportsColumnClick(5);
+    EXPECT_EQ(w.Reports()->topLevelItem(0)->text(5), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowTest, FolderDropsRefusedAndAccepted)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int a1 = addFolder(QStringLiteral("A1"), a);
+    const int a11 = addFolder(QStringLiteral("A11"), a1);
+    const int b = addFolder(QStringLiteral("B"), 1);
+    KT_Main w;
+    w.Load();
+    const auto node = [&](int id) { return ui::FindNode(w.Folders(), FolderKey(id)); };
+
+    // Into its own subtree: refused, nothing written, the drag state kept.
+    w.SelectFolder(FolderKey(a));
+    w.SetDragMode(QStringLiteral("Move Folder"));
+    w.DropFolderOn(node(a11));
+    EXPECT_EQ(node(a11)->parent()->parent(), node(a));
+    EXPECT_EQ(w.DragMode(), QStringLiteral("Move Folder"));
+    {
+        Database db = Database::open(path);
+        EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT Parent FROM Folders WHERE FolderID = ?"), {a}).value(0).toInt(), 1);
+    }
+    // The root can never move.
+    w.SelectFolder(QStringLiteral("a 1"));
+    w.DropFolderOn(node(b));
+    EXPECT_EQ(node(b)->parent(), w.Folders()->topLevelItem(0));
+
+    // Accepted: A goes under B with its subtree; B is then selected.
+    w.SelectFolder(FolderKey(a));
+    w.DropFolderOn(node(b));
+    EXPECT_EQ(node(a)->parent(), node(b));
+    EXPECT_EQ(node(a11)->parent(), node(a1));
+    EXPECT_EQ(w.SelectedFolderKey(), FolderKey(b));
+    EXPECT_EQ(w.DragMode(), QString());
+    Database db = Database::open(path);
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT Parent FROM Folders WHERE FolderID = ?"), {a}).value(0).toInt(), b);
+}
+
+TEST_F(MainWindowTest, FolderDropOnAFolderDeletedMeanwhileMovesNothing)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int b = addFolder(QStringLiteral("B"), 1);
+    KT_Main w;
+    w.Load();
+    {
+        Database db = Database::open(path);
+        db.execute(QStringLiteral("DELETE FROM Folders WHERE FolderID = ?"), {b});
+    }
+    w.SelectFolder(FolderKey(a));
+    w.DropFolderOn(ui::FindNode(w.Folders(), FolderKey(b)));
+    ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("That folder has been deleted by another user."));
+    EXPECT_EQ(ui::FindNode(w.Folders(), FolderKey(a))->parent(), w.Folders()->topLevelItem(0));
+}
+
+TEST_F(MainWindowTest, ReportDropsMoveOrCopyAndRecountBothFolders)
+{
+    const int src = addFolder(QStringLiteral("Source"), 1, true);
+    const int dst = addFolder(QStringLiteral("Target"), 1, true);
+    const int r1 = addReport(src, QStringLiteral("A"), QStringLiteral("FitRep"), 4);
+    const int r2 = addReport(src, QStringLiteral("B"), QStringLiteral("FitRep"), 5);
+    const int r3 = addReport(src, QStringLiteral("C"), QStringLiteral("FitRep"), 2);
+    const int t1 = addReport(dst, QStringLiteral("T"), QStringLiteral("FitRep"), 3);
+    KT_Main w;
+    w.Load();
+
+    w.SelectFolder(FolderKey(src));
+    selectRows(w, {0, 1});   // A and B
+    w.DropReportsOn(ui::FindNode(w.Folders(), FolderKey(dst)), false);
+    EXPECT_EQ(parentOf(r1), FolderKey(dst));
+    EXPECT_EQ(parentOf(r2), FolderKey(dst));
+    EXPECT_EQ(parentOf(r3), FolderKey(src));
+    EXPECT_EQ(countsOf(r3), (QStringList{"0", "1", "0", "0", "0"})) << "the source recounted";
+    EXPECT_EQ(countsOf(t1), (QStringList{"0", "0", "1", "1", "1"})) << "the target recounted";
+    EXPECT_EQ(w.SelectedFolderKey(), FolderKey(dst));
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 3);
+
+    // Copy with Ctrl onto the report's own folder: duplicates with new ids.
+    selectRows(w, {2});   // T
+    w.DropReportsOn(ui::FindNode(w.Folders(), FolderKey(dst)), true);
+    EXPECT_EQ(reportCount(dst), 4);
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 4);
+}
+
+TEST_F(MainWindowTest, DeletingFoldersAndReports)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int a1 = addFolder(QStringLiteral("A1"), a);
+    const int a11 = addFolder(QStringLiteral("A11"), a1, true);
+    const int keep = addFolder(QStringLiteral("Keep"), 1, true);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    addReport(a11, QStringLiteral("Y"), QStringLiteral("Eval"));
+    addReport(keep, QStringLiteral("K1"), QStringLiteral("Eval"), 3);
+    const int k2 = addReport(keep, QStringLiteral("K2"), QStringLiteral("Eval"), 4);
+    addReport(keep, QStringLiteral("K3"), QStringLiteral("Eval"), 5);
+    KT_Main w;
+    w.Load();
+
+    // The root is refused.
+    w.SelectFolder(QStringLiteral("a 1"));
+    w.DeleteFolderCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Cannot remove 'ROOT' folder."));
+
+    // Cancel deletes nothing; OK takes the whole subtree with its reports.
+    w.SelectFolder(FolderKey(a));
+    ui::Dialogs::setNextAnswer(ui::AnswerCancel);
+    w.DeleteFolderCommand();
+    EXPECT_EQ(reportCount(a11), 1);
+    ui::Dialogs::setNextAnswer(ui::AnswerOK);
+    w.DeleteFolderCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Delete this folder and all of its contents?"));
+    EXPECT_EQ(reportCount(a), 0);
+    EXPECT_EQ(reportCount(a11), 0);
+    EXPECT_FALSE(ui::NodeExists(w.Folders(), FolderKey(a1)));
+    EXPECT_FALSE(ui::NodeExists(w.Folders(), FolderKey(a)));
+
+    // Two of three reports; the folder keeps its summary automatically.
+    w.SelectFolder(FolderKey(keep));
+    selectRows(w, {0, 2});
+    ui::Dialogs::setNextAnswer(ui::AnswerOK);
+    w.DeleteReportsCommand();
+    EXPECT_EQ(reportCount(keep), 1);
+    EXPECT_EQ(countsOf(k2), (QStringList{"0", "0", "0", "1", "0"}));
+    EXPECT_EQ(w.ReportsLabelText(), QStringLiteral("Reports ( 1 Evals / 0 Fit Reps)"));
+
+    // Nothing selected: nothing asked.
+    const int asked = ui::Dialogs::shown().size();
+    w.Reports()->clearSelection();
+    w.DeleteReportsCommand();
+    EXPECT_EQ(ui::Dialogs::shown().size(), asked);
+}
+
+TEST_F(MainWindowTest, RefreshPicksUpOtherUsersChanges)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int gone = addFolder(QStringLiteral("Gone"), 1);
+    addFolder(QStringLiteral("Gone Child"), gone);
+    const int r = addReport(a, QStringLiteral("R"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.SelectFolder(FolderKey(a));
+    const int added = addFolder(QStringLiteral("New"), a);
+    addReport(a, QStringLiteral("S"), QStringLiteral("FitRep"));
+    addReport(a, QStringLiteral("T"), QStringLiteral("FitRep"));
+    {
+        Database db = Database::open(path);
+        db.execute(QStringLiteral("DELETE FROM Folders WHERE FolderID IN (?, ?)"), {gone, gone + 1});
+        db.execute(QStringLiteral("DELETE FROM Reports WHERE ReportID = ?"), {r});
+    }
+    w.MenuAction(QStringLiteral("RefreshView"))->trigger();
+    EXPECT_TRUE(ui::NodeExists(w.Folders(), FolderKey(added)));
+    EXPECT_FALSE(ui::NodeExists(w.Folders(), FolderKey(gone)));
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 2);
+    EXPECT_EQ(w.ReportsLabelText(), QStringLiteral("Reports ( 0 Evals / 2 Fit Reps)"));
+}
+
+TEST_F(MainWindowTest, ColumnWidthsComeBackAfterARestart)
+{
+    {
+        KT_Main w;
+        w.Load();
+        // First start: every column is at least as wide as its header text.
+        for (int i = 0; i < 6; ++i)
+            EXPECT_GT(w.Reports()->columnWidth(i), 10) << i;
+        w.Reports()->setColumnWidth(2, 0);
+        w.Reports()->setColumnWidth(1, 200);
+        w.close();
+    }
+    KT_Main again;
+    again.Load();
+    EXPECT_EQ(again.Reports()->columnWidth(2), 0) << "a stored 0 stays 0";
+    EXPECT_NEAR(again.Reports()->columnWidth(1), 200, 1);
+}
+
+TEST_F(MainWindowTest, FilesThatCannotBeOpenedLeaveNoDatabaseOpen)
+{
+    KT_Main w;
+    w.Load();
+    ASSERT_EQ(w.DBPath(), path);
+    const QString jet = kt::test::FixturePath(QStringLiteral("jet/KTDB-sample.MDB"));
+    w.SetDBPath(jet);
+    EXPECT_EQ(w.DBPath(), QString());
+    EXPECT_TRUE(ui::Dialogs::shown().last().text.startsWith(QStringLiteral("Could not open file. ")));
+    EXPECT_EQ(w.Folders()->topLevelItemCount(), 0);
+    EXPECT_EQ(SettingText(ReadSetting(QStringLiteral("KT_Main"), QStringLiteral("RecentFile1"))), path)
+        << "a failed open leaves the recent list alone";
+
+    // Create Database naming the open database does nothing; a new name is created and opened.
+    w.SetDBPath(path);
+    ui::Dialogs::setNextFileName(path);
+    w.CreateDatabaseCommand();
+    EXPECT_EQ(w.DBPath(), path);
+    const QString fresh = env.path(QStringLiteral("fresh"));
+    ui::Dialogs::setNextFileName(fresh);
+    w.CreateDatabaseCommand();
+    EXPECT_EQ(w.DBPath(), fresh + QStringLiteral(".MDB"));
+    EXPECT_EQ(SettingText(ReadSetting(QStringLiteral("KT_Main"), QStringLiteral("RecentFile2"))), path);
+}
+
+TEST_F(MainWindowTest, StartUpThatCannotCreateTheDefaultDatabaseSaysSo)
+{
+    // DATA is a file, so the default database's folder cannot be made.
+    const QString data = QDir(kt::ProgramFolder()).filePath(QStringLiteral("DATA"));
+    {
+        QFile f(data);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), DefaultDatabasePath());
+    KT_Main w;
+    w.Load();
+    EXPECT_EQ(w.DBPath(), QString());
+    ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Could not open: ") + DefaultDatabasePath());
+}
