@@ -17,6 +17,7 @@
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
 #include "main/CommandStates.h"
+#include "main/Export.h"
 #include "main/FolderStore.h"
 #include "main/FolderTree.h"
 #include "main/RecentFiles.h"
@@ -62,8 +63,7 @@ const QSet<QString> kNotYetAvailable{
     "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
     "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
     "PUValidateReport",
-    "Import", "ImportDataMenu", "PUImportFolder", "Export", "ExportDataMenu", "ExportReport", "ExportReportMenu",
-    "PUExportFolder", "PUExportReport",
+    "Import", "ImportDataMenu", "PUImportFolder",
     "FindReport", "Options", "HelpMenu",
 };
 
@@ -157,6 +157,8 @@ void KT_Main::BuildControls()
         AddButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
     connect(buttons_.value(QStringLiteral("DeleteFolder")), &QPushButton::clicked, this, &KT_Main::DeleteFolderCommand);
     connect(buttons_.value(QStringLiteral("DeleteReport")), &QPushButton::clicked, this, &KT_Main::DeleteReportsCommand);
+    connect(buttons_.value(QStringLiteral("Export")), &QPushButton::clicked, this, &KT_Main::ExportFolderCommand);
+    connect(buttons_.value(QStringLiteral("ExportReport")), &QPushButton::clicked, this, &KT_Main::ExportReportsCommand);
     for (const QString& off : {QStringLiteral("AddFolder"), QStringLiteral("EditFolder"), QStringLiteral("DeleteFolder")})
         buttons_.value(off)->setEnabled(false);
 
@@ -223,6 +225,8 @@ void KT_Main::BuildMenus()
     Command(QStringLiteral("CreateDB"), &KT_Main::CreateDatabaseCommand);
     Command(QStringLiteral("OpenDB"), &KT_Main::OpenDatabaseCommand);
     Command(QStringLiteral("CloseDB"), &KT_Main::CloseDatabaseCommand);
+    Command(QStringLiteral("ExportDataMenu"), &KT_Main::ExportFolderCommand);
+    Command(QStringLiteral("ExportReportMenu"), &KT_Main::ExportReportsCommand);
     connect(actions_.value(QStringLiteral("QuitProgram")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -316,6 +320,7 @@ void KT_Main::BuildPopUps()
     AddAction(folderPopUp_, QStringLiteral("PUExportFolder"), QStringLiteral("Export Folder"));
     AddAction(folderPopUp_, QStringLiteral("PUImportFolder"), QStringLiteral("Import Folder"));
     Command(QStringLiteral("PUDeleteFolder"), &KT_Main::DeleteFolderCommand);
+    Command(QStringLiteral("PUExportFolder"), &KT_Main::ExportFolderCommand);
 
     reportPopUp_ = new QMenu(this);
     reportPopUp_->setObjectName(QStringLiteral("ReportPopUp"));
@@ -331,6 +336,7 @@ void KT_Main::BuildPopUps()
     reportPopUp_->addSeparator();
     AddAction(reportPopUp_, QStringLiteral("PUExportReport"), QStringLiteral("Export Report"));
     Command(QStringLiteral("PUDeleteReport"), &KT_Main::DeleteReportsCommand);
+    Command(QStringLiteral("PUExportReport"), &KT_Main::ExportReportsCommand);
 }
 
 QAction* KT_Main::MenuAction(const QString& name) const { return actions_.value(name); }
@@ -969,13 +975,42 @@ void KT_Main::RecountIfAutoSummary(const QString& folderKey)
         UpdateFolderSummary(QStringLiteral("Folder"));
 }
 
-// ---------------------------------------------------------------- drag and drop
+// ---------------------------------------------------------------- export
 
-void KT_Main::ApplyDragIcon()
+void KT_Main::ExportFolderCommand()
 {
-    // The drag picture itself belongs to the running drag (QDrag); nothing to do here
-    // once it has started, as Qt swaps the copy and move pictures by the proposed action.
+    ExportCommand(true);
 }
+
+void KT_Main::ExportReportsCommand()
+{
+    ExportCommand(false);
+}
+
+void KT_Main::ExportCommand(bool wholeFolder)
+{
+    QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle), QString(),
+                                         QString::fromLatin1(ExportFileFilter));
+    if (IsBlank(file))
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QString::fromLatin1(ExportDefaultSuffix);
+    if (!CanExportTo(file, dbPath_->text())) {
+        ShowError(QString::fromLatin1(CannotExportText));
+        return;
+    }
+    ui::WaitCursor wait;
+    try {
+        if (wholeFolder)
+            ExportFolder(dbPath_->text(), FolderIdFromKey(SelectedFolderKey()), file);
+        else
+            ExportReports(dbPath_->text(), SelectedReportIds(), file);
+    } catch (const db::DbError& e) {
+        ShowError(QString::fromLatin1(ExportFailedText) + e.description());
+    }
+}
+
+// ---------------------------------------------------------------- drag and drop
 
 void KT_Main::StartFolderDrag()
 {

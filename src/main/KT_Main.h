@@ -66,6 +66,8 @@ public:
     void DeleteFolderCommand();
     void DeleteReportsCommand();
     void RefreshViewCommand();
+    void ExportFolderCommand();
+    void ExportReportsCommand();
 
     // Event handlers of the tree and the list (also reached by tests).
     void FolderChosen(QTreeWidgetItem* node);
@@ -123,7 +125,7 @@ private:
     QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage);
     void SetReportsLabel(int evals, int fitReps);
     void RecountIfAutoSummary(const QString& folderKey);
-    void ApplyDragIcon();
+    void ExportCommand(bool wholeFolder);
 
     FolderTree* folders_ = nullptr;
     ReportList* reports_ = nullptr;

@@ -108,6 +108,7 @@ protected:
         for (int r : rows)
             w.Reports()->topLevelItem(r)->setSelected(true);
         w.Reports()->setCurrentItem(w.Reports()->topLevelItem(rows.first()), 0, QItemSelectionModel::NoUpdate);
+        w.InitButtons();   // as the row click does
     }
 };
 
@@ -390,4 +391,41 @@ TEST_F(MainWindowTest, StartUpThatCannotCreateTheDefaultDatabaseSaysSo)
     EXPECT_EQ(w.DBPath(), QString());
     ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
     EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Could not open: ") + DefaultDatabasePath());
+}
+
+TEST_F(MainWindowTest, ExportCommandsWriteANewDatabaseTheUserCanOpen)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addFolder(QStringLiteral("A1"), a);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    addReport(a, QStringLiteral("Y"), QStringLiteral("FitRep"));
+    KT_Main w;
+    w.Load();
+    w.SelectFolder(FolderKey(a));
+    ASSERT_TRUE(w.Button(QStringLiteral("Export"))->isEnabled());
+
+    const QString out = env.path(QStringLiteral("exported"));
+    ui::Dialogs::setNextFileName(out);
+    w.Button(QStringLiteral("Export"))->click();
+    {
+        Database db = Database::open(out + QStringLiteral(".MDB"));
+        EXPECT_EQ(db.openRecordset(QStringLiteral("Folders")).recordCount(), 2);
+        EXPECT_EQ(db.openRecordset(QStringLiteral("Reports")).recordCount(), 2);
+    }
+
+    // The open database itself is refused, however it is spelled.
+    ui::Dialogs::setNextFileName(env.path(QStringLiteral("./KTDB.MDB")));
+    w.MenuAction(QStringLiteral("ExportDataMenu"))->trigger();
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Cannot export to this file."));
+
+    // Selected reports go into the new file's root; the exported file opens in the window.
+    selectRows(w, {1});
+    ASSERT_EQ(w.SelectedReportIds().size(), 1);
+    const QString picked = env.path(QStringLiteral("picked.MDB"));
+    ui::Dialogs::setNextFileName(picked);
+    w.MenuAction(QStringLiteral("ExportReportMenu"))->trigger();
+    w.SetDBPath(picked);
+    EXPECT_EQ(w.DBPath(), picked);
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Reports()->topLevelItem(0)->text(1), QStringLiteral("Y"));
 }
