@@ -40,31 +40,44 @@ void buildTables(Database& db)
 
 } // namespace
 
-void CreateDatabase(const QString& givenPath, const QString& openDatabase)
+namespace {
+
+// The file a database path names: a path ending in a separator gets KTDB.MDB.
+QString DatabaseFile(const QString& givenPath)
 {
     QString path = QDir::fromNativeSeparators(givenPath);
     if (!path.contains(QLatin1Char('/')))
         throw DbError(err::InvalidArgument, QStringLiteral("Invalid procedure call or argument: '%1' names no folder.").arg(givenPath));
     if (path.endsWith(QLatin1Char('/')))
         path += QStringLiteral("KTDB.MDB");
-    const QFileInfo target(path);
-    const QString folder = target.absolutePath();
+    return path;
+}
 
-    if (target.exists()) {
-        if (target.isDir())
-            throw DbError(err::DatabaseExists, QStringLiteral("'%1' is a folder; a database cannot be created there.").arg(path));
-        if (db::IsSameFile(path, openDatabase))
-            throw DbError(err::FileInUse,
-                          QStringLiteral("'%1' is the database that is open now; it cannot be replaced.").arg(path));
-        if (db::IsFileInUse(path))
-            throw DbError(err::FileInUse,
-                          QStringLiteral("'%1' is in use by another program; it cannot be replaced.").arg(path));
-        if (!target.isWritable())
-            throw DbError(err::ReadOnly, QStringLiteral("'%1' is read-only; it cannot be replaced.").arg(path));
-    }
+} // namespace
+
+void CheckReplaceable(const QString& path, const QString& openDatabase)
+{
+    const QFileInfo target(path);
+    if (!target.exists())
+        return;
+    if (target.isDir())
+        throw DbError(err::DatabaseExists, QStringLiteral("'%1' is a folder; a database cannot be created there.").arg(path));
+    if (db::IsSameFile(path, openDatabase))
+        throw DbError(err::FileInUse,
+                      QStringLiteral("'%1' is the database that is open now; it cannot be replaced.").arg(path));
+    if (db::IsFileInUse(path))
+        throw DbError(err::FileInUse, QStringLiteral("'%1' is in use by another program; it cannot be replaced.").arg(path));
+    if (!target.isWritable())
+        throw DbError(err::ReadOnly, QStringLiteral("'%1' is read-only; it cannot be replaced.").arg(path));
+}
+
+QString CreateDatabaseBeside(const QString& givenPath, const QString& openDatabase)
+{
+    const QString path = DatabaseFile(givenPath);
+    CheckReplaceable(path, openDatabase);
+    const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder))
         MakePath(folder);
-
     // The new file is written beside the target and takes its place only when complete,
     // so a failure never leaves the target destroyed or half written.
     const QString temp = folder + QStringLiteral("/.kestrane-new-%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
@@ -77,10 +90,27 @@ void CreateDatabase(const QString& givenPath, const QString& openDatabase)
         QFile::remove(temp + QStringLiteral("-journal"));
         throw;
     }
+    return temp;
+}
+
+void ReplaceWithNewDatabase(const QString& temp, const QString& givenPath, const QString& openDatabase)
+{
+    const QString path = DatabaseFile(givenPath);
+    try {
+        CheckReplaceable(path, openDatabase);   // again: the file may have been opened meanwhile
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temp);
         throw DbError(kPathAccessError, QStringLiteral("Path/File access error: could not write '%1'.").arg(path));
     }
+}
+
+void CreateDatabase(const QString& path, const QString& openDatabase)
+{
+    ReplaceWithNewDatabase(CreateDatabaseBeside(path, openDatabase), path, openDatabase);
 }
 
 bool FieldExists(const db::TableDef& source, const QString& fieldName)

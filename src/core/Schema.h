@@ -11,6 +11,17 @@ namespace db { class Database; class Recordset; struct TableDef; }
 // database named by openDatabase is never replaced. Failures are thrown as db::DbError.
 void CreateDatabase(const QString& path, const QString& openDatabase = QString());
 
+// The same in two steps, for a caller that fills the new database before it takes the
+// place of the file at path: CreateDatabaseBeside writes it under a temporary name in
+// path's folder and returns that name; ReplaceWithNewDatabase then puts it in place
+// (checking again that the file there may be replaced) or removes it and throws.
+QString CreateDatabaseBeside(const QString& path, const QString& openDatabase = QString());
+void ReplaceWithNewDatabase(const QString& temp, const QString& path, const QString& openDatabase = QString());
+
+// Throws db::DbError when the file at path may not be replaced: it is the open database
+// (the same file, however spelled), in use by another program, read-only, or a folder.
+void CheckReplaceable(const QString& path, const QString& openDatabase = QString());
+
 // True when the table definition has a field of that name (letter case ignored).
 bool FieldExists(const db::TableDef& source, const QString& fieldName);
 bool FieldExists(const db::Recordset& source, const QString& fieldName);

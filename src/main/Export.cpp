@@ -117,14 +117,16 @@ private:
     Database db_;
 };
 
-// The new file. Unless kept, it is removed again when this goes: the export made it, so
-// nothing the user had is lost, and a failed export leaves nothing half written behind.
+// The new file. It is filled under a temporary name beside the target and takes the
+// target's place only when complete: a failed export leaves nothing half written behind,
+// and a file the user chose to replace stays as it was.
 class NewFile {
 public:
-    NewFile(const QString& targetPath, const QString& dbPath) : path_(TargetFile(targetPath))
+    NewFile(const QString& targetPath, const QString& dbPath)
+        : target_(TargetFile(targetPath)), dbPath_(dbPath),
+          // Refuses the open database and files in use; nothing is ours to remove when it fails.
+          path_(CreateDatabaseBeside(targetPath, dbPath))
     {
-        // Refuses the open database and files in use; nothing is ours to remove when it fails.
-        CreateDatabase(targetPath, dbPath);
     }
     ~NewFile()
     {
@@ -134,7 +136,7 @@ public:
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
 
-    const QString& path() const { return path_; }
+    const QString& path() const { return target_; }
 
     Database& open()
     {
@@ -148,6 +150,7 @@ public:
         db_.commitTrans();
         db_.close();
         kept_ = true;
+        ReplaceWithNewDatabase(path_, target_, dbPath_);
     }
 
 private:
@@ -163,6 +166,8 @@ private:
         QFile::remove(path_ + QStringLiteral("-journal"));
     }
 
+    QString target_;
+    QString dbPath_;
     QString path_;
     Database db_;
     bool kept_ = false;

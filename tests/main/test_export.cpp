@@ -353,3 +353,19 @@ TEST_F(ExportTest, AFailedExportLeavesNoFileBehindAndSaysWhatFailed)
                         .isEmpty());
     }
 }
+
+TEST_F(ExportTest, AFailedExportKeepsTheFileItWasToReplace)
+{
+    CreateDatabase(target);
+    QFile before(target);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+
+    EXPECT_FALSE(ErrorOf([&] { ExportFolder(source, 42, target); }).isEmpty());
+    QFile after(target);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+    EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList({QStringLiteral(".kestrane-new-*")},
+                                                               QDir::Files | QDir::Hidden).size(), 0);
+}
