@@ -18,6 +18,11 @@
 #include "core/ui/WindowPosition.h"
 #include "main/CommandStates.h"
 #include "main/Export.h"
+#include "main/KT_About.h"
+#include "main/KT_FindReport.h"
+#include "main/KT_Options.h"
+#include "core/HelpTopics.h"
+#include "core/ui/HelpWindow.h"
 #include "main/FolderStore.h"
 #include "main/FolderTree.h"
 #include "main/RecentFiles.h"
@@ -64,7 +69,6 @@ const QSet<QString> kNotYetAvailable{
     "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
     "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
-    "FindReport", "Options", "HelpMenu",
 };
 
 QString errorTitle()
@@ -292,9 +296,23 @@ void KT_Main::BuildMenus()
         AddAction(orvmsgs, QStringLiteral("ORVMSGM0%1").arg(i), QStringLiteral("M0%1").arg(i));
     help->addSeparator();
     AddAction(help, QStringLiteral("AboutOstrel"), QStringLiteral("&About Kestrane"));
-    for (QAction* a : help->actions())
-        a->setEnabled(false);
-    orvmsgs->menuAction()->setEnabled(false);
+
+    // Help topics by the request each item makes; the help window neither disables nor
+    // hides the main window.
+    const auto helpItem = [this](const QString& name, int command, qint32 context) {
+        connect(actions_.value(name), &QAction::triggered, this,
+                [this, command, context] { ui::HelpWindow::ShowHelp(command, context, this); });
+    };
+    helpItem(QStringLiteral("HelpContents"), HelpContentsCommand, 0);
+    helpItem(QStringLiteral("HelpSearch"), HelpIndexCommand, 0);
+    helpItem(QStringLiteral("TechSupport"), HelpContextCommand, 11);
+    helpItem(QStringLiteral("AdminSupport"), HelpContextCommand, 25);
+    helpItem(QStringLiteral("Instruction7710"), HelpContextCommand, 50);
+    for (int i = 1; i <= 6; ++i)
+        helpItem(QStringLiteral("ORVMSGM0%1").arg(i), HelpContextCommand, 50 + i);
+    connect(actions_.value(QStringLiteral("AboutOstrel")), &QAction::triggered, this, [this] { KT_About::Open(this); });
+    connect(actions_.value(QStringLiteral("FindReport")), &QAction::triggered, this, [this] { KT_FindReport::Open(this); });
+    connect(actions_.value(QStringLiteral("Options")), &QAction::triggered, this, [this] { KT_Options::Open(this); });
 }
 
 void KT_Main::BuildPopUps()

@@ -12,6 +12,7 @@
 #include "main/KT_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -428,4 +429,24 @@ TEST_F(MainWindowTest, ExportCommandsWriteANewDatabaseTheUserCanOpen)
     EXPECT_EQ(w.DBPath(), picked);
     EXPECT_EQ(w.Reports()->topLevelItemCount(), 1);
     EXPECT_EQ(w.Reports()->topLevelItem(0)->text(1), QStringLiteral("Y"));
+}
+
+TEST_F(MainWindowTest, DialogsOpenAsTheirOpenersSay)
+{
+    KT_Main w;
+    w.Load();
+    w.show();
+    EXPECT_TRUE(w.MenuAction(QStringLiteral("FindReport"))->isEnabled()) << "the tree holds a node";
+    w.MenuAction(QStringLiteral("FindReport"))->trigger();
+    EXPECT_TRUE(w.isEnabled()) << "Find Report stays beside the enabled main window";
+    w.MenuAction(QStringLiteral("AboutOstrel"))->trigger();
+    EXPECT_FALSE(w.isEnabled()) << "About is modal by hand";
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("KT_About"))
+            top->close();
+    EXPECT_TRUE(w.isEnabled());
+
+    // Closing the database leaves an empty tree: Find Report is off.
+    w.CloseDatabaseCommand();
+    EXPECT_FALSE(w.MenuAction(QStringLiteral("FindReport"))->isEnabled());
 }

@@ -1,0 +1,104 @@
+#include "core/ui/HelpWindow.h"
+
+#include "core/HelpTopics.h"
+#include "core/ui/Dialogs.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kt::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kestrane Help");
+
+QPointer<HelpWindow>& current()
+{
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kTitle);
+
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    contents->setObjectName(QStringLiteral("Contents"));
+    auto* index = new QPushButton(QStringLiteral("&Index"), this);
+    index->setObjectName(QStringLiteral("Index"));
+    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    back->setObjectName(QStringLiteral("Back"));
+    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+    forward->setObjectName(QStringLiteral("Forward"));
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpPage"));
+    browser_->setOpenLinks(true);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {contents, index, back, forward})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+    resize(640, 520);
+
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(contents, &QPushButton::clicked, this, [this] { ShowRequest(HelpContentsCommand); });
+    connect(index, &QPushButton::clicked, this, [this] { ShowRequest(HelpIndexCommand); });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString page = browser_->documentTitle();
+        setWindowTitle(page.isEmpty() ? kTitle : kTitle + QStringLiteral(" - ") + page);
+    });
+}
+
+HelpWindow* HelpWindow::Current()
+{
+    return current();
+}
+
+bool HelpWindow::ShowHelp(int command, qint32 context, QWidget* parent)
+{
+    const HelpPage page = FindHelpPage(command, context);
+    if (!page.problem.isEmpty()) {
+        Dialogs::message(page.problem, Exclamation, kTitle, parent);
+        return false;
+    }
+    if (!current())
+        current() = new HelpWindow;
+    current()->ShowPage(page.path);
+    current()->show();
+    current()->raise();
+    current()->activateWindow();
+    return true;
+}
+
+void HelpWindow::ShowRequest(int command)
+{
+    const HelpPage page = FindHelpPage(command);
+    if (page.problem.isEmpty())
+        ShowPage(page.path);
+    else
+        Dialogs::message(page.problem, Exclamation, kTitle, this);
+}
+
+void HelpWindow::ShowPage(const QString& path)
+{
+    browser_->setSource(QUrl::fromLocalFile(path));
+}
+
+} // namespace kt::ui

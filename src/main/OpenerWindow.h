@@ -1,0 +1,23 @@
+#pragma once
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+namespace kt {
+
+// Windows that are modal by hand (About, Options): the opener disables itself, the
+// child keeps the opener's window name in its hidden FormName label and enables that
+// window again when it closes.
+
+// The window that a FormName caption names: only "KT_Main", "KT_Eval" and "KT_FitRep"
+// (compared exactly) name one; the opener itself is preferred among windows of that name.
+QWidget* WindowNamed(const QString& formName, QWidget* opener = nullptr);
+
+// Enables the window WindowNamed gives, if any.
+void EnableWindowNamed(const QString& formName, QWidget* opener = nullptr);
+
+// The main window's icon, which the dialogs take.
+QIcon MainWindowIcon();
+
+} // namespace kt
