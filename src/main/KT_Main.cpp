@@ -200,6 +200,17 @@ QAction* KT_Main::AddAction(QMenu* menu, const QString& name, const QString& cap
     return a;
 }
 
+void KT_Main::AddActions(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> items)
+{
+    // A pair of nulls stands for a separator.
+    for (const auto& [name, caption] : items) {
+        if (!name)
+            menu->addSeparator();
+        else
+            AddAction(menu, QString::fromLatin1(name), QString::fromLatin1(caption));
+    }
+}
+
 void KT_Main::Command(const QString& name, void (KT_Main::*handler)())
 {
     if (QAction* a = actions_.value(name))
@@ -210,17 +221,21 @@ void KT_Main::BuildMenus()
 {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
     QMenu* newMenu = fileMenu_->addMenu(QStringLiteral("&New"));
-    AddAction(newMenu, QStringLiteral("AddFolderMenu"), QStringLiteral("&Folder"));
-    AddAction(newMenu, QStringLiteral("AddEvalMenu"), QStringLiteral("&Evaluation"));
-    AddAction(newMenu, QStringLiteral("AddFitRepMenu"), QStringLiteral("Fitness &Report"));
+    AddActions(newMenu, {
+        {"AddFolderMenu", "&Folder"},
+        {"AddEvalMenu", "&Evaluation"},
+        {"AddFitRepMenu", "Fitness &Report"},
+    });
     fileMenu_->addSeparator();
-    AddAction(fileMenu_, QStringLiteral("CreateDB"), QStringLiteral("Create &Database"));
-    AddAction(fileMenu_, QStringLiteral("OpenDB"), QStringLiteral("&Open Database"));
-    AddAction(fileMenu_, QStringLiteral("CloseDB"), QStringLiteral("&Close Database"));
-    fileMenu_->addSeparator();
-    AddAction(fileMenu_, QStringLiteral("ImportDataMenu"), QStringLiteral("&Import Data"));
-    AddAction(fileMenu_, QStringLiteral("ExportDataMenu"), QStringLiteral("&Export Folder"));
-    AddAction(fileMenu_, QStringLiteral("ExportReportMenu"), QStringLiteral("Export &Report"));
+    AddActions(fileMenu_, {
+        {"CreateDB", "Create &Database"},
+        {"OpenDB", "&Open Database"},
+        {"CloseDB", "&Close Database"},
+        {nullptr, nullptr},
+        {"ImportDataMenu", "&Import Data"},
+        {"ExportDataMenu", "&Export Folder"},
+        {"ExportReportMenu", "Export &Report"},
+    });
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("MenuBar0"));
     recentSeparatorEnd_ = fileMenu_->addSeparator();
     recentSeparatorEnd_->setObjectName(QStringLiteral("MenuBar9"));
@@ -234,14 +249,16 @@ void KT_Main::BuildMenus()
     connect(actions_.value(QStringLiteral("QuitProgram")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    AddAction(edit, QStringLiteral("EditFolderMenu"), QStringLiteral("Edit &Folder"));
-    AddAction(edit, QStringLiteral("DeleteFolderMenu"), QStringLiteral("Delete Fol&der"));
-    edit->addSeparator();
-    AddAction(edit, QStringLiteral("EditReportMenu"), QStringLiteral("Edit &Report"));
-    AddAction(edit, QStringLiteral("RemoveReportMenu"), QStringLiteral("Delete Re&port(s)"));
-    edit->addSeparator();
-    AddAction(edit, QStringLiteral("ValidateFolderMenu"), QStringLiteral("&Validate Folder"));
-    AddAction(edit, QStringLiteral("ValidateReportMenu"), QStringLiteral("V&alidate Report"));
+    AddActions(edit, {
+        {"EditFolderMenu", "Edit &Folder"},
+        {"DeleteFolderMenu", "Delete Fol&der"},
+        {nullptr, nullptr},
+        {"EditReportMenu", "Edit &Report"},
+        {"RemoveReportMenu", "Delete Re&port(s)"},
+        {nullptr, nullptr},
+        {"ValidateFolderMenu", "&Validate Folder"},
+        {"ValidateReportMenu", "V&alidate Report"},
+    });
     edit->addSeparator();
     AddAction(edit, QStringLiteral("FindReport"), QStringLiteral("F&ind Report"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     AddAction(edit, QStringLiteral("Options"), QStringLiteral("&Options"));
@@ -258,38 +275,46 @@ void KT_Main::BuildMenus()
 
     QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("PrintMenu"));
-    AddAction(print, QStringLiteral("PrintSetup"), QStringLiteral("Printer &Setup"));
-    print->addSeparator();
-    AddAction(print, QStringLiteral("PrintReportMenu"), QStringLiteral("Print &Report"));
-    AddAction(print, QStringLiteral("FrontPageMenu"), QStringLiteral("Print Report Fr&ont Page"));
-    AddAction(print, QStringLiteral("BackPageMenu"), QStringLiteral("Print Report &Back Page"));
-    AddAction(print, QStringLiteral("PrintFolderMenu"), QStringLiteral("Print &Folder"));
-    AddAction(print, QStringLiteral("PrintSummaryMenu"), QStringLiteral("Print Summary &Letter"));
+    AddActions(print, {
+        {"PrintSetup", "Printer &Setup"},
+        {nullptr, nullptr},
+        {"PrintReportMenu", "Print &Report"},
+        {"FrontPageMenu", "Print Report Fr&ont Page"},
+        {"BackPageMenu", "Print Report &Back Page"},
+        {"PrintFolderMenu", "Print &Folder"},
+        {"PrintSummaryMenu", "Print Summary &Letter"},
+    });
     QMenu* alternate = print->addMenu(QStringLiteral("Print Alternate Method"));
     alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
     alternate->menuAction()->setEnabled(false);
-    AddAction(alternate, QStringLiteral("Print_Alternate_Method_PR_Menu"), QStringLiteral("Print Report"));
-    AddAction(alternate, QStringLiteral("Print_Alternate_Method_PRFP_Menu"), QStringLiteral("Print Report Front Page"));
-    AddAction(alternate, QStringLiteral("Print_Alternate_Method_PRBP_Menu"), QStringLiteral("Print Report Back Page"));
-    AddAction(alternate, QStringLiteral("Print_Alternate_Method_Folder_Menu"), QStringLiteral("Print Folder"));
-    AddAction(alternate, QStringLiteral("Print_Alternate_Method_Blank_Eval_Menu"), QStringLiteral("Print Blank Eval"));
-    AddAction(alternate, QStringLiteral("Print_Alternate_Method_Blank_Fitrep_Menu"), QStringLiteral("Print Blank Fitrep"));
+    AddActions(alternate, {
+        {"Print_Alternate_Method_PR_Menu", "Print Report"},
+        {"Print_Alternate_Method_PRFP_Menu", "Print Report Front Page"},
+        {"Print_Alternate_Method_PRBP_Menu", "Print Report Back Page"},
+        {"Print_Alternate_Method_Folder_Menu", "Print Folder"},
+        {"Print_Alternate_Method_Blank_Eval_Menu", "Print Blank Eval"},
+        {"Print_Alternate_Method_Blank_Fitrep_Menu", "Print Blank Fitrep"},
+    });
     print->addSeparator();
-    AddAction(print, QStringLiteral("PrintPBE"), QStringLiteral("Print Blank &Evaluation"));
-    AddAction(print, QStringLiteral("PrintPBFR"), QStringLiteral("Print Blank F&itness Report"));
-    AddAction(print, QStringLiteral("PrintPBSL"), QStringLiteral("Print Blank S&ummary Letter"));
-    print->addSeparator();
-    AddAction(print, QStringLiteral("RequestPSR"), QStringLiteral("Print &PSR Request Form"));
-    AddAction(print, QStringLiteral("RequestMicrofiche"), QStringLiteral("Print &Microfiche Request Form"));
+    AddActions(print, {
+        {"PrintPBE", "Print Blank &Evaluation"},
+        {"PrintPBFR", "Print Blank F&itness Report"},
+        {"PrintPBSL", "Print Blank S&ummary Letter"},
+        {nullptr, nullptr},
+        {"RequestPSR", "Print &PSR Request Form"},
+        {"RequestMicrofiche", "Print &Microfiche Request Form"},
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    AddAction(help, QStringLiteral("HelpContents"), QStringLiteral("&Contents"));
-    AddAction(help, QStringLiteral("HelpSearch"), QStringLiteral("&Search for Help on ..."));
-    AddAction(help, QStringLiteral("TechSupport"), QStringLiteral("&Technical Support"));
-    AddAction(help, QStringLiteral("AdminSupport"), QStringLiteral("&Administrative Support"));
-    help->addSeparator();
-    AddAction(help, QStringLiteral("Instruction7710"), QStringLiteral("&TAVBUR Instruction 7710"));
+    AddActions(help, {
+        {"HelpContents", "&Contents"},
+        {"HelpSearch", "&Search for Help on ..."},
+        {"TechSupport", "&Technical Support"},
+        {"AdminSupport", "&Administrative Support"},
+        {nullptr, nullptr},
+        {"Instruction7710", "&TAVBUR Instruction 7710"},
+    });
     QMenu* orvmsgs = help->addMenu(QStringLiteral("ORVMSGs"));
     orvmsgs->setObjectName(QStringLiteral("ORVMSGs"));
     for (int i = 1; i <= 6; ++i)
@@ -323,36 +348,42 @@ void KT_Main::BuildPopUps()
     folderPopUp_->setObjectName(QStringLiteral("FolderPopUp"));
     QMenu* puNew = folderPopUp_->addMenu(QStringLiteral("New"));
     puNew->setObjectName(QStringLiteral("PUNew"));
-    AddAction(puNew, QStringLiteral("PUNewFEval"), QStringLiteral("Evaluation"));
-    AddAction(puNew, QStringLiteral("PUNewFFitRep"), QStringLiteral("Fitness Report"));
-    AddAction(puNew, QStringLiteral("PUNewFFolder"), QStringLiteral("Folder"));
+    AddActions(puNew, {
+        {"PUNewFEval", "Evaluation"},
+        {"PUNewFFitRep", "Fitness Report"},
+        {"PUNewFFolder", "Folder"},
+    });
     folderPopUp_->addSeparator();
-    AddAction(folderPopUp_, QStringLiteral("PUEditFolder"), QStringLiteral("Edit Folder"));
-    AddAction(folderPopUp_, QStringLiteral("PUDeleteFolder"), QStringLiteral("Delete Folder"));
-    folderPopUp_->addSeparator();
-    AddAction(folderPopUp_, QStringLiteral("PUPrintFolder"), QStringLiteral("Print Folder"));
-    AddAction(folderPopUp_, QStringLiteral("PUPrintSummary"), QStringLiteral("Print Summary"));
-    folderPopUp_->addSeparator();
-    AddAction(folderPopUp_, QStringLiteral("PUValidateFolder"), QStringLiteral("Validate Folder"));
-    folderPopUp_->addSeparator();
-    AddAction(folderPopUp_, QStringLiteral("PUExportFolder"), QStringLiteral("Export Folder"));
-    AddAction(folderPopUp_, QStringLiteral("PUImportFolder"), QStringLiteral("Import Folder"));
+    AddActions(folderPopUp_, {
+        {"PUEditFolder", "Edit Folder"},
+        {"PUDeleteFolder", "Delete Folder"},
+        {nullptr, nullptr},
+        {"PUPrintFolder", "Print Folder"},
+        {"PUPrintSummary", "Print Summary"},
+        {nullptr, nullptr},
+        {"PUValidateFolder", "Validate Folder"},
+        {nullptr, nullptr},
+        {"PUExportFolder", "Export Folder"},
+        {"PUImportFolder", "Import Folder"},
+    });
     Command(QStringLiteral("PUDeleteFolder"), &KT_Main::DeleteFolderCommand);
     Command(QStringLiteral("PUExportFolder"), &KT_Main::ExportFolderCommand);
 
     reportPopUp_ = new QMenu(this);
     reportPopUp_->setObjectName(QStringLiteral("ReportPopUp"));
-    AddAction(reportPopUp_, QStringLiteral("PUNewREval"), QStringLiteral("New Evaluation"));
-    AddAction(reportPopUp_, QStringLiteral("PUNewRFitRep"), QStringLiteral("New Fitness Report"));
-    reportPopUp_->addSeparator();
-    AddAction(reportPopUp_, QStringLiteral("PUEditReport"), QStringLiteral("Edit Report"));
-    AddAction(reportPopUp_, QStringLiteral("PUDeleteReport"), QStringLiteral("Delete Report"));
-    reportPopUp_->addSeparator();
-    AddAction(reportPopUp_, QStringLiteral("PUPrintReport"), QStringLiteral("Print Report"));
-    reportPopUp_->addSeparator();
-    AddAction(reportPopUp_, QStringLiteral("PUValidateReport"), QStringLiteral("Validate Report"));
-    reportPopUp_->addSeparator();
-    AddAction(reportPopUp_, QStringLiteral("PUExportReport"), QStringLiteral("Export Report"));
+    AddActions(reportPopUp_, {
+        {"PUNewREval", "New Evaluation"},
+        {"PUNewRFitRep", "New Fitness Report"},
+        {nullptr, nullptr},
+        {"PUEditReport", "Edit Report"},
+        {"PUDeleteReport", "Delete Report"},
+        {nullptr, nullptr},
+        {"PUPrintReport", "Print Report"},
+        {nullptr, nullptr},
+        {"PUValidateReport", "Validate Report"},
+        {nullptr, nullptr},
+        {"PUExportReport", "Export Report"},
+    });
     Command(QStringLiteral("PUDeleteReport"), &KT_Main::DeleteReportsCommand);
     Command(QStringLiteral("PUExportReport"), &KT_Main::ExportReportsCommand);
 }

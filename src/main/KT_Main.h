@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QRect>
+#include <initializer_list>
+#include <utility>
 
 class QAction;
 class QFrame;
@@ -114,6 +116,7 @@ private:
     void BuildMenus();
     void BuildPopUps();
     QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
+    void AddActions(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> items);
     QPushButton* AddButton(const QString& name, const QString& caption);
     void Command(const QString& name, void (KT_Main::*handler)());
     void OpenRule();
