@@ -58,16 +58,12 @@ QString PaygradeOf(QVariant& rate)
 
 QString PaygradeOf(QString& rate)
 {
-    QVariant v(rate);
-    const QString code = PaygradeOf(v);
-    rate = v.toString();
-    return code;
+    return OnTextVariable(rate, [&](QVariant& v) { return PaygradeOf(v); });
 }
 
 QString PaygradeOf(const QVariant& rate)
 {
-    QVariant copy = rate;
-    return PaygradeOf(copy);
+    return OnCopyOf(rate, [&](QVariant& v) { return PaygradeOf(v); });
 }
 
 bool IsEnlisted(QVariant& rate)
@@ -77,16 +73,12 @@ bool IsEnlisted(QVariant& rate)
 
 bool IsEnlisted(QString& rate)
 {
-    QVariant v(rate);
-    const bool result = IsEnlisted(v);
-    rate = v.toString();
-    return result;
+    return OnTextVariable(rate, [&](QVariant& v) { return IsEnlisted(v); });
 }
 
 bool IsEnlisted(const QVariant& rate)
 {
-    QVariant copy = rate;
-    return IsEnlisted(copy);
+    return OnCopyOf(rate, [&](QVariant& v) { return IsEnlisted(v); });
 }
 
 bool IsEvalPaygrade(QVariant& rate)
@@ -98,16 +90,12 @@ bool IsEvalPaygrade(QVariant& rate)
 
 bool IsEvalPaygrade(QString& rate)
 {
-    QVariant v(rate);
-    const bool result = IsEvalPaygrade(v);
-    rate = v.toString();
-    return result;
+    return OnTextVariable(rate, [&](QVariant& v) { return IsEvalPaygrade(v); });
 }
 
 bool IsEvalPaygrade(const QVariant& rate)
 {
-    QVariant copy = rate;
-    return IsEvalPaygrade(copy);
+    return OnCopyOf(rate, [&](QVariant& v) { return IsEvalPaygrade(v); });
 }
 
 bool IsFitRepPaygrade(const QVariant& rate)
@@ -124,16 +112,12 @@ bool IsOfficerGrade(QVariant& rate)
 
 bool IsOfficerGrade(QString& rate)
 {
-    QVariant v(rate);
-    const bool result = IsOfficerGrade(v);
-    rate = v.toString();
-    return result;
+    return OnTextVariable(rate, [&](QVariant& v) { return IsOfficerGrade(v); });
 }
 
 bool IsOfficerGrade(const QVariant& rate)
 {
-    QVariant copy = rate;
-    return IsOfficerGrade(copy);
+    return OnCopyOf(rate, [&](QVariant& v) { return IsOfficerGrade(v); });
 }
 
 QString BilletSubcatList()

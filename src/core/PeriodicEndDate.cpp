@@ -73,15 +73,6 @@ bool isLeapYear(const QString& yearDigits)
     return DaysInMonth(2, year) == 29;
 }
 
-template <typename Fn>
-auto withTextRate(QString& rate, Fn fn)
-{
-    QVariant v(rate);
-    auto result = fn(v);
-    rate = v.toString();
-    return result;
-}
-
 } // namespace
 
 bool IsValidToDate(QVariant& rate, const QString& endDate, bool active, bool inactive, bool tar)
@@ -117,13 +108,12 @@ bool IsValidToDate(QVariant& rate, const QString& endDate, bool active, bool ina
 
 bool IsValidToDate(QString& rate, const QString& endDate, bool active, bool inactive, bool tar)
 {
-    return withTextRate(rate, [&](QVariant& v) { return IsValidToDate(v, endDate, active, inactive, tar); });
+    return OnTextVariable(rate, [&](QVariant& v) { return IsValidToDate(v, endDate, active, inactive, tar); });
 }
 
 bool IsValidToDate(const QVariant& rate, const QString& endDate, bool active, bool inactive, bool tar)
 {
-    QVariant copy = rate;
-    return IsValidToDate(copy, endDate, active, inactive, tar);
+    return OnCopyOf(rate, [&](QVariant& v) { return IsValidToDate(v, endDate, active, inactive, tar); });
 }
 
 QString ExpectedToDate(QVariant& rate, const QVariant& endDate, bool active, bool inactive, bool tar)
@@ -160,13 +150,12 @@ QString ExpectedToDate(QVariant& rate, const QVariant& endDate, bool active, boo
 
 QString ExpectedToDate(QString& rate, const QVariant& endDate, bool active, bool inactive, bool tar)
 {
-    return withTextRate(rate, [&](QVariant& v) { return ExpectedToDate(v, endDate, active, inactive, tar); });
+    return OnTextVariable(rate, [&](QVariant& v) { return ExpectedToDate(v, endDate, active, inactive, tar); });
 }
 
 QString ExpectedToDate(const QVariant& rate, const QVariant& endDate, bool active, bool inactive, bool tar)
 {
-    QVariant copy = rate;
-    return ExpectedToDate(copy, endDate, active, inactive, tar);
+    return OnCopyOf(rate, [&](QVariant& v) { return ExpectedToDate(v, endDate, active, inactive, tar); });
 }
 
 } // namespace kt

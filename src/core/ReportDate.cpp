@@ -76,8 +76,7 @@ bool IsValidReportDate(QVariant& value)
 
 bool IsValidReportDate(const QVariant& value)
 {
-    QVariant copy = value;
-    return IsValidReportDate(copy);
+    return OnCopyOf(value, [&](QVariant& v) { return IsValidReportDate(v); });
 }
 
 int DaysInMonth(int month, int& year)

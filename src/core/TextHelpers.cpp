@@ -231,16 +231,12 @@ QString LastChar(QVariant& value)
 
 QString LastChar(QString& value)
 {
-    QVariant v(value);
-    const QString result = LastChar(v);
-    value = v.toString();
-    return result;
+    return OnTextVariable(value, [&](QVariant& v) { return LastChar(v); });
 }
 
 QString LastChar(const QVariant& value)
 {
-    QVariant copy = value;
-    return LastChar(copy);
+    return OnCopyOf(value, [&](QVariant& v) { return LastChar(v); });
 }
 
 int CountOccurrences(QString& text, const QString& find)
@@ -294,8 +290,7 @@ QString CenterText(QString& value, int width)
 
 QString CenterText(const QVariant& value, int width)
 {
-    QVariant copy = value;
-    return CenterText(copy, width);
+    return OnCopyOf(value, [&](QVariant& v) { return CenterText(v, width); });
 }
 
 int CountDutiesLines(const QVariant& text)
@@ -379,16 +374,12 @@ int CountWrappedLines(QVariant& text, int width)
 
 int CountWrappedLines(QString& text, int width)
 {
-    QVariant v(text);
-    const int count = CountWrappedLines(v, width);
-    text = v.toString();
-    return count;
+    return OnTextVariable(text, [&](QVariant& v) { return CountWrappedLines(v, width); });
 }
 
 int CountWrappedLines(const QVariant& text, int width)
 {
-    QVariant copy = text;
-    return CountWrappedLines(copy, width);
+    return OnCopyOf(text, [&](QVariant& v) { return CountWrappedLines(v, width); });
 }
 
 } // namespace kt

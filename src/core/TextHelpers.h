@@ -4,6 +4,24 @@
 
 namespace kt {
 
+// Runs an operation that changes its QVariant argument on a text variable (the variable
+// then holds what the operation left) or on a copy of a value (the value is untouched).
+template <typename Operation>
+auto OnTextVariable(QString& text, Operation&& operation)
+{
+    QVariant v(text);
+    auto result = operation(v);
+    text = v.toString();
+    return result;
+}
+
+template <typename Operation>
+auto OnCopyOf(const QVariant& value, Operation&& operation)
+{
+    QVariant copy = value;
+    return operation(copy);
+}
+
 // Small text and value helpers used by every window and module.
 //
 // A "value" is a field or control value held in a QVariant: Null is an invalid
