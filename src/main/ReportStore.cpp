@@ -58,17 +58,27 @@ QString Quoted(const QString& identifier)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-// Copies one row by ReportID: the new id and the Parent are bound, every other field of
-// the table definition is taken from the source row as stored.
-QString CopyStatement(const db::TableDef& reports)
+// Copies rows by ReportID: each (source, new id) pair of the VALUES list gives one new
+// row with the new id and the bound Parent, every other field of the table definition
+// taken from the source row as stored. pairs is the number of pairs the statement binds.
+QString CopyStatement(const db::TableDef& reports, int pairs)
 {
     QStringList fields;
-    for (const db::FieldDef& f : reports.fields)
-        if (!f.isAutoNumber() && f.name.compare(QLatin1String("Parent"), Qt::CaseInsensitive) != 0)
-            fields << Quoted(f.name);
-    const QString list = fields.join(QStringLiteral(", "));
-    return QStringLiteral("INSERT INTO Reports (ReportID, Parent, %1) SELECT ?, ?, %1 FROM Reports WHERE ReportID = ?")
-        .arg(list);
+    QStringList sourceFields;
+    for (const db::FieldDef& f : reports.fields) {
+        if (f.isAutoNumber() || f.name.compare(QLatin1String("Parent"), Qt::CaseInsensitive) == 0)
+            continue;
+        fields << Quoted(f.name);
+        sourceFields << QStringLiteral("r.") + Quoted(f.name);
+    }
+    QStringList marks;
+    for (int i = 0; i < pairs; ++i)
+        marks << QStringLiteral("(?, ?)");
+    return QStringLiteral("WITH copies(source, copy) AS (VALUES %1) "
+                          "INSERT INTO Reports (ReportID, Parent, %2) "
+                          "SELECT copies.copy, ?, %3 FROM copies JOIN Reports r ON r.ReportID = copies.source")
+        .arg(marks.join(QStringLiteral(", ")), fields.join(QStringLiteral(", ")),
+             sourceFields.join(QStringLiteral(", ")));
 }
 
 QString Signed(int n)
@@ -170,19 +180,27 @@ QList<int> CopyReports(const QString& dbPath, const QList<int>& reportIds, const
         db::Transaction tx(db);
         const QString key = CheckTarget(db, targetKey);
         const QSet<int> existing = ExistingReportIds(db, reportIds);
-        const QString copy = CopyStatement(db.tableDef(QStringLiteral("Reports")));
         // A new row of an append-only recordset hands out the next ReportID by the
-        // table's own counter; the row itself is then written by the copy statement.
+        // table's own counter; the rows themselves are written by the copy statement.
         Recordset numbers = db.openRecordset(QStringLiteral("SELECT * FROM Reports"), {}, db::RecordsetType::Dynaset,
                                              db::AppendOnly);
+        QVariantList pairs;
         for (int id : reportIds) {
             if (!existing.contains(id))
                 continue;
             numbers.addNew();
-            const int newId = numbers.value(QStringLiteral("ReportID")).toInt();
+            const int copyId = numbers.value(QStringLiteral("ReportID")).toInt();
             numbers.cancelUpdate();
-            db.execute(copy, {newId, key, id});
-            copies.append(newId);
+            pairs << id << copyId;
+            copies.append(copyId);
+        }
+        const db::TableDef reports = db.tableDef(QStringLiteral("Reports"));
+        constexpr int kPairsPerStatement = 250;
+        for (qsizetype start = 0; start < pairs.size(); start += 2 * kPairsPerStatement) {
+            QVariantList params = pairs.mid(start, 2 * kPairsPerStatement);
+            const int count = int(params.size() / 2);
+            params << key;
+            db.execute(CopyStatement(reports, count), params);
         }
         numbers.close();
         tx.commit();

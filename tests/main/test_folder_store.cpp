@@ -82,8 +82,9 @@ TEST_F(FolderStoreTest, MovesAFolderOrRefusesWithoutWriting)
             EXPECT_EQ(folderParent(c.folder), c.target) << c.what;
         } else {
             EXPECT_FALSE(error.isEmpty()) << c.what;
-            if (!c.message.isEmpty())
+            if (!c.message.isEmpty()) {
                 EXPECT_EQ(error, c.message) << c.what;
+            }
             EXPECT_EQ(folderParent(c.folder), before) << c.what;
         }
     }

@@ -119,6 +119,16 @@ TEST_F(ReportStoreTest, MovesReportsInOneGoSkippingThoseInPlaceOrGone)
     EXPECT_EQ(reportParent(b), QStringLiteral("a 2"));
     EXPECT_EQ(reportCount(), 3);
 
+    // More ids than one statement takes: the real ones lie in different pieces.
+    QList<int> many;
+    for (int i = 0; i < 1200; ++i)
+        many << 100000 + i;
+    many[0] = b;
+    many[1199] = there;
+    EXPECT_EQ(MoveReports(path, many, FolderKey(1)), 2);
+    EXPECT_EQ(reportParent(b), QStringLiteral("a 1"));
+    EXPECT_EQ(reportParent(there), QStringLiteral("a 1"));
+
     open().execute(QStringLiteral("DELETE FROM Folders WHERE FolderID = 2"));
     EXPECT_EQ(errorOf([&] { MoveReports(path, {a}, FolderKey(2)); }), deleted);
     EXPECT_EQ(reportParent(a), QStringLiteral("a 3"));
@@ -142,9 +152,11 @@ TEST_F(ReportStoreTest, CopiesAreWholeRowsWithTheirOwnIds)
         db::Database db = open();
         db::Recordset original = db.openRecordset(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {source});
         db::Recordset duplicate = db.openRecordset(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {copy});
-        for (int i = 0; i < original.fieldCount(); ++i)
-            if (original.fieldName(i) != QLatin1String("ReportID"))
+        for (int i = 0; i < original.fieldCount(); ++i) {
+            if (original.fieldName(i) != QLatin1String("ReportID")) {
                 EXPECT_EQ(original.value(i), duplicate.value(i)) << original.fieldName(i).toStdString();
+            }
+        }
     }
 
     // Into another folder; then the next new report still gets a number of its own.

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the benchmark programs, generates a database of about 20,000 reports in 300
+# folders in a temporary folder and times the main window's data operations on it
+# against bare SQLite. Options: --scattered (the worst-case report layout), and the
+# number of timed runs per step (default 31). Non-zero when a target is missed.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${KT_BUILD_DIR:-$ROOT/build}"
+
+LAYOUT=()
+RUNS=31
+for arg in "$@"; do
+  case "$arg" in
+    --scattered) LAYOUT=(--scattered) ;;
+    *) RUNS="$arg" ;;
+  esac
+done
+
+"$ROOT/scripts/setup.sh"
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+"$BUILD_DIR/bench/kt_bench_generate" "${LAYOUT[@]}" "$WORK/bench.MDB"
+"$BUILD_DIR/bench/kt_bench" "$WORK/bench.MDB" "$RUNS"
