@@ -24,8 +24,9 @@ QList<ReportListRow> ListRows(const Database& db, const QString& folderKey)
                             {folderKey});
     QList<ReportListRow> rows;
     rows.reserve(rs.recordCount());
+    ui::ReportListFormatter format;
     ForEachRow(rs, [&](const Recordset& row) {
-        rows.append({ui::ReportListCells(row), row.value(3).toString(), row.value(5).toInt()});
+        rows.append({format.cells(row), row.value(3).toString(), row.value(5).toInt()});
     });
     return rows;
 }

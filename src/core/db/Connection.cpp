@@ -3,7 +3,12 @@
 #include "core/db/DbError.h"
 #include "core/db/Values.h"
 
+#include <QFile>
+#include <QPair>
+#include <QRandomGenerator>
+#include <limits>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace kt::db {
 
@@ -126,19 +131,63 @@ int Connection::catalogGeneration()
     return st.step() ? sqlite3_column_int(st.handle(), 0) : 0;
 }
 
+int NewCatalogGeneration(int current)
+{
+    // A random mark rather than a counter, so that two files never share one by chance
+    // (a file's identity on disk can be reused once it is deleted).
+    int next = 0;
+    do
+        next = int(QRandomGenerator::global()->bounded(1, std::numeric_limits<int>::max()));
+    while (next == current);
+    return next;
+}
+
 void Connection::catalogChanged()
 {
-    const int next = catalogGeneration() + 1;
-    execute(QStringLiteral("PRAGMA user_version = %1").arg(next));
+    execute(QStringLiteral("PRAGMA user_version = %1").arg(NewCatalogGeneration(catalogGeneration())));
     generation_ = -1;   // reload on next use
 }
+
+namespace {
+
+// Table definitions already read, shared by every connection to the same file while its
+// catalog generation stays the same: opening a connection then reads no definitions.
+struct CachedCatalog {
+    int generation = -1;
+    QList<TableDef> tables;
+};
+
+QHash<QPair<quint64, quint64>, CachedCatalog>& catalogCache()
+{
+    static QHash<QPair<quint64, quint64>, CachedCatalog> cache;
+    return cache;
+}
+
+QPair<quint64, quint64> fileIdentity(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {0, 0};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+} // namespace
 
 const QList<TableDef>& Connection::tables()
 {
     requireOpen();
     const int gen = catalogGeneration();
     if (gen != generation_) {
-        loadCatalog();
+        const auto identity = fileIdentity(path_);
+        auto& cache = catalogCache();
+        const auto it = cache.constFind(identity);
+        if (identity.second != 0 && it != cache.constEnd() && it->generation == gen) {
+            tables_ = it->tables;
+        } else {
+            loadCatalog();
+            if (identity.second != 0)
+                cache.insert(identity, CachedCatalog{gen, tables_});
+        }
         generation_ = gen;
     }
     return tables_;

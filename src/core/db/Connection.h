@@ -78,6 +78,9 @@ private:
     QList<TableDef> tables_;
 };
 
+// A new catalog generation mark, different from current.
+int NewCatalogGeneration(int current);
+
 // Throws the DbError for a failed SQLite call.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, const QString& context = QString());
 

@@ -99,12 +99,19 @@ Database Database::open(const QString& path, OpenMode mode)
     sqlite3* h = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     auto conn = std::make_shared<Connection>(h, info.absoluteFilePath(), readOnly);
     try {
-        Statement st(h, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                     {QStringLiteral("SysTableDefs")});
-        if (!st.step() || sqlite3_column_int(st.handle(), 0) == 0)
-            throw DbError(err::NotADatabase,
-                          QStringLiteral("'%1' is not a Kestrane database (unrecognized database format).").arg(path));
-        conn->tables();
+        try {
+            conn->tables();
+        } catch (const DbError& e) {
+            // Tell a SQLite file of another program (no catalog) from other failures.
+            if (e.number() == err::NotADatabase)
+                throw;
+            Statement st(h, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                         {QStringLiteral("SysTableDefs")});
+            if (!st.step() || sqlite3_column_int(st.handle(), 0) == 0)
+                throw DbError(err::NotADatabase,
+                              QStringLiteral("'%1' is not a Kestrane database (unrecognized database format).").arg(path));
+            throw;
+        }
     } catch (const DbError& e) {
         conn->close();
         if (e.number() == err::NotADatabase && !e.description().contains(path))
@@ -141,7 +148,7 @@ Database Database::create(const QString& path)
             "CREATE TABLE SysIndexes (TableName TEXT NOT NULL COLLATE NOCASE, Name TEXT NOT NULL, "
             "FieldName TEXT NOT NULL, IsPrimary INTEGER NOT NULL, Required INTEGER NOT NULL, "
             "PRIMARY KEY (TableName, Name))"));
-        conn->execute(QStringLiteral("PRAGMA user_version = 1"));
+        conn->execute(QStringLiteral("PRAGMA user_version = %1").arg(NewCatalogGeneration(0)));
         conn->commit();
     } catch (...) {
         conn->close();

@@ -62,7 +62,9 @@ struct Recordset::Impl {
     bool canUpdate = false;
     QList<FieldDef> columns;
     QList<bool> tableField;    // the column is a field of the base table
-    QHash<QString, int> byName;
+    QHash<QString, int> byName;        // lower-cased names
+    QHash<QString, int> bySpelling;    // names as the query spells them, tried first
+    int live = 0;                      // rows not deleted
     int keyColumn = -1;
     QList<Row> rows;
     int pos = 0;
@@ -82,6 +84,9 @@ struct Recordset::Impl {
 
     int column(const QString& name) const
     {
+        const auto exact = bySpelling.constFind(name);
+        if (exact != bySpelling.constEnd())
+            return *exact;
         const auto it = byName.constFind(name.toLower());
         if (it == byName.constEnd())
             throw DbError(err::ItemNotFound, QStringLiteral("Item not found in this collection (field '%1').").arg(name));
@@ -143,6 +148,7 @@ struct Recordset::Impl {
                 rows.append(std::move(r));
             }
         }
+        live = rows.size();
         pos = 0;
         mode = EditMode::None;
     }
@@ -165,6 +171,8 @@ struct Recordset::Impl {
             }
             if (!byName.contains(name.toLower()))
                 byName.insert(name.toLower(), i);
+            if (!bySpelling.contains(name))
+                bySpelling.insert(name, i);
         }
         if (t) {
             table = t->name;
@@ -258,11 +266,7 @@ bool Recordset::isBOF() const
 
 int Recordset::recordCount() const
 {
-    int n = 0;
-    for (const auto& r : d->rows)
-        if (!r.deleted)
-            ++n;
-    return n;
+    return d->live;
 }
 
 bool Recordset::updatable() const { return d->canUpdate; }
@@ -434,6 +438,7 @@ void Recordset::edit()
     QVector<QVariant> stored = row.values;
     if (!d->fetch(row.values[d->keyColumn], stored)) {
         row.deleted = true;
+        --d->live;
         throw DbError(err::RecordDeleted, QStringLiteral("Record is deleted."));
     }
     const bool changed = !d->sameAsStored(row.values, stored);
@@ -484,6 +489,7 @@ void Recordset::update()
                   values);
         const bool atEnd = d->pos >= d->rows.size();
         d->rows.append(Impl::Row{d->buffer, false});
+        ++d->live;
         d->lastModified = d->rows.size() - 1;
         if (atEnd)
             d->pos = d->rows.size();
@@ -576,6 +582,7 @@ void Recordset::deleteRow()
         throw;
     }
     row.deleted = true;
+    --d->live;
 }
 
 EditMode Recordset::editMode() const { return d->mode; }
@@ -591,6 +598,7 @@ void Recordset::requery()
 void Recordset::close()
 {
     d->rows.clear();
+    d->live = 0;
     d->mode = EditMode::None;
     d->conn.reset();
 }

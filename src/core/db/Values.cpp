@@ -213,8 +213,23 @@ QVariant ReadColumn(sqlite3_stmt* stmt, int column, const FieldDef* f)
     case FieldType::Long:
         return QVariant(int(sqlite3_column_int64(stmt, column)));
     case FieldType::DateTime: {
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                            sqlite3_column_bytes(stmt, column));
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        const int size = sqlite3_column_bytes(stmt, column);
+        if (size == 10 && text[4] == '-' && text[7] == '-') {
+            // The stored form "yyyy-MM-dd", read directly: lists show thousands of dates.
+            const auto digits = [text](int from, int count) {
+                int n = 0;
+                for (int i = from; i < from + count; ++i) {
+                    if (text[i] < '0' || text[i] > '9')
+                        return -1;
+                    n = n * 10 + (text[i] - '0');
+                }
+                return n;
+            };
+            const QDate d(digits(0, 4), digits(5, 2), digits(8, 2));
+            return d.isValid() ? QVariant(d) : QVariant();
+        }
+        const QString s = QString::fromUtf8(text, size);
         if (s.size() <= 10) {
             const QDate d = QDate::fromString(s, Qt::ISODate);
             return d.isValid() ? QVariant(d) : QVariant();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
 
 class QTreeWidget;
@@ -16,6 +17,20 @@ constexpr int RecordIdColumn = 5;
 // The six cells of a report row, from a recordset on a Reports row (Rate, Name, SSN,
 // ReportType, ToDate, ReportID); "???" where a value is missing.
 QStringList ReportListCells(const db::Recordset& rs);
+
+// The same for many rows of one recordset: the locale's date format and the fields'
+// places are looked up once.
+class ReportListFormatter {
+public:
+    ReportListFormatter();
+    QStringList cells(const db::Recordset& rs);
+
+private:
+    QLocale locale_;
+    QString dateFormat_;
+    const db::Recordset* columnsOf_ = nullptr;
+    int columns_[6] = {-1, -1, -1, -1, -1, -1};
+};
 
 // Appends one row for the recordset's current row to the end of the list.
 QTreeWidgetItem* AddReportListItem(QTreeWidget* list, const db::Recordset& rs, const QIcon& icon = QIcon());
