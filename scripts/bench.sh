@@ -17,9 +17,13 @@ for arg in "$@"; do
 done
 
 "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 "$BUILD_DIR/bench/kt_bench_generate" "${LAYOUT[@]}" "$WORK/bench.MDB"
-"$BUILD_DIR/bench/kt_bench" "$WORK/bench.MDB" "$RUNS"
+status=0
+"$BUILD_DIR/bench/kt_bench" "$WORK/bench.MDB" "$RUNS" || status=$?
+echo
+"$BUILD_DIR/bench/kt_bench_window" "$WORK/bench.MDB" || status=$?
+exit $status

@@ -126,7 +126,23 @@ double NumericValue(const QString& text)
 
 bool IsBlank(const QVariant& value)
 {
-    return IsNullValue(value) || TrimBlanks(value.toString()).isEmpty();
+    if (IsNullValue(value))
+        return true;
+    // Numbers, dates and flags always have a text; only a text can be empty or blanks.
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Double: case QMetaType::Bool:
+    case QMetaType::QDate: case QMetaType::QDateTime:
+        return false;
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        for (QChar c : text)
+            if (c != QLatin1Char(' '))
+                return false;
+        return true;
+    }
+    default:
+        return TrimBlanks(value.toString()).isEmpty();
+    }
 }
 
 QString FormatSSN(const QVariant& value)
