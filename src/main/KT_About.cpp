@@ -36,7 +36,8 @@ QLabel* BoldLabel(QWidget* parent, const char* name, const QString& text, int le
 KT_About* KT_About::Open(QWidget* opener)
 {
     opener->setEnabled(false);
-    auto* about = new KT_About(opener);
+    // No parent: a child of the disabled opener would be disabled with it.
+    auto* about = new KT_About(nullptr);
     about->SetFormName(opener->objectName());
     about->show();
     return about;

@@ -20,6 +20,7 @@
 #include "main/Export.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
+#include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
@@ -60,7 +61,6 @@ constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" whil
 // Commands whose windows come with later parts of the program: they are shown with their
 // captions but stay off until they work.
 const QSet<QString> kNotYetAvailable{
-    "AddFolder", "EditFolder", "AddFolderMenu", "EditFolderMenu", "PUNewFFolder", "PUEditFolder",
     "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
     "EditReport", "EditReportMenu", "PUEditReport",
     "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
@@ -162,6 +162,8 @@ void KT_Main::BuildControls()
     connect(buttons_.value(QStringLiteral("DeleteFolder")), &QPushButton::clicked, this, &KT_Main::DeleteFolderCommand);
     connect(buttons_.value(QStringLiteral("DeleteReport")), &QPushButton::clicked, this, &KT_Main::DeleteReportsCommand);
     connect(buttons_.value(QStringLiteral("Export")), &QPushButton::clicked, this, &KT_Main::ExportFolderCommand);
+    connect(buttons_.value(QStringLiteral("AddFolder")), &QPushButton::clicked, this, &KT_Main::CreateFolderCommand);
+    connect(buttons_.value(QStringLiteral("EditFolder")), &QPushButton::clicked, this, &KT_Main::EditFolderCommand);
     connect(buttons_.value(QStringLiteral("ExportReport")), &QPushButton::clicked, this, &KT_Main::ExportReportsCommand);
     for (const QString& off : {QStringLiteral("AddFolder"), QStringLiteral("EditFolder"), QStringLiteral("DeleteFolder")})
         buttons_.value(off)->setEnabled(false);
@@ -245,6 +247,7 @@ void KT_Main::BuildMenus()
     Command(QStringLiteral("OpenDB"), &KT_Main::OpenDatabaseCommand);
     Command(QStringLiteral("CloseDB"), &KT_Main::CloseDatabaseCommand);
     Command(QStringLiteral("ExportDataMenu"), &KT_Main::ExportFolderCommand);
+    Command(QStringLiteral("AddFolderMenu"), &KT_Main::CreateFolderCommand);
     Command(QStringLiteral("ExportReportMenu"), &KT_Main::ExportReportsCommand);
     connect(actions_.value(QStringLiteral("QuitProgram")), &QAction::triggered, this, &QWidget::close);
 
@@ -263,6 +266,7 @@ void KT_Main::BuildMenus()
     AddAction(edit, QStringLiteral("FindReport"), QStringLiteral("F&ind Report"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     AddAction(edit, QStringLiteral("Options"), QStringLiteral("&Options"));
     Command(QStringLiteral("DeleteFolderMenu"), &KT_Main::DeleteFolderCommand);
+    Command(QStringLiteral("EditFolderMenu"), &KT_Main::EditFolderCommand);
     Command(QStringLiteral("RemoveReportMenu"), &KT_Main::DeleteReportsCommand);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -367,6 +371,8 @@ void KT_Main::BuildPopUps()
         {"PUImportFolder", "Import Folder"},
     });
     Command(QStringLiteral("PUDeleteFolder"), &KT_Main::DeleteFolderCommand);
+    Command(QStringLiteral("PUNewFFolder"), &KT_Main::CreateFolderCommand);
+    Command(QStringLiteral("PUEditFolder"), &KT_Main::EditFolderCommand);
     Command(QStringLiteral("PUExportFolder"), &KT_Main::ExportFolderCommand);
 
     reportPopUp_ = new QMenu(this);
@@ -1025,6 +1031,16 @@ void KT_Main::RecountIfAutoSummary(const QString& folderKey)
 }
 
 // ---------------------------------------------------------------- export
+
+void KT_Main::CreateFolderCommand()
+{
+    KT_FolderTemplate::CreateFolder(this);
+}
+
+void KT_Main::EditFolderCommand()
+{
+    KT_FolderTemplate::EditFolder(this);
+}
 
 void KT_Main::ExportFolderCommand()
 {

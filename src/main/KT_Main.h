@@ -55,6 +55,8 @@ public:
     void DisplayReports(const QString& folderKey);
     void RefreshReports();
     void SelectFolder(const QString& folderKey);   // selects the node and lists its reports
+    // Adds a folder node (last under parent, or at the top); openImage: shows "open" while expanded.
+    QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage);
 
     // Layout and commands.
     void AdjustForm();
@@ -68,6 +70,8 @@ public:
     void DeleteFolderCommand();
     void DeleteReportsCommand();
     void RefreshViewCommand();
+    void CreateFolderCommand();
+    void EditFolderCommand();
     void ExportFolderCommand();
     void ExportReportsCommand();
 
@@ -125,7 +129,6 @@ private:
     void SplitterMoved(int topTwips);
     void SplitterReleased();
     void ShowError(const QString& text);
-    QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage);
     void SetReportsLabel(int evals, int fitReps);
     void RecountIfAutoSummary(const QString& folderKey);
     void ExportCommand(bool wholeFolder);

@@ -57,7 +57,8 @@ KT_Options* KT_Options::Open(QWidget* opener)
     KT_Options* options = nullptr;
     {
         ui::WaitCursor wait;
-        options = new KT_Options(opener);
+        // No parent: a child of the disabled opener would be disabled with it.
+        options = new KT_Options(nullptr);
         options->SetFormName(opener->objectName());
         options->show();
     }

@@ -9,9 +9,11 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/TreeHelpers.h"
 #include "main/FolderTree.h"
+#include "main/KT_FolderTemplate.h"
 #include "main/KT_Main.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -442,11 +444,41 @@ TEST_F(MainWindowTest, DialogsOpenAsTheirOpenersSay)
     w.MenuAction(QStringLiteral("AboutOstrel"))->trigger();
     EXPECT_FALSE(w.isEnabled()) << "About is modal by hand";
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("KT_About"))
+        if (top->objectName() == QLatin1String("KT_About")) {
+            EXPECT_TRUE(top->isEnabled()) << "the box itself can be used";
             top->close();
+        }
+    EXPECT_TRUE(w.isEnabled());
+    w.MenuAction(QStringLiteral("Options"))->trigger();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("KT_Options")) {
+            EXPECT_TRUE(top->isEnabled());
+            top->close();
+        }
     EXPECT_TRUE(w.isEnabled());
 
     // Closing the database leaves an empty tree: Find Report is off.
     w.CloseDatabaseCommand();
     EXPECT_FALSE(w.MenuAction(QStringLiteral("FindReport"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, CreateFolderCommandMakesAFolderUnderTheSelectedOne)
+{
+    const int parent = addFolder(QStringLiteral("Wardroom"), 1);
+    KT_Main w;
+    w.Load();
+    w.SelectFolder(FolderKey(parent));
+    w.InitButtons();
+    ASSERT_TRUE(w.Button(QStringLiteral("AddFolder"))->isEnabled());
+    w.Button(QStringLiteral("AddFolder"))->click();
+    KT_FolderTemplate* t = KT_FolderTemplate::Current();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(w.isEnabled());
+    auto* name = qobject_cast<QLineEdit*>(t->Control(QStringLiteral("FolderName")));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("Deck Division"));
+    t->SaveButtonClick();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(childTexts(w, FolderKey(parent)), QStringList{"Deck Division"});
 }
