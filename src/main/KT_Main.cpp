@@ -1177,6 +1177,7 @@ void KT_Main::DropFolderOn(QTreeWidgetItem* target)
         }
         folders_->setDropHighlight(nullptr);
         dragMode_.clear();
+        InitButtons();   // the list was filled again
     };
     if (!target || !moved || NodeKey(target) == NodeKey(moved)) {
         finalStep();
@@ -1218,6 +1219,7 @@ void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
         }
         folders_->setDropHighlight(nullptr);
         dragMode_.clear();
+        InitButtons();   // the list was filled again
     };
     if (!target) {
         finalStep();
