@@ -878,14 +878,18 @@ void KT_Main::ReportsKeyUp(int key)
 
 // ---------------------------------------------------------------- layout
 
-void KT_Main::AdjustForm()
+void KT_Main::ReadLayoutInputs()
 {
     layout_.folderHeight = int(NumericValue(SettingText(ReadSetting(kMain, QStringLiteral("FolderHeight")))));
     layout_.innerWidth = PixelsToTwipsX(canvas_->width());
     layout_.innerHeight = PixelsToTwipsY(canvas_->height());
+    layout_.windowHeight = PixelsToTwipsY(frameGeometry().height());
     layout_.buttonsShown = actions_.value(QStringLiteral("ButtonsMenu"))->isChecked();
     layout_.folderHeightChanged = false;
-    AdjustFormLayout(layout_);
+}
+
+void KT_Main::FinishLayout()
+{
     if (layout_.folderHeightChanged)
         WriteSetting(kMain, QStringLiteral("FolderHeight"), QString::number(layout_.folderHeight));
     ApplyLayout();
@@ -893,22 +897,19 @@ void KT_Main::AdjustForm()
         DisplayReports(NodeKey(node));
 }
 
+void KT_Main::AdjustForm()
+{
+    ReadLayoutInputs();
+    AdjustFormLayout(layout_);
+    FinishLayout();
+}
+
 void KT_Main::InitForm()
 {
-    const bool shown = actions_.value(QStringLiteral("ButtonsMenu"))->isChecked();
-    buttonFrame_->setVisible(shown);
-    layout_.folderHeight = int(NumericValue(SettingText(ReadSetting(kMain, QStringLiteral("FolderHeight")))));
-    layout_.innerWidth = PixelsToTwipsX(canvas_->width());
-    layout_.innerHeight = PixelsToTwipsY(canvas_->height());
-    layout_.windowHeight = PixelsToTwipsY(frameGeometry().height());
-    layout_.buttonsShown = shown;
-    layout_.folderHeightChanged = false;
+    buttonFrame_->setVisible(actions_.value(QStringLiteral("ButtonsMenu"))->isChecked());
+    ReadLayoutInputs();
     InitFormLayout(layout_);
-    if (layout_.folderHeightChanged)
-        WriteSetting(kMain, QStringLiteral("FolderHeight"), QString::number(layout_.folderHeight));
-    ApplyLayout();
-    if (QTreeWidgetItem* node = folders_->currentItem(); node && !IsBlank(dbPath_->text()))
-        DisplayReports(NodeKey(node));
+    FinishLayout();
 }
 
 void KT_Main::ApplyLayout()

@@ -23,16 +23,6 @@ namespace {
 
 const QString kFolderById = QStringLiteral("SELECT * FROM Folders WHERE FolderID = ?");
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 QString shown(QWidget* w)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -192,7 +182,7 @@ TEST_F(BoundRecordTest, RefusedValuesLeaveTheRowUnstoredAndPending)
         other->setText(QStringLiteral("CHANGED"));
         box->setEditText(c.text);
 
-        EXPECT_EQ(errorOf([&] { binder.UpdateRecord(); }), c.error);
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { binder.UpdateRecord(); }), c.error);
         if (c.error) {
             EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("KEPT")));
             EXPECT_EQ(binder.Recordset().editMode(), EditMode::InProgress);
@@ -315,7 +305,7 @@ TEST_F(BoundRecordTest, ARowChangedByAnotherUserIsNotOverwritten)
     Database other = Database::open(file);
     other.execute(QStringLiteral("UPDATE Folders SET Name = ? WHERE FolderID = ?"), {QStringLiteral("THEIRS"), id});
 
-    EXPECT_EQ(errorOf([&] { binder.UpdateRecord(); }), err::WriteConflict);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { binder.UpdateRecord(); }), err::WriteConflict);
     EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
     EXPECT_TRUE(binder.DataChanged());
 }

@@ -52,16 +52,6 @@ protected:
     }
 };
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 } // namespace
 
 TEST_F(DbLayerTest, DefinitionsKeepOrderTypesSizesAndDefaults)
@@ -131,7 +121,7 @@ TEST_F(DbLayerTest, ValuesThatDoNotFitAreRefusedNotCut)
         {"PersonID", 7, err::FieldNotUpdatable},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(errorOf([&] { rs.setValue(QString::fromLatin1(c.field), c.value); }), c.error) << c.field;
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { rs.setValue(QString::fromLatin1(c.field), c.value); }), c.error) << c.field;
     rs.setValue(QStringLiteral("Name"), QStringLiteral("TEN CHARS!"));
     rs.setValue(QStringLiteral("Mark"), -32768);
     rs.setValue(QStringLiteral("Flag"), true);
@@ -153,7 +143,7 @@ TEST_F(DbLayerTest, FieldNamesAndTextComparisonsIgnoreCase)
     EXPECT_TRUE(rs.findFirst(QStringLiteral("name"), QStringLiteral("smith")));
     EXPECT_FALSE(rs.findFirst(QStringLiteral("name"), QStringLiteral("jones")));
     EXPECT_TRUE(rs.noMatch());
-    EXPECT_EQ(errorOf([&] { rs.value(QStringLiteral("Nope")); }), err::ItemNotFound);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { rs.value(QStringLiteral("Nope")); }), err::ItemNotFound);
 }
 
 TEST_F(DbLayerTest, NavigationAndNoCurrentRecord)
@@ -161,8 +151,8 @@ TEST_F(DbLayerTest, NavigationAndNoCurrentRecord)
     Recordset empty = db.openRecordset(QStringLiteral("People"));
     EXPECT_TRUE(empty.isEOF());
     EXPECT_TRUE(empty.isBOF());
-    EXPECT_EQ(errorOf([&] { empty.value(QStringLiteral("Name")); }), err::NoCurrentRecord);
-    EXPECT_EQ(errorOf([&] { empty.edit(); }), err::NoCurrentRecord);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { empty.value(QStringLiteral("Name")); }), err::NoCurrentRecord);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { empty.edit(); }), err::NoCurrentRecord);
 
     addPerson(QStringLiteral("A"));
     addPerson(QStringLiteral("B"));
@@ -172,7 +162,7 @@ TEST_F(DbLayerTest, NavigationAndNoCurrentRecord)
     EXPECT_EQ(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("B"));
     rs.moveNext();
     EXPECT_TRUE(rs.isEOF());
-    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), err::NoCurrentRecord);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { rs.moveNext(); }), err::NoCurrentRecord);
 }
 
 TEST_F(DbLayerTest, SnapshotsAndReadOnlyFilesRefuseChanges)
@@ -180,17 +170,17 @@ TEST_F(DbLayerTest, SnapshotsAndReadOnlyFilesRefuseChanges)
     addPerson(QStringLiteral("A"));
     Recordset snap = db.openRecordset(QStringLiteral("People"), {}, RecordsetType::Snapshot);
     EXPECT_FALSE(snap.updatable());
-    EXPECT_EQ(errorOf([&] { snap.edit(); }), err::ReadOnly);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { snap.edit(); }), err::ReadOnly);
     db.close();
 
     Database ro = Database::open(file, OpenMode::ReadOnly);
     Recordset rs = ro.openRecordset(QStringLiteral("People"));
-    EXPECT_EQ(errorOf([&] { rs.addNew(); }), err::ReadOnly);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { rs.addNew(); }), err::ReadOnly);
 
     QFile::setPermissions(file, QFile::ReadOwner);
     // (An administrator may write any file; then there is nothing to refuse.)
     if (!QFileInfo(file).isWritable())
-        EXPECT_EQ(errorOf([&] { Database::open(file); }), err::ReadOnly);
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { Database::open(file); }), err::ReadOnly);
 }
 
 TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
@@ -209,7 +199,7 @@ TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
     b.setValue(QStringLiteral("Name"), QStringLiteral("THEIRS"));
     b.update();
 
-    EXPECT_EQ(errorOf([&] { a.update(); }), err::WriteConflict);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { a.update(); }), err::WriteConflict);
     EXPECT_EQ(theirs.openRecordset(sql, {id}).value(QStringLiteral("Name")).toString(), QStringLiteral("THEIRS"))
         << "the conflicting write stored nothing";
 
@@ -223,7 +213,7 @@ TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
     // A row another user deleted cannot be edited, stored or deleted again.
     Recordset c = mine.openRecordset(sql, {id}, RecordsetType::Dynaset, SeeChanges);
     theirs.openRecordset(sql, {id}).deleteRow();
-    EXPECT_EQ(errorOf([&] { c.edit(); }), err::RecordDeleted);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { c.edit(); }), err::RecordDeleted);
 }
 
 TEST_F(DbLayerTest, UpdateOfARowDeletedMeanwhileFails)
@@ -235,7 +225,7 @@ TEST_F(DbLayerTest, UpdateOfARowDeletedMeanwhileFails)
     a.edit();
     a.setValue(QStringLiteral("Mark"), 5);
     other.openRecordset(sql, {id}).deleteRow();
-    EXPECT_EQ(errorOf([&] { a.update(); }), err::RecordDeleted);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { a.update(); }), err::RecordDeleted);
     EXPECT_EQ(db.openRecordset(QStringLiteral("People")).recordCount(), 0) << "the row was not written back";
 }
 
@@ -271,7 +261,7 @@ TEST_F(DbLayerTest, FieldsAppendToTablesWithRowsAndDefaultsChange)
 {
     addPerson(QStringLiteral("A"));
     db.appendField(QStringLiteral("People"), FieldDef{QStringLiteral("Extra"), FieldType::Boolean, 0, 0, true, false, {}});
-    EXPECT_EQ(errorOf([&] {
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] {
                   db.appendField(QStringLiteral("People"), FieldDef{QStringLiteral("extra"), FieldType::Memo, 0, 0, true, false, {}});
               }),
               err::FieldDefinedTwice);
@@ -319,7 +309,7 @@ TEST_F(TempEnvTest, FilesThatAreNoDatabaseOfOursAreRefused)
         const QByteArray before = QFileInfo::exists(c.path) && QFileInfo(c.path).isFile()
                                       ? [&] { QFile f(c.path); f.open(QIODevice::ReadOnly); return f.readAll(); }()
                                       : QByteArray();
-        EXPECT_EQ(errorOf([&] { Database::open(c.path); }), c.error) << c.path.toStdString();
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { Database::open(c.path); }), c.error) << c.path.toStdString();
         if (!before.isEmpty()) {
             QFile f(c.path);
             f.open(QIODevice::ReadOnly);

@@ -15,16 +15,6 @@ using kt::test::TempEnvTest;
 
 namespace {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const DbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 QStringList names(const TableDef& t)
 {
     QStringList n;
@@ -155,25 +145,25 @@ TEST_F(TempEnvTest, CreateDatabaseNeverReplacesADatabaseInUse)
     // The open database, named by another spelling of its path.
     const QString otherSpelling = env.path(QStringLiteral("./sub/../KTDB.MDB"));
     QDir().mkpath(env.path(QStringLiteral("sub")));
-    EXPECT_EQ(errorOf([&] { CreateDatabase(path, otherSpelling); }), err::FileInUse);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { CreateDatabase(path, otherSpelling); }), err::FileInUse);
 
     // A file another connection (another program) holds open.
     {
         Database holder = Database::open(path);
-        EXPECT_EQ(errorOf([&] { CreateDatabase(path); }), err::FileInUse);
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { CreateDatabase(path); }), err::FileInUse);
     }
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), before);
     f.close();
-    EXPECT_EQ(errorOf([&] { CreateDatabase(path); }), 0) << "free again once closed";
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { CreateDatabase(path); }), 0) << "free again once closed";
 }
 
 TEST_F(TempEnvTest, CreateDatabasePathForms)
 {
     CreateDatabase(env.path(QStringLiteral("folder/")));
     EXPECT_TRUE(QFileInfo::exists(env.path(QStringLiteral("folder/KTDB.MDB"))));
-    EXPECT_EQ(errorOf([] { CreateDatabase(QStringLiteral("KTDB.MDB")); }), err::InvalidArgument);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([] { CreateDatabase(QStringLiteral("KTDB.MDB")); }), err::InvalidArgument);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("KTDB.MDB")));
 }
 
@@ -204,5 +194,5 @@ TEST_F(TempEnvTest, DriveAvailableAndMakePath)
     blocker.open(QIODevice::WriteOnly);
     blocker.close();
     MakePath(env.path(QStringLiteral("file")));    // anything existing stops it, a file too
-    EXPECT_EQ(errorOf([&] { MakePath(env.path(QStringLiteral("file/below"))); }), 75);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { MakePath(env.path(QStringLiteral("file/below"))); }), 75);
 }

@@ -3,6 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/AppState.h"
+#include "core/db/DbError.h"
 
 #include <QDir>
 
@@ -29,6 +30,16 @@ TempEnv::~TempEnv()
 QString TempEnv::path(const QString& relative) const
 {
     return relative.isEmpty() ? dir_.path() : dir_.path() + QLatin1Char('/') + relative;
+}
+
+int DbErrorNumberOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const db::DbError& e) {
+        return e.number();
+    }
+    return 0;
 }
 
 QString FixturePath(const QString& relative)

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <ostream>
 
@@ -30,6 +31,9 @@ class TempEnvTest : public ::testing::Test {
 protected:
     TempEnv env;
 };
+
+// The number of the database error a call throws, 0 when it throws none.
+int DbErrorNumberOf(const std::function<void()>& call);
 
 // Absolute path of a shared sample file (sample databases, import files).
 QString FixturePath(const QString& relative);
