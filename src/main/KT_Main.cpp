@@ -87,6 +87,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(kMain);
     setWindowTitle(QStringLiteral("Kestrane"));
+    setWindowIcon(ui::ProgramIcon(QStringLiteral("kestrane.ico")));
     BuildControls();
     BuildMenus();
     BuildPopUps();
