@@ -72,9 +72,11 @@ HelpPage FindHelpPage(int command, qint32 context)
         return {QString(), QStringLiteral("Unknown help request %1.").arg(command)};
     }
 
+    // A page may name a place in it: "page.html#place".
     const QString path = JoinPath(folder, page);
-    if (!QFileInfo(path).isFile())
-        return {QString(), QStringLiteral("The help topic cannot be found:\n%1").arg(path)};
+    const QString file = path.section(QLatin1Char('#'), 0, 0);
+    if (!QFileInfo(file).isFile())
+        return {QString(), QStringLiteral("The help topic cannot be found:\n%1").arg(file)};
     return {path, QString()};
 }
 

@@ -115,7 +115,12 @@ protected:
         }
         ASSERT_TRUE(QFileInfo::exists(JoinPath(target, QStringLiteral("contents.html"))));
     }
-    QString shownPage() const { return QFileInfo(ui::HelpWindow::Current()->Browser()->source().toLocalFile()).fileName(); }
+    QString shownPage() const
+    {
+        const QUrl source = ui::HelpWindow::Current()->Browser()->source();
+        const QString file = QFileInfo(source.toLocalFile()).fileName();
+        return source.hasFragment() ? file + QLatin1Char('#') + source.fragment() : file;
+    }
 };
 
 } // namespace
@@ -391,12 +396,12 @@ TEST_F(HelpTest, EveryHelpRequestOfTheMenusOpensItsPage)
         {HelpContextCommand, 11, "tech-support.html", "Technical Support"},
         {HelpContextCommand, 25, "admin-support.html", "Administrative Support"},
         {HelpContextCommand, 50, "instruction-7710.html", "TAVBUR Instruction 7710"},
-        {HelpContextCommand, 51, "orvmsg-m01.html", "ORVMSG M01"},
-        {HelpContextCommand, 52, "orvmsg-m02.html", "ORVMSG M02"},
-        {HelpContextCommand, 53, "orvmsg-m03.html", "ORVMSG M03"},
-        {HelpContextCommand, 54, "orvmsg-m04.html", "ORVMSG M04"},
-        {HelpContextCommand, 55, "orvmsg-m05.html", "ORVMSG M05"},
-        {HelpContextCommand, 56, "orvmsg-m06.html", "ORVMSG M06"},
+        {HelpContextCommand, 51, "orvmsgs.html#m01", "ORVMSG Change Messages"},
+        {HelpContextCommand, 52, "orvmsgs.html#m02", "ORVMSG Change Messages"},
+        {HelpContextCommand, 53, "orvmsgs.html#m03", "ORVMSG Change Messages"},
+        {HelpContextCommand, 54, "orvmsgs.html#m04", "ORVMSG Change Messages"},
+        {HelpContextCommand, 55, "orvmsgs.html#m05", "ORVMSG Change Messages"},
+        {HelpContextCommand, 56, "orvmsgs.html#m06", "ORVMSG Change Messages"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(ui::HelpWindow::ShowHelp(c.command, c.context)) << c.page;
@@ -421,7 +426,7 @@ TEST_F(HelpTest, MissingHelpFolderOrPageIsReported)
     EXPECT_TRUE(Dialogs::shown()[0].text.contains(HelpFolder()));
 
     installHelp();
-    QFile::remove(JoinPath(HelpFolder(), QStringLiteral("orvmsg-m03.html")));
+    QFile::remove(JoinPath(HelpFolder(), QStringLiteral("orvmsgs.html")));
     EXPECT_FALSE(ui::HelpWindow::ShowHelp(HelpContextCommand, 53));
     EXPECT_TRUE(messages().last().startsWith(QStringLiteral("The help topic cannot be found:")));
 }

@@ -98,7 +98,11 @@ void HelpWindow::ShowRequest(int command)
 
 void HelpWindow::ShowPage(const QString& path)
 {
-    browser_->setSource(QUrl::fromLocalFile(path));
+    QUrl url = QUrl::fromLocalFile(path.section(QLatin1Char('#'), 0, 0));
+    const QString place = path.section(QLatin1Char('#'), 1);
+    if (!place.isEmpty())
+        url.setFragment(place);
+    browser_->setSource(url);
 }
 
 } // namespace kt::ui
