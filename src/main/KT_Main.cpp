@@ -676,10 +676,8 @@ void KT_Main::RefreshFolders()
 void KT_Main::SelectFolder(const QString& folderKey)
 {
     if (QTreeWidgetItem* node = ui::FindNode(folders_, folderKey)) {
-        loadingTree_ = true;
-        folders_->setCurrentItem(node);
+        SelectNodeQuietly(node);
         folders_->scrollToItem(node);
-        loadingTree_ = false;
         DisplayReports(folderKey);
     }
 }
@@ -703,9 +701,7 @@ void KT_Main::FoldersMouseDown(QTreeWidgetItem* node, Qt::MouseButtons buttons, 
     if (!node)
         return;
     if (folders_->currentItem() != node) {
-        loadingTree_ = true;
-        folders_->setCurrentItem(node);
-        loadingTree_ = false;
+        SelectNodeQuietly(node);
         if (buttons != Qt::RightButton)
             FolderChosen(node);
     }
@@ -1168,21 +1164,29 @@ void KT_Main::FoldersDragDrop(const QString& source)
         folders_->setDropHighlight(nullptr);
 }
 
+void KT_Main::SelectNodeQuietly(QTreeWidgetItem* node)
+{
+    // The selection changes without the folder-chosen handling (no listing, no reads).
+    loadingTree_ = true;
+    folders_->setCurrentItem(node);
+    loadingTree_ = false;
+}
+
+void KT_Main::FinishDrop(QTreeWidgetItem* target)
+{
+    // Every drop on the tree ends here: the target becomes the selected folder.
+    if (target)
+        SelectNodeQuietly(target);
+    folders_->setDropHighlight(nullptr);
+    dragMode_.clear();
+    InitButtons();   // the list was filled again
+}
+
 void KT_Main::DropFolderOn(QTreeWidgetItem* target)
 {
     QTreeWidgetItem* moved = folders_->currentItem();
-    const auto finalStep = [this, target] {
-        if (target) {
-            loadingTree_ = true;
-            folders_->setCurrentItem(target);
-            loadingTree_ = false;
-        }
-        folders_->setDropHighlight(nullptr);
-        dragMode_.clear();
-        InitButtons();   // the list was filled again
-    };
     if (!target || !moved || NodeKey(target) == NodeKey(moved)) {
-        finalStep();
+        FinishDrop(target);
         return;
     }
     if (ui::IsUnderNode(target, moved)) {
@@ -1208,23 +1212,13 @@ void KT_Main::DropFolderOn(QTreeWidgetItem* target)
     target->setExpanded(true);
     loadingTree_ = false;
     DisplayReports(NodeKey(target));
-    finalStep();
+    FinishDrop(target);
 }
 
 void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
 {
-    const auto finalStep = [this, target] {
-        if (target) {
-            loadingTree_ = true;
-            folders_->setCurrentItem(target);
-            loadingTree_ = false;
-        }
-        folders_->setDropHighlight(nullptr);
-        dragMode_.clear();
-        InitButtons();   // the list was filled again
-    };
     if (!target) {
-        finalStep();
+        FinishDrop(target);
         return;
     }
     const QString targetKey = NodeKey(target);
@@ -1237,7 +1231,7 @@ void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
         else
             MoveReports(dbPath_->text(), ids, targetKey);
     } catch (const db::DbError& e) {
-        finalStep();
+        FinishDrop(target);
         DisplayReports(targetKey);
         ShowError(e.description());
         return;
@@ -1245,16 +1239,14 @@ void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
     try {
         // The source folder is still the selected one for its recount, then the target.
         RecountIfAutoSummary(sourceKey);
-        loadingTree_ = true;
-        folders_->setCurrentItem(target);
-        loadingTree_ = false;
+        SelectNodeQuietly(target);
         RecountIfAutoSummary(targetKey);
     } catch (const db::DbError& e) {
         loadingTree_ = false;
         ShowError(QStringLiteral("The folder summary could not be recounted. ") + e.description());
     }
     DisplayReports(targetKey);
-    finalStep();
+    FinishDrop(target);
 }
 
 } // namespace kt

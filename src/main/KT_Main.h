@@ -125,6 +125,8 @@ private:
     void Command(const QString& name, void (KT_Main::*handler)());
     void OpenRule();
     void LoadRecentFiles();
+    void SelectNodeQuietly(QTreeWidgetItem* node);
+    void FinishDrop(QTreeWidgetItem* target);
     void ReadLayoutInputs();
     void FinishLayout();   // stores the splitter, places the controls, lists the folder again
     void ApplyLayout();

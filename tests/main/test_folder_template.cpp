@@ -1,7 +1,7 @@
 // The folder template window with a real database and main window: creating a folder from
 // its parent's template, editing and saving, cancelling, the block entry rules, the field
 // limits, the tree after Save and the summary recount.
-#include "TestEnv.h"
+#include "MainWindowFixture.h"
 
 #include "core/FolderKey.h"
 #include "core/Schema.h"
@@ -34,19 +34,9 @@ namespace {
 
 using Values = QList<QPair<QString, QVariant>>;
 
-class FolderTemplateTest : public kt::test::TempEnvTest {
+class FolderTemplateTest : public kt::test::MainWindowFixture {
 protected:
-    QString path = env.path(QStringLiteral("KTDB.MDB"));
     std::unique_ptr<KT_Main> main;
-
-    void SetUp() override
-    {
-        ui::Dialogs::setScripted(true);
-        ui::Dialogs::reset();
-        CreateDatabase(path);
-        InitSettings();
-        WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), path);
-    }
 
     void TearDown() override
     {
@@ -54,8 +44,7 @@ protected:
             w->CancelButtonClick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
-        ui::Dialogs::reset();
-        ui::Dialogs::setScripted(false);
+        MainWindowFixture::TearDown();
     }
 
     // The main window, loaded once the test's folders are in the database.

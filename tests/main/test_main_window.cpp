@@ -1,5 +1,5 @@
 // The main window with a real database: tree loading, the report list, drops and deletions.
-#include "TestEnv.h"
+#include "MainWindowFixture.h"
 
 #include "core/FolderKey.h"
 #include "core/ProgramFolder.h"
@@ -26,24 +26,8 @@ using namespace kt::db;
 
 namespace {
 
-class MainWindowTest : public kt::test::TempEnvTest {
+class MainWindowTest : public kt::test::MainWindowFixture {
 protected:
-    QString path = env.path(QStringLiteral("KTDB.MDB"));
-
-    void SetUp() override
-    {
-        ui::Dialogs::setScripted(true);
-        ui::Dialogs::reset();
-        CreateDatabase(path);
-        InitSettings();
-        WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), path);
-    }
-    void TearDown() override
-    {
-        ui::Dialogs::reset();
-        ui::Dialogs::setScripted(false);
-    }
-
     // Adds a folder row as another program would; returns its FolderID.
     int addFolder(const QString& name, int parent, bool autoSummary = false)
     {
