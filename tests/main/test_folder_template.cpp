@@ -56,29 +56,14 @@ protected:
 
     int addFolder(const QString& name, int parent, const Values& values = {})
     {
-        Database db = Database::open(path);
-        Recordset rs = db.openRecordset(QStringLiteral("Folders"));
-        rs.addNew();
-        const int id = rs.value(QStringLiteral("FolderID")).toInt();
-        rs.setValue(QStringLiteral("FolderName"), name);
-        rs.setValue(QStringLiteral("Parent"), parent);
-        for (const auto& [field, value] : values)
-            rs.setValue(field, value);
-        rs.update();
-        return id;
+        return kt::test::AddRow(path, QStringLiteral("Folders"),
+                                Values{{"FolderName", name}, {"Parent", parent}} + values);
     }
 
     int addReport(int folder, int recom)
     {
-        Database db = Database::open(path);
-        Recordset rs = db.openRecordset(QStringLiteral("Reports"));
-        rs.addNew();
-        const int id = rs.value(QStringLiteral("ReportID")).toInt();
-        rs.setValue(QStringLiteral("Parent"), FolderKey(folder));
-        rs.setValue(QStringLiteral("ReportType"), QStringLiteral("Eval"));
-        rs.setValue(QStringLiteral("PromotionRecom"), recom);
-        rs.update();
-        return id;
+        return kt::test::AddRow(path, QStringLiteral("Reports"),
+                                {{"Parent", FolderKey(folder)}, {"ReportType", "Eval"}, {"PromotionRecom", recom}});
     }
 
     void execute(const QString& sql, const QVariantList& params = {})

@@ -28,32 +28,18 @@ namespace {
 
 class MainWindowTest : public kt::test::MainWindowFixture {
 protected:
-    // Adds a folder row as another program would; returns its FolderID.
+    // Rows added as another program would; each returns its key.
     int addFolder(const QString& name, int parent, bool autoSummary = false)
     {
-        Database db = Database::open(path);
-        Recordset rs = db.openRecordset(QStringLiteral("Folders"));
-        rs.addNew();
-        const int id = rs.value(QStringLiteral("FolderID")).toInt();
-        rs.setValue(QStringLiteral("FolderName"), name);
-        rs.setValue(QStringLiteral("Parent"), parent);
-        rs.setValue(QStringLiteral("AutoSummary"), autoSummary);
-        rs.update();
-        return id;
+        return kt::test::AddRow(path, QStringLiteral("Folders"),
+                                {{"FolderName", name}, {"Parent", parent}, {"AutoSummary", autoSummary}});
     }
 
     int addReport(int folder, const QString& name, const QString& kind, int recom = 3)
     {
-        Database db = Database::open(path);
-        Recordset rs = db.openRecordset(QStringLiteral("Reports"));
-        rs.addNew();
-        const int id = rs.value(QStringLiteral("ReportID")).toInt();
-        rs.setValue(QStringLiteral("Parent"), FolderKey(folder));
-        rs.setValue(QStringLiteral("Name"), name);
-        rs.setValue(QStringLiteral("ReportType"), kind);
-        rs.setValue(QStringLiteral("PromotionRecom"), recom);
-        rs.update();
-        return id;
+        return kt::test::AddRow(path, QStringLiteral("Reports"),
+                                {{"Parent", FolderKey(folder)}, {"Name", name}, {"ReportType", kind},
+                                 {"PromotionRecom", recom}});
     }
 
     QStringList childTexts(KT_Main& w, const QString& key)

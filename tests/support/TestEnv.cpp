@@ -3,7 +3,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/AppState.h"
-#include "core/db/DbError.h"
+#include "core/db/Database.h"
 
 #include <QDir>
 
@@ -40,6 +40,22 @@ int DbErrorNumberOf(const std::function<void()>& call)
         return e.number();
     }
     return 0;
+}
+
+int AddRow(const QString& dbPath, const QString& table, const FieldValues& values)
+{
+    db::Database db = db::Database::open(dbPath);
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM %1").arg(table), {}, db::RecordsetType::Dynaset,
+                                        db::AppendOnly);
+    rs.addNew();
+    int key = 0;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        if (rs.fieldDef(i).isAutoNumber())
+            key = rs.value(i).toInt();
+    for (const auto& [field, value] : values)
+        rs.setValue(field, value);
+    rs.update();
+    return key;
 }
 
 QString FixturePath(const QString& relative)

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QPair>
+#include <QVariant>
 #include <functional>
 
 #include <ostream>
@@ -34,6 +36,11 @@ protected:
 
 // The number of the database error a call throws, 0 when it throws none.
 int DbErrorNumberOf(const std::function<void()>& call);
+
+// Adds a row with these field values to a table of the database at dbPath, as another
+// program would; returns the row's autonumber key.
+using FieldValues = QList<QPair<QString, QVariant>>;
+int AddRow(const QString& dbPath, const QString& table, const FieldValues& values);
 
 // Absolute path of a shared sample file (sample databases, import files).
 QString FixturePath(const QString& relative);
