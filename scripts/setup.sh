@@ -28,6 +28,8 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+# Only the compiler's work and its messages are shown: a build with nothing to do prints nothing.
+cmake --build "$BUILD_DIR" -j"$(nproc)" 2>&1 |
+  awk '!/Built target|Automatic (MOC|RCC|UIC) for target|Consolidate compiler generated/ { print; fflush() }'

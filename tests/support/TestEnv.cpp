@@ -6,6 +6,9 @@
 #include "core/db/Database.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <stdexcept>
 
 namespace kt::test {
 
@@ -60,7 +63,12 @@ int AddRow(const QString& dbPath, const QString& table, const FieldValues& value
 
 QString FixturePath(const QString& relative)
 {
-    return QStringLiteral(KT_FIXTURES_DIR) + QLatin1Char('/') + relative;
+    const QString path = QStringLiteral(KT_FIXTURES_DIR) + QLatin1Char('/') + relative;
+    // A missing sample must fail loudly: a test that expects a refusal would otherwise
+    // pass on the missing file's own error.
+    if (!QFileInfo::exists(path))
+        throw std::runtime_error("missing test data file: " + path.toStdString());
+    return path;
 }
 
 } // namespace kt::test

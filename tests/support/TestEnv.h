@@ -42,7 +42,8 @@ int DbErrorNumberOf(const std::function<void()>& call);
 using FieldValues = QList<QPair<QString, QVariant>>;
 int AddRow(const QString& dbPath, const QString& table, const FieldValues& values);
 
-// Absolute path of a shared sample file (sample databases, import files).
+// Absolute path of a sample file under tests/data (sample databases, import files);
+// throws when the file is missing.
 QString FixturePath(const QString& relative);
 
 } // namespace kt::test
