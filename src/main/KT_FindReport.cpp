@@ -210,7 +210,7 @@ void KT_FindReport::ShowFound(const QString& folderKey, int reportId)
     list->clearSelection();
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
-        if (row->text(ui::RecordIdColumn) == id) {
+        if (row->text(RecordIdColumn) == id) {
             list->setCurrentItem(row);
             row->setSelected(true);
             list->scrollToItem(row);

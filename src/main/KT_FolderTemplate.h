@@ -1,5 +1,5 @@
 #pragma once
-#include "core/BoundRecord.h"
+#include "core/ui/BoundRecord.h"
 #include "main/FolderTemplateRules.h"
 
 #include <QDialog>

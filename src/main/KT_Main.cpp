@@ -717,7 +717,7 @@ void KT_Main::InitReports()
 {
     reports_->clear();
     reports_->setColumnCount(6);
-    reports_->setHeaderLabels(ui::ReportListCaptions());
+    reports_->setHeaderLabels(ReportListCaptions());
     const QFontMetrics fm(font());
     for (int n = 0; n < 6; ++n) {
         const QVariant stored = ReadSetting(kMain, QStringLiteral("ReportsColumn%1").arg(n + 1));
@@ -725,7 +725,7 @@ void KT_Main::InitReports()
         if (stored.typeId() == QMetaType::QString)
             twips = SettingNumber(stored);   // as the last shut-down left it, even 0
         else
-            twips = std::max(SettingNumber(stored), twipsWidthOfText(fm, ui::ReportListCaptions()[n]));
+            twips = std::max(SettingNumber(stored), twipsWidthOfText(fm, ReportListCaptions()[n]));
         reports_->setColumnWidth(n, TwipsToPixelsX(twips));
     }
     reports_->setIconSize(QSize(16, 16));
@@ -784,7 +784,7 @@ void KT_Main::RefreshReports()
         return;
     QList<int> shown;
     for (int i = 0; i < reports_->topLevelItemCount(); ++i)
-        shown << int(NumericValue(reports_->topLevelItem(i)->text(ui::RecordIdColumn)));
+        shown << int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)));
     const ReportRefresh diff = CompareReports(path, NodeKey(node), shown);
     if (diff.unchanged)
         return;
@@ -796,7 +796,7 @@ void KT_Main::RefreshReports()
     }
     const QSet<int> gone(diff.gone.begin(), diff.gone.end());
     for (int i = reports_->topLevelItemCount() - 1; i >= 0; --i)
-        if (gone.contains(int(NumericValue(reports_->topLevelItem(i)->text(ui::RecordIdColumn)))))
+        if (gone.contains(int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)))))
             delete reports_->takeTopLevelItem(i);
     reports_->sortItems(sortColumn_, sortOrder_);
     int evals = 0, fitReps = 0;
@@ -824,7 +824,7 @@ QList<int> KT_Main::SelectedReportIds() const
     for (int i = 0; i < reports_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = reports_->topLevelItem(i);
         if (row->isSelected())
-            ids << int(NumericValue(row->text(ui::RecordIdColumn)));
+            ids << int(NumericValue(row->text(RecordIdColumn)));
     }
     return ids;
 }

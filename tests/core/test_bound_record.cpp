@@ -2,7 +2,7 @@
 // conflict, DataChanged, and when Reposition and Validate run.
 #include "TestEnv.h"
 
-#include "core/BoundRecord.h"
+#include "core/ui/BoundRecord.h"
 #include "core/Schema.h"
 #include "core/db/Database.h"
 #include "core/ui/BoundControl.h"

@@ -178,14 +178,14 @@ TEST_F(DialogsTest, FindReportByNameAcrossFoldersThenNotFoundThenAgain)
 
     const auto selectedId = [&] {
         const auto rows = w.Reports()->selectedItems();
-        return rows.size() == 1 ? rows.first()->text(ui::RecordIdColumn) : QString();
+        return rows.size() == 1 ? rows.first()->text(RecordIdColumn) : QString();
     };
     findButton->click();
     EXPECT_EQ(ui::NodeKey(w.Folders()->currentItem()), FolderKey(chiefs));
     EXPECT_TRUE(ui::IsNodeVisible(w.Folders()->currentItem())) << "the folder's parents are expanded";
     EXPECT_EQ(w.Reports()->topLevelItemCount(), 2) << "the found folder's reports are listed";
     EXPECT_EQ(selectedId(), QStringLiteral("2"));
-    EXPECT_EQ(w.Reports()->currentItem()->text(ui::RecordIdColumn), QStringLiteral("2"));
+    EXPECT_EQ(w.Reports()->currentItem()->text(RecordIdColumn), QStringLiteral("2"));
     EXPECT_EQ(findButton->text(), QStringLiteral("Find Next"));
 
     findButton->click();

@@ -1,4 +1,4 @@
-#include "core/BoundRecord.h"
+#include "core/ui/BoundRecord.h"
 
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
