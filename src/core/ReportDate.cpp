@@ -56,11 +56,9 @@ QString FormatReportDate(const QVariant& date)
         + twoDigits(d.day());
 }
 
-bool IsValidReportDate(QVariant& value)
+bool IsValidReportDate(const QVariant& value)
 {
-    if (IsNullValue(value))
-        value = QString();
-    const QString text = value.toString();
+    const QString text = IsNullValue(value) ? QString() : value.toString();
     if (text.size() != 7)
         return false;
 
@@ -74,12 +72,7 @@ bool IsValidReportDate(QVariant& value)
     return day > 0 && day <= DaysInMonth(month, year);
 }
 
-bool IsValidReportDate(const QVariant& value)
-{
-    return OnCopyOf(value, [&](QVariant& v) { return IsValidReportDate(v); });
-}
-
-int DaysInMonth(int month, int& year)
+int DaysInMonth(int month, int year)
 {
     switch (month) {
     case 4: case 6: case 9: case 11:

@@ -647,7 +647,8 @@ bool KT_FolderTemplate::Save()
 
     const auto* autoSummary = qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("AutoSummary")));
     if (RecountsOnSave(autoSummary->isChecked(), newFolder))
-        UpdateFolderSummary(QStringLiteral("Folder"));
+        UpdateFolderSummary({main_->DBPath(), main_->SelectedFolderKey(), QString(), nullptr,
+                             main_->ReportListCount() > 0});
 
     const QString name = qobject_cast<QLineEdit*>(controls_.value(QStringLiteral("FolderName")))->text();
     if (IsBlank(name)) {

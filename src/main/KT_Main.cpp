@@ -1,6 +1,5 @@
 #include "main/KT_Main.h"
 
-#include "core/AppState.h"
 #include "core/FolderKey.h"
 #include "core/FolderSummary.h"
 #include "core/ProgramFolder.h"
@@ -93,14 +92,9 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildPopUps();
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
-    SetMainWindowContext(this);
 }
 
-KT_Main::~KT_Main()
-{
-    if (MainWindow() == this)
-        SetMainWindowContext(nullptr);
-}
+KT_Main::~KT_Main() = default;
 
 // ---------------------------------------------------------------- construction
 
@@ -404,7 +398,6 @@ void KT_Main::Load()
 {
     defaultMainPosition_ = QRect(PixelsToTwipsX(x()), PixelsToTwipsY(y()), PixelsToTwipsX(width()),
                                  PixelsToTwipsY(height()));
-    ClearingBoxes = 0;
     InitSettings();
     ui::WaitCursor wait;
     dbPath_->setText(QString());
@@ -1025,7 +1018,7 @@ void KT_Main::DeleteReportsCommand()
 void KT_Main::RecountIfAutoSummary(const QString& folderKey)
 {
     if (ReadFolderFacts(dbPath_->text(), FolderIdFromKey(folderKey)).autoSummary)
-        UpdateFolderSummary(QStringLiteral("Folder"));
+        UpdateFolderSummary({dbPath_->text(), folderKey, QString(), nullptr, ReportListCount() > 0});
 }
 
 // ---------------------------------------------------------------- export

@@ -2,7 +2,6 @@
 
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
-#include "core/AppState.h"
 #include "core/db/Database.h"
 
 #include <QDir>
@@ -19,8 +18,6 @@ TempEnv::TempEnv()
     QDir(dir_.path()).mkpath(QStringLiteral("machine"));
     SetProgramFolder(path(QStringLiteral("prog")));
     SetSettingsStoreFolders(path(QStringLiteral("user")), path(QStringLiteral("machine")));
-    ClearingBoxes = 0;
-    ToDateMessage.clear();
 }
 
 TempEnv::~TempEnv()
