@@ -101,4 +101,16 @@ QDate ParseReportDate(const QString& text)
     return date.isValid() ? date : ZeroDate();
 }
 
+std::optional<QDate> SavedReportDate(const QString& boxText)
+{
+    // Only a whole report date text counts: a longer text is not read by its first
+    // seven characters, so what the date check calls invalid is never stored.
+    if (!IsValidReportDate(QVariant(boxText)))
+        return std::nullopt;
+    const QDate date = ParseReportDate(boxText);
+    if (!date.isValid() || date == ZeroDate())
+        return std::nullopt;
+    return date;
+}
+
 } // namespace kt

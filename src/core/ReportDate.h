@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace kt {
 
@@ -29,5 +30,9 @@ int DaysInMonth(int month, int year);
 // The date a report date text names, or ZeroDate() when it names none (an impossible
 // day, or year or day characters that are not digits). Never reports an error.
 QDate ParseReportDate(const QString& text);
+
+// The date a date box stores: the date of a whole report date text; none for a blank
+// box or a text that names no date, which leaves the stored date as it is.
+std::optional<QDate> SavedReportDate(const QString& boxText);
 
 } // namespace kt

@@ -2,6 +2,8 @@
 // The folder template window described as data: its tabs, the frames and panels on them,
 // every block control with its field and kind, the ten mark rows, the pairs of boxes that
 // exclude each other and the pick lists' entries. The window builds itself from these.
+#include "core/MarkRowRules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -70,7 +72,6 @@ struct MarkRowDef {
     int gridRow = 0;   // caption in column 0, boxes 0 to 5 in columns 1 to 6
 };
 
-constexpr int MarkBoxCount = 6;
 constexpr int TraitRowCount = 9;   // the first nine mark rows; the last is the promotion recommendation
 
 const QList<TemplateArea>& TemplateAreas();

@@ -5,6 +5,7 @@
 #include "core/ReportDate.h"
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
+#include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ProgramIcons.h"
 #include "core/ui/TreeHelpers.h"
@@ -125,9 +126,8 @@ KT_FolderTemplate* KT_FolderTemplate::CreateFolder(KT_Main* main)
         data.Refresh();
         data.AddNew();
         CopyParentTemplate(main->DBPath(), parentId, data.Recordset());
+        // The copied template is shown, dates and marks too, so the window shows what Save stores.
         data.UpdateControls();
-        // The copied dates and marks are shown, so the window shows what Save stores.
-        window->ShowDatesAndMarks();
         window->SetUpInputBoxes();
     } catch (const db::DbError& e) {
         wait.reset();
@@ -154,7 +154,7 @@ KT_FolderTemplate* KT_FolderTemplate::EditFolder(KT_Main* main)
         data.SetRecordSource(FolderTemplateQuery(), {folderId});
         data.SetOptions(db::SeeChanges);
         data.Refresh();
-        if (data.FindFirst(QStringLiteral("FolderID"), folderId)) {
+        if (data.findFirst(QStringLiteral("FolderID"), folderId)) {
             qobject_cast<QLineEdit*>(window->Control(QStringLiteral("FolderName")))
                 ->setText(data.Recordset().value(QStringLiteral("FolderName")).toString());
             data.Recordset().edit();
@@ -200,7 +200,6 @@ KT_FolderTemplate::KT_FolderTemplate(KT_Main* main)
     setFont(f);
     BuildControls();
     ConnectRules();
-    connect(&folderData_, &BoundRecord::Reposition, this, &KT_FolderTemplate::FolderDataReposition);
     setFixedSize(TwipsToPixelsX(8445), TwipsToPixelsY(6450));
 }
 
@@ -216,8 +215,10 @@ QWidget* KT_FolderTemplate::MakeControl(const TemplateBlock& block)
         break;
     }
     case BlockKind::Text:
-    case BlockKind::Date:
         w = new QLineEdit;
+        break;
+    case BlockKind::Date:
+        w = new ui::DateBox;
         break;
     case BlockKind::Masked: {
         auto* e = new QLineEdit;
@@ -253,14 +254,8 @@ QWidget* KT_FolderTemplate::MakeControl(const TemplateBlock& block)
         return w;
     w->setObjectName(block.name);
     controls_.insert(block.name, w);
-    if (block.kind == BlockKind::Date) {
-        const int index = int(dateBoxes_.size());
-        dateBoxes_.append({qobject_cast<QLineEdit*>(w), block.field, false});
-        connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this,
-                [this, index] { dateBoxes_[index].changed = true; });
-    } else if (!block.field.isEmpty()) {
-        folderData_.Bind(w, block.field);
-    }
+    if (!block.field.isEmpty())
+        folderData_.bind(w, block.field);
     return w;
 }
 
@@ -372,20 +367,19 @@ void KT_FolderTemplate::BuildMarkRows(const QString& area, QGridLayout* grid)
         if (def.area != area)
             continue;
         grid->addWidget(new QLabel(def.caption), def.gridRow, 0);
-        MarkRowWidgets row;
+        std::array<QAbstractButton*, MarkBoxCount> boxes{};
         for (int i = 0; i < MarkBoxCount; ++i) {
             auto* box = new QCheckBox;
             box->setObjectName(QStringLiteral("%1(%2)").arg(def.row).arg(i));
             grid->addWidget(box, def.gridRow, i + 1, Qt::AlignCenter);
             controls_.insert(box->objectName(), box);
-            row.boxes[i] = box;
+            boxes[i] = box;
         }
-        row.mark = new QLineEdit(this);
-        row.mark->setObjectName(def.markBox);
-        row.mark->setMaxLength(2);
-        row.mark->hide();
-        controls_.insert(def.markBox, row.mark);
-        folderData_.Bind(row.mark, def.field);
+        auto* row = new ui::MarkRow(this);
+        row->setObjectName(def.markBox);
+        row->setBoxes(boxes);
+        controls_.insert(def.markBox, row);
+        folderData_.bind(row, def.field);
         markRows_[r] = row;
     }
 }
@@ -408,12 +402,12 @@ void KT_FolderTemplate::ConnectRules()
     // sets the row's mark.
     for (int r = 0; r < markRows_.size(); ++r) {
         for (int i = 0; i < MarkBoxCount; ++i) {
-            QCheckBox* box = markRows_[r].boxes[i];
-            connect(box, &QCheckBox::toggled, this, [this, r, i](bool on) {
+            QAbstractButton* box = markRows_[r]->box(i);
+            connect(box, &QAbstractButton::toggled, this, [this, r, i](bool on) {
                 if (on)
                     ApplyMarkRow(r, AfterProgramTick(ReadMarkRow(r), i));
             });
-            connect(box, &QCheckBox::clicked, this,
+            connect(box, &QAbstractButton::clicked, this,
                     [this, r, i](bool ticked) { ApplyMarkRow(r, AfterUserChange(ReadMarkRow(r), i, ticked)); });
         }
     }
@@ -441,7 +435,7 @@ void KT_FolderTemplate::Unload()
 {
     ui::SaveWindowPosition(this);
     try {
-        folderData_.Close();   // drops a row that Save did not store
+        folderData_.close();   // drops a row that Save did not store
     } catch (const db::DbError&) {
         // The connection goes with the window in any case.
     }
@@ -483,37 +477,6 @@ void KT_FolderTemplate::AdjustTemplateData()
 {
     // Block_52's field is a memo, which has no size: its box stays unlimited.
     SetUpInputBoxes();
-}
-
-// ---------------------------------------------------------------- showing the row
-
-void KT_FolderTemplate::FolderDataReposition()
-{
-    if (!main_)
-        return;
-    db::Recordset& rs = folderData_.Recordset();
-    if (rs.recordCount() < 1 || rs.isEOF() || rs.isBOF())
-        return;
-    if (rs.value(QStringLiteral("FolderID")).toInt() != FolderIdFromKey(main_->SelectedFolderKey()))
-        return;
-    ShowDatesAndMarks();
-}
-
-void KT_FolderTemplate::ShowDatesAndMarks()
-{
-    db::Recordset& rs = folderData_.Recordset();
-    for (DateBox& d : dateBoxes_) {
-        const QVariant value = rs.value(d.field);
-        if (IsNullValue(value))
-            continue;
-        d.box->setText(FormatReportDate(value));
-        d.changed = false;
-    }
-    for (const MarkRowWidgets& row : markRows_) {
-        const int box = BoxForMark(row.mark->text());
-        if (box >= 0)
-            row.boxes[box]->setChecked(true);
-    }
 }
 
 // ---------------------------------------------------------------- entry rules
@@ -600,19 +563,18 @@ MarkRowState KT_FolderTemplate::ReadMarkRow(int row) const
 {
     MarkRowState state;
     for (int i = 0; i < MarkBoxCount; ++i)
-        state.ticked[i] = markRows_[row].boxes[i]->isChecked();
-    state.mark = markRows_[row].mark->text();
+        state.ticked[i] = markRows_[row]->box(i)->isChecked();
+    state.mark = markRows_[row]->mark();
     return state;
 }
 
 void KT_FolderTemplate::ApplyMarkRow(int row, const MarkRowState& state)
 {
-    const MarkRowWidgets& w = markRows_[row];
+    ui::MarkRow* w = markRows_[row];
     for (int i = 0; i < MarkBoxCount; ++i)
-        if (w.boxes[i]->isChecked() != state.ticked[i])
-            w.boxes[i]->setChecked(state.ticked[i]);
-    if (w.mark->text() != state.mark)
-        w.mark->setText(state.mark);
+        if (w->box(i)->isChecked() != state.ticked[i])
+            w->box(i)->setChecked(state.ticked[i]);
+    w->setMark(state.mark);
 }
 
 // ---------------------------------------------------------------- save and cancel
@@ -640,11 +602,6 @@ bool KT_FolderTemplate::Save()
     db::Recordset& rs = folderData_.Recordset();
     const bool newFolder = rs.editMode() == db::EditMode::Add;
 
-    QList<DateBoxValue> dates;
-    for (const DateBox& d : dateBoxes_)
-        dates.append({d.field, d.box->text(), d.changed});
-    WriteChangedDates(rs, dates);
-
     const auto* autoSummary = qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("AutoSummary")));
     if (RecountsOnSave(autoSummary->isChecked(), newFolder))
         UpdateFolderSummary({main_->DBPath(), main_->SelectedFolderKey(), QString(), nullptr,
@@ -661,7 +618,7 @@ bool KT_FolderTemplate::Save()
     if (newFolder) {
         rs.setValue(QStringLiteral("Parent"), FolderIdFromKey(main_->SelectedFolderKey()));
         folderData_.UpdateRecord();
-        folderData_.MoveLast();
+        folderData_.moveLast();
         AddFolderNode(rs.value(QStringLiteral("FolderID")).toInt(), name);
     } else {
         folderData_.UpdateRecord();
