@@ -7,6 +7,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/FormBuilder.h"
 #include "core/ui/ProgramIcons.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/Twips.h"
@@ -56,40 +57,6 @@ void makeBold(QWidget* w)
     QFont f = w->font();
     f.setBold(true);
     w->setFont(f);
-}
-
-QGridLayout* compactGrid(QWidget* owner)
-{
-    auto* grid = new QGridLayout(owner);
-    grid->setContentsMargins(4, 3, 4, 3);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    return grid;
-}
-
-// A control with its caption above it or to its left, as one grid cell.
-QWidget* captioned(QWidget* control, const TemplateBlock& block, QWidget* parent)
-{
-    if (block.captionAt == CaptionAt::None || block.kind == BlockKind::Check || block.kind == BlockKind::Label)
-        return control;
-    auto* cell = new QWidget(parent);
-    auto* label = new QLabel(block.caption, cell);
-    label->setBuddy(control);
-    QBoxLayout* box = nullptr;
-    if (block.captionAt == CaptionAt::Left) {
-        box = new QHBoxLayout(cell);
-        box->addWidget(label);
-        box->addWidget(control);
-        box->addStretch();
-    } else {
-        label->setWordWrap(true);
-        box = new QVBoxLayout(cell);
-        box->addWidget(label);
-        box->addWidget(control);
-    }
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(1);
-    return cell;
 }
 
 } // namespace
@@ -203,53 +170,20 @@ KT_FolderTemplate::KT_FolderTemplate(KT_Main* main)
     setFixedSize(TwipsToPixelsX(8445), TwipsToPixelsY(6450));
 }
 
+namespace {
+
+// What the form builder needs of a block's row.
+ui::ControlSpec specOf(const TemplateBlock& block)
+{
+    return {block.kind, block.caption, block.captionAt, block.mask, block.width,
+            !block.area.isEmpty() && block.cell.column > 0};
+}
+
+} // namespace
+
 QWidget* KT_FolderTemplate::MakeControl(const TemplateBlock& block)
 {
-    QWidget* w = nullptr;
-    switch (block.kind) {
-    case BlockKind::Label: {
-        auto* label = new QLabel(block.caption);
-        if (!block.area.isEmpty() && block.cell.column > 0)
-            label->setAlignment(Qt::AlignCenter);
-        w = label;
-        break;
-    }
-    case BlockKind::Text:
-        w = new QLineEdit;
-        break;
-    case BlockKind::Date:
-        w = new ui::DateBox;
-        break;
-    case BlockKind::Masked: {
-        auto* e = new QLineEdit;
-        e->setInputMask(block.mask);
-        w = e;
-        break;
-    }
-    case BlockKind::PickList: {
-        auto* c = new QComboBox;
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        w = c;
-        break;
-    }
-    case BlockKind::Memo: {
-        auto* p = new QPlainTextEdit;
-        p->setTabChangesFocus(true);
-        p->setMinimumHeight(TwipsToPixelsY(600));   // gives way to the blocks around it
-        w = p;
-        break;
-    }
-    case BlockKind::Check: {
-        auto* b = new QCheckBox(block.caption);
-        if (block.captionAt == CaptionAt::Left)
-            b->setLayoutDirection(Qt::RightToLeft);
-        w = b;
-        break;
-    }
-    }
-    if (block.width > 0)
-        w->setFixedWidth(TwipsToPixelsX(block.width));
+    QWidget* w = ui::MakeFormControl(specOf(block));
     if (block.name.isEmpty())
         return w;
     w->setObjectName(block.name);
@@ -274,7 +208,7 @@ void KT_FolderTemplate::BuildControls()
     QList<QGridLayout*> pages;
     for (const QString& caption : TemplateTabCaptions()) {
         auto* page = new QWidget;
-        pages.append(compactGrid(page));
+        pages.append(ui::CompactGrid(page));
         for (int c = 0; c < 4; ++c)
             pages.last()->setColumnStretch(c, 1);
         tabs_->addTab(page, caption);
@@ -293,7 +227,7 @@ void KT_FolderTemplate::BuildControls()
             box = new QGroupBox(a.title);
         }
         box->setObjectName(a.id);
-        QGridLayout* grid = compactGrid(box);
+        QGridLayout* grid = ui::CompactGrid(box);
         if (a.title.isEmpty())
             grid->setVerticalSpacing(1);   // the mark rows stand close, as on the form
         areas.insert(a.id, grid);
@@ -306,7 +240,7 @@ void KT_FolderTemplate::BuildControls()
     for (const TemplateBlock& b : TemplateBlocks()) {
         QWidget* control = MakeControl(b);
         if (b.tab == TabAbove) {
-            above->addWidget(captioned(control, b, this));
+            above->addWidget(ui::Captioned(control, specOf(b), this));
             continue;
         }
         QGridLayout* grid = b.area.isEmpty() ? pages[b.tab] : areas.value(b.area);
@@ -328,7 +262,7 @@ void KT_FolderTemplate::BuildControls()
             pageStretches[b.tab] = true;
             continue;
         }
-        QWidget* cell = captioned(control, b, grid->parentWidget());
+        QWidget* cell = ui::Captioned(control, specOf(b), grid->parentWidget());
         grid->addWidget(cell, b.cell.row, b.cell.column, b.cell.rowSpan, b.cell.columnSpan,
                         b.area.isEmpty() ? Qt::AlignBottom : Qt::Alignment());
     }
