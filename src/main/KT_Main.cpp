@@ -18,6 +18,7 @@
 #include "core/ui/WindowPosition.h"
 #include "main/CommandStates.h"
 #include "main/Export.h"
+#include "main/FileDialogStart.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
 #include "main/KT_FolderTemplate.h"
@@ -98,6 +99,8 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
 
 KT_Main::~KT_Main()
 {
+    // The list empties itself while it is destroyed after this window's own members.
+    disconnect(reports_, nullptr, this, nullptr);
     if (MainWindow() == this)
         SetMainWindowContext(nullptr);
 }
@@ -146,6 +149,8 @@ void KT_Main::BuildControls()
     reportPanel_->setObjectName(QStringLiteral("ReportPanel"));
     reports_ = new ReportList(this, reportPanel_);
     connect(reports_->header(), &QHeaderView::sectionClicked, this, &KT_Main::ReportsColumnClick);
+    // The report commands follow the selection, also when refilling the list drops it.
+    connect(reports_, &QTreeWidget::itemSelectionChanged, this, &KT_Main::InitButtons);
 
     buttonFrame_ = new QFrame(canvas_);
     buttonFrame_->setObjectName(QStringLiteral("ButtonFrame"));
@@ -291,7 +296,9 @@ void KT_Main::BuildMenus()
     });
     QMenu* alternate = print->addMenu(QStringLiteral("Print Alternate Method"));
     alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
-    alternate->menuAction()->setEnabled(false);
+    // The submenu itself is switched off, so that enabling the main window again (after a
+    // window that disabled it closes) does not switch it back on.
+    alternate->setEnabled(false);
     AddActions(alternate, {
         {"Print_Alternate_Method_PR_Menu", "Print Report"},
         {"Print_Alternate_Method_PRFP_Menu", "Print Report Front Page"},
@@ -431,10 +438,13 @@ void KT_Main::Load()
             break;
         }
     } catch (const std::exception&) {
-        Dialogs::message(QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB"))),
-                         ui::Critical, errorTitle(), this);
+        QString text = QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB")));
+        if (const QString why = CouldNotOpenReason(path); !why.isEmpty())
+            text += QStringLiteral("\r\n") + why;
+        Dialogs::message(text, ui::Critical, errorTitle(), this);
         LoadRecentFiles();
     }
+    InitButtons();
 }
 
 void KT_Main::closeEvent(QCloseEvent* event)
@@ -522,12 +532,14 @@ void KT_Main::LoadRecentFiles()
 
 void KT_Main::CreateDatabaseCommand()
 {
-    QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"), QString(),
+    QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"),
+                                         FileDialogStart(dialogFile_, dbPath_->text()),
                                          QStringLiteral("Access Database (*.MDB *.mdb)"));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".MDB");
+    dialogFile_ = file;
     if (file == dbPath_->text())
         return;
     try {
@@ -542,8 +554,11 @@ void KT_Main::CreateDatabaseCommand()
 
 void KT_Main::OpenDatabaseCommand()
 {
-    const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"), QString(),
+    const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"),
+                                               FileDialogStart(dialogFile_, dbPath_->text()),
                                                QStringLiteral("Access Database (*.MDB *.mdb)"));
+    if (!file.isEmpty())
+        dialogFile_ = file;
     if (IsBlank(file))
         return;
     if (file != dbPath_->text())
@@ -956,8 +971,10 @@ void KT_Main::SplitterReleased()
 
 void KT_Main::InitButtons()
 {
-    const bool folder = folders_->currentItem() != nullptr;
-    const bool report = reports_->currentItem() != nullptr && !reports_->selectedItems().isEmpty();
+    // With no database open every selection command is off, whatever the controls still hold.
+    const bool open = !IsBlank(dbPath_->text());
+    const bool folder = open && folders_->currentItem() != nullptr;
+    const bool report = open && !reports_->selectedItems().isEmpty();
     const QHash<QString, bool> states =
         CommandStates(folder, report, reports_->topLevelItemCount() > 0, folders_->topLevelItemCount() > 0);
     for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
@@ -980,8 +997,8 @@ void KT_Main::DeleteFolderCommand()
         ShowError(QStringLiteral("Cannot remove 'ROOT' folder."));
         return;
     }
-    if (Dialogs::message(QStringLiteral("Delete this folder and all of its contents?"), ui::OKCancel | ui::Question,
-                         QStringLiteral("Delete Folder"), this)
+    if (Dialogs::message(QStringLiteral("Delete this folder and all of its contents?"),
+                         ui::OKCancel | ui::Question | ui::DefaultButton2, QStringLiteral("Delete Folder"), this)
         != ui::AnswerOK)
         return;
     ui::WaitCursor wait;
@@ -1005,7 +1022,7 @@ void KT_Main::DeleteReportsCommand()
     const QList<int> ids = SelectedReportIds();
     if (ids.isEmpty())
         return;
-    if (Dialogs::message(QStringLiteral("Delete Report(s)?"), ui::OKCancel | ui::Question,
+    if (Dialogs::message(QStringLiteral("Delete Report(s)?"), ui::OKCancel | ui::Question | ui::DefaultButton2,
                          QStringLiteral("Delete Report"), this)
         != ui::AnswerOK)
         return;
@@ -1050,14 +1067,40 @@ void KT_Main::ExportReportsCommand()
     ExportCommand(false);
 }
 
+namespace {
+
+// The folder of node and everything under it as the tree shows them now: a node, then
+// its subtree, then its next sibling, each with its shown text.
+QList<ExportNode> ShownSubtree(QTreeWidgetItem* node)
+{
+    QList<ExportNode> out;
+    QList<std::pair<QTreeWidgetItem*, int>> pending;   // a node and the index of its parent
+    if (node)
+        pending.append({node, -1});
+    while (!pending.isEmpty()) {
+        const auto [item, parentIndex] = pending.takeLast();
+        const int index = out.size();
+        out.append(ExportNode{FolderIdFromKey(NodeKey(item)), parentIndex, item->text(0)});
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            pending.append({item->child(i), index});
+    }
+    return out;
+}
+
+} // namespace
+
 void KT_Main::ExportCommand(bool wholeFolder)
 {
-    QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle), QString(),
+    if (IsBlank(dbPath_->text()) || (wholeFolder ? SelectedFolderKey().isEmpty() : SelectedReportIds().isEmpty()))
+        return;
+    QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle),
+                                         FileDialogStart(dialogFile_, dbPath_->text()),
                                          QString::fromLatin1(ExportFileFilter));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QString::fromLatin1(ExportDefaultSuffix);
+    dialogFile_ = file;
     if (!CanExportTo(file, dbPath_->text())) {
         ShowError(QString::fromLatin1(CannotExportText));
         return;
@@ -1065,7 +1108,7 @@ void KT_Main::ExportCommand(bool wholeFolder)
     ui::WaitCursor wait;
     try {
         if (wholeFolder)
-            ExportFolder(dbPath_->text(), FolderIdFromKey(SelectedFolderKey()), file);
+            ExportFolder(dbPath_->text(), ShownSubtree(folders_->currentItem()), file);
         else
             ExportReports(dbPath_->text(), SelectedReportIds(), file);
     } catch (const db::DbError& e) {

@@ -8,15 +8,18 @@
 #include "core/db/Database.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/TreeHelpers.h"
+#include "main/CommandStates.h"
 #include "main/FolderTree.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Main.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -363,7 +366,9 @@ TEST_F(MainWindowTest, StartUpThatCannotCreateTheDefaultDatabaseSaysSo)
     w.Load();
     EXPECT_EQ(w.DBPath(), QString());
     ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
-    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Could not open: ") + DefaultDatabasePath());
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Could not open: ") + DefaultDatabasePath()
+                                                     + QStringLiteral("\r\n") + QDir::toNativeSeparators(data)
+                                                     + QStringLiteral(" is a file, not a folder."));
 }
 
 TEST_F(MainWindowTest, ExportCommandsWriteANewDatabaseTheUserCanOpen)
@@ -451,4 +456,113 @@ TEST_F(MainWindowTest, CreateFolderCommandMakesAFolderUnderTheSelectedOne)
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(childTexts(w, FolderKey(parent)), QStringList{"Deck Division"});
+}
+
+TEST_F(MainWindowTest, DeleteQuestionsHaveCancelAsTheirDefault)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    // Nobody answers: the box takes its default button, as Enter would.
+    w.SelectFolder(FolderKey(a));
+    selectRows(w, {0});
+    w.DeleteReportsCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Delete Report(s)?"));
+    EXPECT_EQ(ui::DefaultAnswer(ui::Dialogs::shown().last().style), ui::AnswerCancel);
+    EXPECT_EQ(reportCount(a), 1);
+    w.DeleteFolderCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Delete this folder and all of its contents?"));
+    EXPECT_EQ(ui::DefaultAnswer(ui::Dialogs::shown().last().style), ui::AnswerCancel);
+    EXPECT_TRUE(ui::NodeExists(w.Folders(), FolderKey(a)));
+}
+
+TEST_F(MainWindowTest, WithNoDatabaseOpenEveryCommandOfTheTableIsOff)
+{
+    const auto allOff = [](KT_Main& w) {
+        for (const QString& name : SelectionCommands()) {
+            if (QPushButton* b = w.Button(name))
+                EXPECT_FALSE(b->isEnabled()) << name.toStdString();
+            if (QAction* a = w.MenuAction(name))
+                EXPECT_FALSE(a->isEnabled()) << name.toStdString();
+        }
+    };
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    {
+        KT_Main w;
+        w.Load();
+        w.SelectFolder(FolderKey(a));
+        selectRows(w, {0});
+        ASSERT_TRUE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
+        w.CloseDatabaseCommand();
+        allOff(w);
+        // The command itself writes nothing either.
+        const QString out = env.path(QStringLiteral("empty.MDB"));
+        ui::Dialogs::setNextFileName(out);
+        w.ExportFolderCommand();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+    // A start that opens no database.
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), QString());
+    KT_Main w;
+    w.Load();
+    allOff(w);
+}
+
+TEST_F(MainWindowTest, ClosingAWindowThatDisabledTheMainWindowRestoresEachCommandsState)
+{
+    KT_Main w;
+    w.Load();
+    w.show();
+    QMenu* alternate = w.findChild<QMenu*>(QStringLiteral("Print_Alternate_Method_Menu"));
+    ASSERT_NE(alternate, nullptr);
+    ASSERT_FALSE(alternate->menuAction()->isEnabled());
+    w.MenuAction(QStringLiteral("AboutOstrel"))->trigger();
+    ASSERT_FALSE(w.isEnabled());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("KT_About"))
+            top->close();
+    ASSERT_TRUE(w.isEnabled());
+    EXPECT_FALSE(alternate->menuAction()->isEnabled());
+    EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled()) << "no report selected";
+    EXPECT_TRUE(w.Button(QStringLiteral("DeleteFolder"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, MouseOnTheTreeAndTheListKeepsWhatTheCommandsActOn)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    addReport(a, QStringLiteral("Y"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.resize(600, 500);
+    w.show();
+    QCoreApplication::processEvents();
+    w.SelectFolder(FolderKey(a));
+    QTreeWidgetItem* node = ui::FindNode(w.Folders(), FolderKey(a));
+
+    // A click on the tree's empty area leaves the folder selected and highlighted.
+    QWidget* treeArea = w.Folders()->viewport();
+    QTest::mouseClick(treeArea, Qt::LeftButton, {}, QPoint(5, treeArea->height() - 3));
+    EXPECT_EQ(w.Folders()->currentItem(), node);
+    EXPECT_TRUE(node->isSelected());
+
+    // Ctrl on a selected row keeps the selection that a drag would take...
+    selectRows(w, {0, 1});
+    QWidget* listArea = w.Reports()->viewport();
+    const QPoint first = w.Reports()->visualItemRect(w.Reports()->topLevelItem(0)).center();
+    QTest::mousePress(listArea, Qt::LeftButton, Qt::ControlModifier, first);
+    EXPECT_EQ(w.SelectedReportIds().size(), 2);
+    // ...and a Ctrl-click that ends without a drag un-selects the row as usual.
+    QTest::mouseRelease(listArea, Qt::LeftButton, Qt::ControlModifier, first);
+    EXPECT_EQ(w.SelectedReportIds().size(), 1);
+    EXPECT_TRUE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
+
+    // Refilling the list (a resize) drops the selection, and the report commands follow.
+    w.resize(620, 520);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.SelectedReportIds().isEmpty());
+    EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
+    EXPECT_FALSE(w.MenuAction(QStringLiteral("ExportReportMenu"))->isEnabled());
 }
