@@ -647,10 +647,12 @@ void KT_Main::LoadFolders()
         if (!ui::FindNode(folders_, n.key()))
             AddFolderNode(root, n.key(), n.text, true);
     folders_->sortItems(0, Qt::AscendingOrder);
-    folders_->expandAll();
-    folders_->collapseAll();
-    root->setExpanded(true);
-    root->setIcon(0, ui::ProgramIcon(QStringLiteral("open.bmp")));
+    // Every folder built here is expanded and shows its "open" picture, childless ones too.
+    const QIcon open = ui::ProgramIcon(QStringLiteral("open.bmp"));
+    for (QTreeWidgetItemIterator it(folders_); *it; ++it) {
+        (*it)->setExpanded(true);
+        (*it)->setIcon(0, open);
+    }
     folders_->setCurrentItem(root);
     loadingTree_ = false;
     DisplayReports(NodeKey(root));
@@ -737,10 +739,12 @@ void KT_Main::InitReports()
     for (int n = 0; n < 6; ++n) {
         const QVariant stored = ReadSetting(kMain, QStringLiteral("ReportsColumn%1").arg(n + 1));
         int twips = 0;
-        if (stored.typeId() == QMetaType::QString)
+        if (stored.typeId() == QMetaType::QString) {
             twips = SettingNumber(stored);   // as the last shut-down left it, even 0
-        else
+        } else {
             twips = std::max(SettingNumber(stored), twipsWidthOfText(fm, ui::ReportListCaptions()[n]));
+            fitColumns_ = true;   // no width stored yet
+        }
         reports_->setColumnWidth(n, TwipsToPixelsX(twips));
     }
     reports_->setIconSize(QSize(16, 16));
@@ -782,6 +786,15 @@ void KT_Main::DisplayReports(const QString& folderKey)
             ++fitReps;
     }
     reports_->addTopLevelItems(items);
+    if (fitColumns_ && !items.isEmpty()) {
+        // With no widths stored yet, the first rows shown set widths that show their cells.
+        fitColumns_ = false;
+        for (int n = 0; n < reports_->columnCount(); ++n) {
+            const int before = reports_->columnWidth(n);
+            reports_->resizeColumnToContents(n);
+            reports_->setColumnWidth(n, std::max(before, reports_->columnWidth(n)));
+        }
+    }
     SetReportsLabel(evals, fitReps);
     sortOrder_ = Qt::AscendingOrder;
     reports_->sortItems(sortColumn_, sortOrder_);
@@ -919,6 +932,11 @@ void KT_Main::AdjustForm()
 void KT_Main::InitForm()
 {
     buttonFrame_->setVisible(actions_.value(QStringLiteral("ButtonsMenu"))->isChecked());
+    int widest = 0;
+    for (QPushButton* b : buttonOrder_)
+        widest = std::max(widest, QFontMetrics(b->font()).horizontalAdvance(b->text()));
+    const TwipSize least = MinimumInnerSize(PixelsToTwipsX(widest), actions_.value(QStringLiteral("ButtonsMenu"))->isChecked());
+    canvas_->setMinimumSize(TwipsToPixelsX(least.width), TwipsToPixelsY(least.height));
     ReadLayoutInputs();
     InitFormLayout(layout_);
     FinishLayout();
@@ -931,8 +949,11 @@ void KT_Main::ApplyLayout()
     };
     folderLabel_->move(TwipsToPixelsX(120), TwipsToPixelsY(120));
     folderLabel_->adjustSize();
-    dbPath_->move(TwipsToPixelsX(layout_.dbPath.left), TwipsToPixelsY(layout_.dbPath.top));
-    dbPath_->setMaximumWidth(std::max(0, TwipsToPixelsX(layout_.dbPath.width)));
+    // The path starts after the heading, also where the heading's font makes it wider than designed.
+    const int pathLeft = std::max(TwipsToPixelsX(layout_.dbPath.left), folderLabel_->geometry().right() + 1 + TwipsToPixelsX(90));
+    const int pathRight = TwipsToPixelsX(layout_.dbPath.left + layout_.dbPath.width);
+    dbPath_->move(pathLeft, TwipsToPixelsY(layout_.dbPath.top));
+    dbPath_->setMaximumWidth(std::max(0, pathRight - pathLeft));
     dbPath_->adjustSize();
     place(folders_, layout_.folders);
     place(adjustFolders_, layout_.adjustFolders);

@@ -8,6 +8,8 @@
 #include "core/db/Database.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/TreeHelpers.h"
+#include "core/ui/Twips.h"
+#include "core/ui/WindowPosition.h"
 #include "main/CommandStates.h"
 #include "main/FolderTree.h"
 #include "main/KT_FolderTemplate.h"
@@ -20,9 +22,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 using namespace kt;
 using namespace kt::db;
@@ -134,6 +139,11 @@ TEST_F(MainWindowTest, TreeLoadingPlacesLateChildrenSortsAndKeepsOrphans)
         << "orphans and cycles are shown under the root; a row with no parent is not";
     EXPECT_EQ(childTexts(w, FolderKey(late)), QStringList{"Late Child"});
     EXPECT_TRUE(ui::NodeExists(w.Folders(), FolderKey(child)));
+    // Every folder built on load is expanded, the subfolders' too.
+    for (QTreeWidgetItemIterator it(w.Folders()); *it; ++it)
+        EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+    EXPECT_TRUE(w.Folders()->visualItemRect(ui::FindNode(w.Folders(), FolderKey(child))).isValid())
+        << "a grandchild is visible without a click";
 }
 
 TEST_F(MainWindowTest, ListShowsTheFolderAndCountsKinds)
@@ -565,4 +575,114 @@ TEST_F(MainWindowTest, MouseOnTheTreeAndTheListKeepsWhatTheCommandsActOn)
     EXPECT_TRUE(w.SelectedReportIds().isEmpty());
     EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
     EXPECT_FALSE(w.MenuAction(QStringLiteral("ExportReportMenu"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, ExportFolderWritesTheTreeAsShownAndTheDialogKeepsItsLastName)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int b = addFolder(QStringLiteral("B"), a);
+    kt::test::AddRow(path, QStringLiteral("Folders"), {{"FolderName", QVariant()}, {"Parent", a}});
+    addReport(b, QStringLiteral("Kept"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.SelectFolder(FolderKey(a));
+    // Another user deletes B's row (its report stays) and adds a folder the tree does not show.
+    {
+        Database db = Database::open(path);
+        db.execute(QStringLiteral("DELETE FROM Folders WHERE FolderID = ?"), {b});
+    }
+    addFolder(QStringLiteral("Late"), a);
+
+    const QString out = env.path(QStringLiteral("shown.MDB"));
+    ui::Dialogs::setNextFileName(out);
+    w.ExportFolderCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().start, QFileInfo(path).absolutePath())
+        << "the first dialog starts in the open database's folder";
+    {
+        Database db = Database::open(out);
+        Recordset folders = db.openRecordset(QStringLiteral("SELECT FolderID, FolderName, Parent FROM Folders ORDER BY FolderID"));
+        QStringList names;
+        int newB = 0;
+        for (; !folders.isEOF(); folders.moveNext()) {
+            names << folders.value(1).toString();
+            if (folders.value(1).toString() == QLatin1String("B"))
+                newB = folders.value(0).toInt();
+        }
+        EXPECT_EQ(names, (QStringList{"A", "???", "B"})) << "node texts, in the tree's order, nothing added";
+        Recordset reports = db.openRecordset(QStringLiteral("SELECT Name, Parent FROM Reports"));
+        ASSERT_FALSE(reports.isEOF());
+        EXPECT_EQ(reports.value(0).toString(), QStringLiteral("Kept"));
+        EXPECT_EQ(reports.value(1).toString(), FolderKey(newB));
+    }
+
+    // Every file dialog of the window starts with the name the last one held.
+    w.MenuAction(QStringLiteral("ExportDataMenu"))->trigger();
+    EXPECT_EQ(ui::Dialogs::shown().last().start, out);
+    w.MenuAction(QStringLiteral("OpenDB"))->trigger();
+    EXPECT_EQ(ui::Dialogs::shown().last().start, out);
+}
+
+TEST_F(MainWindowTest, WindowsKeepTheirSizeAndPlaceOnTheScreen)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("GOLDENBERG-MACALLISTER, JON"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.show();
+    QCoreApplication::processEvents();
+
+    // At the first start the list's columns show their cells.
+    w.SelectFolder(FolderKey(a));
+    QTreeWidgetItem* row = w.Reports()->topLevelItem(0);
+    ASSERT_NE(row, nullptr);
+    const QFontMetrics fm(w.Reports()->font());
+    for (int n = 0; n < 6; ++n)
+        EXPECT_GE(w.Reports()->columnWidth(n), fm.horizontalAdvance(row->text(n))) << n;
+    // The database path stands after the "Folders" heading.
+    auto* heading = w.findChild<QLabel*>(QStringLiteral("FolderLabel"));
+    auto* dbPath = w.findChild<QLabel*>(QStringLiteral("DBPath"));
+    EXPECT_GT(dbPath->x(), heading->geometry().right());
+
+    // Made as small as it goes: the buttons stay clear of the list and of each other.
+    w.resize(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.width(), 200);
+    auto* label = w.findChild<QLabel*>(QStringLiteral("ReportsLabel"));
+    auto* buttons = w.findChild<QFrame*>(QStringLiteral("ButtonFrame"));
+    EXPECT_GT(buttons->y(), label->geometry().bottom());
+    for (const QString& name : {QStringLiteral("ValidateFolder"), QStringLiteral("ExportReport")}) {
+        QPushButton* b = w.Button(name);
+        EXPECT_GE(b->width(), QFontMetrics(b->font()).horizontalAdvance(b->text())) << name.toStdString();
+    }
+    // The tree keeps room for a few folders, also after the window grows again.
+    EXPECT_GE(w.Folders()->height(), ui::TwipsToPixelsY(790));
+    w.resize(700, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GE(w.Folders()->height(), ui::TwipsToPixelsY(790));
+
+    // The folder template over a small window at the screen's corner opens on the screen.
+    w.move(0, 0);
+    QCoreApplication::processEvents();
+    w.SelectFolder(FolderKey(a));
+    w.CreateFolderCommand();
+    KT_FolderTemplate* t = KT_FolderTemplate::Current();
+    ASSERT_NE(t, nullptr);
+    const QRect screen = ui::AvailableScreenArea(t);
+    EXPECT_GE(t->frameGeometry().left(), screen.left());
+    EXPECT_GE(t->frameGeometry().top(), screen.top());
+    t->close();
+    QCoreApplication::processEvents();
+}
+
+TEST(WindowPlacement, OnTheScreenBesideTheOpenerClearOfARow)
+{
+    const QRect screen(0, 0, 800, 600);
+    EXPECT_EQ(ui::KeepOnScreen(QRect(-50, -20, 300, 200), screen), QRect(0, 0, 300, 200));
+    EXPECT_EQ(ui::KeepOnScreen(QRect(700, 500, 300, 200), screen), QRect(500, 400, 300, 200));
+    EXPECT_EQ(ui::KeepOnScreen(QRect(10, 10, 900, 200), screen).topLeft(), QPoint(0, 10)) << "too wide: left edge shows";
+    EXPECT_EQ(ui::BesideOpener(QRect(0, 0, 300, 200), QSize(200, 100), screen), QPoint(308, 0));
+    EXPECT_EQ(ui::BesideOpener(QRect(500, 50, 300, 200), QSize(200, 100), screen), QPoint(292, 50));
+    EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 150, 800, 20), screen), QPoint(100, 178));
+    EXPECT_EQ(ui::ClearOf(QRect(100, 500, 200, 100), QRect(0, 550, 800, 20), screen), QPoint(100, 442));
+    EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 400, 800, 20), screen), QPoint(100, 100));
 }

@@ -7,6 +7,7 @@
 #include "core/db/Database.h"
 #include "core/ui/Dialogs.h"
 #include "main/KT_Main.h"
+#include "main/FileDialogStart.h"
 #include "main/RecentFiles.h"
 #include "main/StartupDatabase.h"
 
@@ -146,4 +147,14 @@ TEST_F(StartupTest, AFileThatCannotBeOpenedOrMadeSaysWhy)
     }
     EXPECT_EQ(CouldNotOpenReason(env.path(QStringLiteral("DATA/KTDB.MDB"))),
               QStringLiteral("%1 is a file, not a folder.").arg(QDir::toNativeSeparators(blocker)));
+}
+
+TEST(FileDialogStart, LastNameElseTheDatabasesFolderElseData)
+{
+    EXPECT_EQ(FileDialogStart(QString(), QStringLiteral("/srv/kt/KTDB.MDB")), QStringLiteral("/srv/kt"));
+    EXPECT_EQ(FileDialogStart(QStringLiteral("/home/u/out.MDB"), QStringLiteral("/srv/kt/KTDB.MDB")),
+              QStringLiteral("/home/u/out.MDB"));
+    EXPECT_EQ(FileDialogStart(QStringLiteral("out.MDB"), QStringLiteral("/srv/kt/KTDB.MDB")),
+              QStringLiteral("/srv/kt/out.MDB"));
+    EXPECT_EQ(FileDialogStart(QString(), QString()), QFileInfo(DefaultDatabasePath()).absolutePath());
 }
