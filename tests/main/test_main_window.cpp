@@ -682,6 +682,9 @@ TEST(WindowPlacement, OnTheScreenBesideTheOpenerClearOfARow)
     EXPECT_EQ(ui::KeepOnScreen(QRect(10, 10, 900, 200), screen).topLeft(), QPoint(0, 10)) << "too wide: left edge shows";
     EXPECT_EQ(ui::BesideOpener(QRect(0, 0, 300, 200), QSize(200, 100), screen), QPoint(308, 0));
     EXPECT_EQ(ui::BesideOpener(QRect(500, 50, 300, 200), QSize(200, 100), screen), QPoint(292, 50));
+    EXPECT_EQ(ui::BesideOpener(QRect(0, 0, 700, 200), QSize(300, 300), screen), QPoint(0, 208)) << "below";
+    EXPECT_EQ(ui::BesideOpener(QRect(0, 0, 419, 394), QSize(640, 520), screen), QPoint(160, 0))
+        << "no room anywhere: as far right as the screen allows";
     EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 150, 800, 20), screen), QPoint(100, 178));
     EXPECT_EQ(ui::ClearOf(QRect(100, 500, 200, 100), QRect(0, 550, 800, 20), screen), QPoint(100, 442));
     EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 400, 800, 20), screen), QPoint(100, 100));

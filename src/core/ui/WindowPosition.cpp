@@ -64,12 +64,18 @@ QRect KeepOnScreen(const QRect& window, const QRect& available)
 QPoint BesideOpener(const QRect& opener, const QSize& size, const QRect& available)
 {
     constexpr int gap = 8;
-    QRect r(QPoint(opener.right() + 1 + gap, opener.top()), size);
-    if (available.isValid() && r.right() > available.right()) {
-        const QRect left(QPoint(opener.left() - gap - size.width(), opener.top()), size);
-        r = left.left() >= available.left() ? left : QRect(opener.topLeft(), size);
-    }
-    return KeepOnScreen(r, available).topLeft();
+    const QRect right(QPoint(opener.right() + 1 + gap, opener.top()), size);
+    const QRect candidates[] = {
+        right,
+        QRect(QPoint(opener.left() - gap - size.width(), opener.top()), size),
+        QRect(QPoint(opener.left(), opener.bottom() + 1 + gap), size),
+        QRect(QPoint(opener.left(), opener.top() - gap - size.height()), size),
+    };
+    for (const QRect& r : candidates)
+        if (!available.isValid() || available.contains(r))
+            return r.topLeft();
+    // No side has room: to the right, pushed back onto the screen, covering the least.
+    return KeepOnScreen(right, available).topLeft();
 }
 
 QPoint ClearOf(const QRect& window, const QRect& keepVisible, const QRect& available)

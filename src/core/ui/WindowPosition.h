@@ -18,7 +18,8 @@ void SaveWindowPosition(QWidget* window, const QString& name = QString());
 // its top left corner first.
 QRect KeepOnScreen(const QRect& window, const QRect& available);
 // A place for a window of this size beside the opener: to its right where that fits on
-// the screen, else to its left, else over it; always kept on the screen.
+// the screen, else to its left, below or above it; where none fits, to its right pushed
+// back onto the screen.
 QPoint BesideOpener(const QRect& opener, const QSize& size, const QRect& available);
 // The window moved just clear of keepVisible (below it, else above it) when it covers it;
 // kept on the screen.
