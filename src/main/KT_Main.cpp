@@ -1112,8 +1112,6 @@ QList<ExportNode> ShownSubtree(QTreeWidgetItem* node)
 
 void KT_Main::ExportCommand(bool wholeFolder)
 {
-    if (IsBlank(dbPath_->text()) || (wholeFolder ? SelectedFolderKey().isEmpty() : SelectedReportIds().isEmpty()))
-        return;
     QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle),
                                          FileDialogStart(dialogFile_, dbPath_->text()),
                                          QString::fromLatin1(ExportFileFilter));

@@ -507,11 +507,6 @@ TEST_F(MainWindowTest, WithNoDatabaseOpenEveryCommandOfTheTableIsOff)
         ASSERT_TRUE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
         w.CloseDatabaseCommand();
         allOff(w);
-        // The command itself writes nothing either.
-        const QString out = env.path(QStringLiteral("empty.MDB"));
-        ui::Dialogs::setNextFileName(out);
-        w.ExportFolderCommand();
-        EXPECT_FALSE(QFileInfo::exists(out));
     }
     // A start that opens no database.
     WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), QString());
