@@ -935,7 +935,8 @@ void KT_Main::InitForm()
     int widest = 0;
     for (QPushButton* b : buttonOrder_)
         widest = std::max(widest, QFontMetrics(b->font()).horizontalAdvance(b->text()));
-    const TwipSize least = MinimumInnerSize(PixelsToTwipsX(widest), actions_.value(QStringLiteral("ButtonsMenu"))->isChecked());
+    const bool buttonsShown = actions_.value(QStringLiteral("ButtonsMenu"))->isChecked();
+    const TwipSize least = MinimumInnerSize(PixelsToTwipsX(widest), buttonsShown);
     canvas_->setMinimumSize(TwipsToPixelsX(least.width), TwipsToPixelsY(least.height));
     ReadLayoutInputs();
     InitFormLayout(layout_);
@@ -950,7 +951,8 @@ void KT_Main::ApplyLayout()
     folderLabel_->move(TwipsToPixelsX(120), TwipsToPixelsY(120));
     folderLabel_->adjustSize();
     // The path starts after the heading, also where the heading's font makes it wider than designed.
-    const int pathLeft = std::max(TwipsToPixelsX(layout_.dbPath.left), folderLabel_->geometry().right() + 1 + TwipsToPixelsX(90));
+    const int pathLeft =
+        std::max(TwipsToPixelsX(layout_.dbPath.left), folderLabel_->geometry().right() + 1 + TwipsToPixelsX(90));
     const int pathRight = TwipsToPixelsX(layout_.dbPath.left + layout_.dbPath.width);
     dbPath_->move(pathLeft, TwipsToPixelsY(layout_.dbPath.top));
     dbPath_->setMaximumWidth(std::max(0, pathRight - pathLeft));
