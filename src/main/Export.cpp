@@ -212,10 +212,9 @@ void SetOrSkip(Recordset& to, int field, const QVariant& value, ExportSummary& s
     }
 }
 
-// A folder's name and its template (the fourth field to the last), by position.
-void CopyFolder(Recordset& to, const SourceFolders& folders, const QVariantList& from, ExportSummary& summary)
+// A folder's template (the fourth field to the last), by position.
+void CopyTemplate(Recordset& to, const QVariantList& from, ExportSummary& summary)
 {
-    SetOrSkip(to, to.fieldIndex(QStringLiteral("FolderName")), from.value(folders.nameField), summary);
     const int last = std::min(to.fieldCount(), int(from.size()));
     for (int i = FirstFolderTemplateField; i < last; ++i)
         SetOrSkip(to, i, from[i], summary);
@@ -249,14 +248,25 @@ bool CanExportTo(const QString& targetPath, const QString& dbPath)
 ExportSummary ExportFolder(const QString& dbPath, int folderId, const QString& targetPath)
 {
     RefuseOpenDatabase(targetPath, dbPath);
+    QList<ExportNode> order;
+    if (!IsBlank(dbPath) && folderId > 0) {
+        const Source source(dbPath);
+        order = ExportOrder(source.folders().rows, folderId);
+        if (order.isEmpty())
+            throw FolderDeletedError();
+    }
+    return ExportFolder(dbPath, order, targetPath);
+}
+
+ExportSummary ExportFolder(const QString& dbPath, const QList<ExportNode>& tree, const QString& targetPath)
+{
+    RefuseOpenDatabase(targetPath, dbPath);
     const Source source(dbPath);
     SourceFolders folders;
     QList<ExportNode> order;
-    if (source.isOpen() && folderId > 0) {
+    if (source.isOpen()) {
         folders = source.folders();
-        order = ExportOrder(folders.rows, folderId);
-        if (order.isEmpty())
-            throw FolderDeletedError();
+        order = tree;
     }
 
     return Fill(targetPath, dbPath, [&](Database& out, ExportSummary& summary) {
@@ -272,15 +282,17 @@ ExportSummary ExportFolder(const QString& dbPath, int folderId, const QString& t
                 // The exported folder takes the place of the new file's root row.
                 Recordset root = out.openRecordset(QStringLiteral("SELECT * FROM Folders WHERE FolderID = ?"), {kRootId});
                 root.edit();
+                SetOrSkip(root, root.fieldIndex(QStringLiteral("FolderName")), node.text, summary);
                 if (stored)
-                    CopyFolder(root, folders, *row, summary);
+                    CopyTemplate(root, *row, summary);
                 root.update();
             } else {
                 newFolders.addNew();
                 newId = newFolders.value(QStringLiteral("FolderID")).toInt();
-                newFolders.setValue(QStringLiteral("Parent"), newIds[node.parentIndex]);
+                newFolders.setValue(QStringLiteral("Parent"), newIds.value(node.parentIndex, kRootId));
+                SetOrSkip(newFolders, newFolders.fieldIndex(QStringLiteral("FolderName")), node.text, summary);
                 if (stored)
-                    CopyFolder(newFolders, folders, *row, summary);
+                    CopyTemplate(newFolders, *row, summary);
                 newFolders.update();
                 ++summary.folders;
             }
