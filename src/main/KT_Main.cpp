@@ -487,6 +487,8 @@ void KT_Main::OpenRule()
         const UpgradeResult r = UpgradeDatabase(path);
         if (r.outcome == UpgradeResult::CouldNotOpen)
             Dialogs::message(CouldNotUpdateMessage(r.description), ui::OKOnly, QString::fromLatin1(ui::ProgramTitle), this);
+        else if (r.outcome == UpgradeResult::Busy)
+            Dialogs::message(BusyUpgradeMessage(), ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
         else if (r.outcome == UpgradeResult::Stopped)
             Dialogs::message(QStringLiteral("The database could not be brought fully up to date.\r\n") + r.description,
                              ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
@@ -1064,10 +1066,11 @@ void KT_Main::ExportCommand(bool wholeFolder)
     }
     ui::WaitCursor wait;
     try {
-        if (wholeFolder)
-            ExportFolder(dbPath_->text(), FolderIdFromKey(SelectedFolderKey()), file);
-        else
-            ExportReports(dbPath_->text(), SelectedReportIds(), file);
+        const ExportSummary summary = wholeFolder
+                                          ? ExportFolder(dbPath_->text(), FolderIdFromKey(SelectedFolderKey()), file)
+                                          : ExportReports(dbPath_->text(), SelectedReportIds(), file);
+        if (!summary.incompleteReports.isEmpty())
+            Dialogs::message(IncompleteExportMessage(summary), ui::Exclamation, errorTitle(), this);
     } catch (const db::DbError& e) {
         ShowError(QString::fromLatin1(ExportFailedText) + e.description());
     }
