@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
 #include "core/Upgrade.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ProgramIcons.h"
@@ -606,6 +607,11 @@ void KT_Main::LoadFolders()
     // Every user of a shared database writes to it, and its folder holds the lock journal.
     if (!QFileInfo(path).isWritable() || !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
         loadingTree_ = false;
+        if (db::NeedsRecovery(path)) {
+            ShowError(QStringLiteral("Could not open file. ") + db::NeedsRecoveryMessage(path));
+            SetDBPath(QString());
+            return;
+        }
         writeAccess();
         return;
     }

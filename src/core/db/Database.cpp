@@ -10,6 +10,14 @@
 
 namespace kt::db {
 
+QString NeedsRecoveryMessage(const QString& path)
+{
+    return QStringLiteral("'%1' was left in the middle of a write (a program stopped while writing it). "
+                          "It needs recovery: a user who can write the file and its folder must open it "
+                          "once to undo the unfinished write.")
+        .arg(path);
+}
+
 namespace {
 
 // Marks our files, so a SQLite file of another program is not taken for a database of ours.
@@ -130,11 +138,7 @@ void checkHeader(const QString& path, const FileUseMark& mark)
 
 DbError needsRecoveryError(const QString& path)
 {
-    return DbError(err::CannotOpen,
-                   QStringLiteral("'%1' was left in the middle of a write (a program stopped while writing it). "
-                                  "It needs recovery: a user who can write the file and its folder must open it "
-                                  "once to undo the unfinished write.")
-                       .arg(path));
+    return DbError(err::CannotOpen, NeedsRecoveryMessage(path));
 }
 
 bool writable(const QFileInfo& info)

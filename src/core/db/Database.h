@@ -78,6 +78,7 @@ private:
 // Opening the file read-write, or read-only when the file and its folder are writable,
 // rolls it back; a read-only open otherwise fails with a description saying so.
 bool NeedsRecovery(const QString& path);
+QString NeedsRecoveryMessage(const QString& path);   // what a failed read-only open says then
 
 // Rolls back unless committed: work on several rows that must succeed or fail together.
 class Transaction {
