@@ -154,6 +154,10 @@ TEST_F(DbLayerTest, ValuesThatDoNotFitAreRefusedNotCut)
 TEST_F(DbLayerTest, StatementsRespectFieldSizesToo)
 {
     const int id = addPerson(QStringLiteral("A"));
+    const auto bytes = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); };
+    const QByteArray before = bytes();
+    db.enforceFieldSizes();
+    EXPECT_EQ(bytes(), before) << "a file that has its checks is not written";
     struct Case { const char* sql; QVariantList params; };
     const Case cases[] = {
         {"UPDATE People SET Name = ? WHERE PersonID = ?", {QStringLiteral("ELEVEN CHAR"), id}},

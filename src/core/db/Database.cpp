@@ -54,8 +54,6 @@ QString columnDecl(const FieldDef& f, bool primaryKey)
     return decl;
 }
 
-// Reads the header through the file's shared use-mark descriptor: opening and closing
-// another descriptor would drop the locks of every connection of ours on the file.
 QString textLiteral(const QString& text)
 {
     QString s = text;
@@ -117,6 +115,8 @@ bool refreshSizeTriggers(Connection& c, const TableDef& t)
     return wrote;
 }
 
+// Reads the header through the file's shared use-mark descriptor: opening and closing
+// another descriptor would drop the locks of every connection of ours on the file.
 void checkHeader(const QString& path, const FileUseMark& mark)
 {
     char buffer[100] = {};
@@ -165,11 +165,10 @@ void RollBackHotJournal(const QString& path)
 {
     // Any read through a connection that may write rolls a hot journal back; a journal of
     // another program's running write is left alone (its lock tells SQLite it is live).
+    // A failure here is left to the open that follows, which reports it.
     sqlite3* h = openHandle(path, SQLITE_OPEN_READWRITE);
-    const int rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     sqlite3_close_v2(h);
-    if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY)
-        throw DbError(err::CannotOpen, QStringLiteral("Cannot open '%1' (%2).").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
 }
 
 } // namespace
