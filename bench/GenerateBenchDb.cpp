@@ -113,7 +113,8 @@ QVariantList ReportValues(Rng& rng, int id, int folder)
     const bool eval = kind.toString() == QLatin1String("Eval");
     const QDate to = QDate(2015, 1, 31).addMonths(rng.below(120));
     const auto mark = [&] { return QVariant(1 + rng.below(5)); };
-    const QString senior = rng.pick(kSurnames) + QStringLiteral(", ") + rng.pick(kFirstNames);
+    // Cut to the smallest field it goes into (ReportingSenior): the file refuses longer texts.
+    const QString senior = (rng.pick(kSurnames) + QStringLiteral(", ") + rng.pick(kFirstNames)).left(18);
     return {
         FolderKey(folder), id, kind,
         rng.pick(kSurnames) + QStringLiteral(", ") + rng.pick(kFirstNames) + QChar(u' ') + QChar(u'A' + rng.below(26)),

@@ -162,8 +162,7 @@ private:
             db_.close();
         } catch (...) {
         }
-        QFile::remove(path_);
-        QFile::remove(path_ + QStringLiteral("-journal"));
+        DiscardNewDatabase(path_);
     }
 
     QString target_;
@@ -222,6 +221,7 @@ void CopyTemplate(Recordset& to, const QVariantList& from, ExportSummary& summar
 
 void AppendReport(Recordset& reports, const Recordset& from, const QString& folderKey, ExportSummary& summary)
 {
+    const int skippedBefore = summary.skippedFields;
     reports.addNew();
     reports.setValue(QStringLiteral("Parent"), folderKey);
     for (int i = kFirstReportContentField; i < from.fieldCount(); ++i) {
@@ -236,9 +236,24 @@ void AppendReport(Recordset& reports, const Recordset& from, const QString& fold
     }
     reports.update();
     ++summary.reports;
+    if (summary.skippedFields != skippedBefore) {
+        const int name = from.fieldIndex(QStringLiteral("Name"));
+        const QString text = name >= 0 ? from.value(name).toString() : QString();
+        summary.incompleteReports << (IsBlank(text) ? QStringLiteral("(report %1)").arg(from.value(QStringLiteral("ReportID")).toInt())
+                                                    : text.trimmed());
+    }
 }
 
 } // namespace
+
+QString IncompleteExportMessage(const ExportSummary& summary)
+{
+    if (summary.incompleteReports.isEmpty())
+        return QString();
+    return QStringLiteral("Some values of these reports could not be copied; the new file holds them without "
+                          "those values:\r\n")
+           + summary.incompleteReports.join(QStringLiteral("\r\n"));
+}
 
 bool CanExportTo(const QString& targetPath, const QString& dbPath)
 {

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kt {
 
@@ -23,7 +24,12 @@ struct ExportSummary {
     int folders = 0;         // Folders rows, the root included
     int reports = 0;         // Reports rows
     int skippedFields = 0;   // values the new file refused; those fields keep a new row's value
+    QStringList incompleteReports;   // names of the reports copied without some of their values
 };
+
+// The warning shown after an export that could not copy some reports whole; empty when
+// every report was copied.
+QString IncompleteExportMessage(const ExportSummary& summary);
 
 // False when targetPath is the database at dbPath (the same file by identity, however
 // the path is spelled).

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
 #include "core/Upgrade.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ProgramIcons.h"
@@ -492,6 +493,8 @@ void KT_Main::OpenRule()
         const UpgradeResult r = UpgradeDatabase(path);
         if (r.outcome == UpgradeResult::CouldNotOpen)
             Dialogs::message(CouldNotUpdateMessage(r.description), ui::OKOnly, QString::fromLatin1(ui::ProgramTitle), this);
+        else if (r.outcome == UpgradeResult::Busy)
+            Dialogs::message(BusyUpgradeMessage(), ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
         else if (r.outcome == UpgradeResult::Stopped)
             Dialogs::message(QStringLiteral("The database could not be brought fully up to date.\r\n") + r.description,
                              ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
@@ -614,6 +617,11 @@ void KT_Main::LoadFolders()
     // Every user of a shared database writes to it, and its folder holds the lock journal.
     if (!QFileInfo(path).isWritable() || !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
         loadingTree_ = false;
+        if (db::NeedsRecovery(path)) {
+            ShowError(QStringLiteral("Could not open file. ") + db::NeedsRecoveryMessage(path));
+            SetDBPath(QString());
+            return;
+        }
         writeAccess();
         return;
     }
@@ -1123,10 +1131,11 @@ void KT_Main::ExportCommand(bool wholeFolder)
     }
     ui::WaitCursor wait;
     try {
-        if (wholeFolder)
-            ExportFolder(dbPath_->text(), ShownSubtree(folders_->currentItem()), file);
-        else
-            ExportReports(dbPath_->text(), SelectedReportIds(), file);
+        const ExportSummary summary = wholeFolder
+                                          ? ExportFolder(dbPath_->text(), ShownSubtree(folders_->currentItem()), file)
+                                          : ExportReports(dbPath_->text(), SelectedReportIds(), file);
+        if (!summary.incompleteReports.isEmpty())
+            Dialogs::message(IncompleteExportMessage(summary), ui::Exclamation, errorTitle(), this);
     } catch (const db::DbError& e) {
         ShowError(QString::fromLatin1(ExportFailedText) + e.description());
     }

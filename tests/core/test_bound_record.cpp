@@ -362,12 +362,24 @@ TEST_F(BoundRecordTest, ARowChangedByAnotherUserIsNotOverwritten)
     binder.Recordset().edit();
     type(name, QStringLiteral("OURS "));
 
-    Database other = Database::open(file);
-    other.execute(QStringLiteral("UPDATE Folders SET Name = ? WHERE FolderID = ?"), {QStringLiteral("THEIRS"), id});
+    // Another program changes the row meanwhile.
+    ASSERT_EQ(kt::test::RunDbPeer({QStringLiteral("exec"), file,
+                                   QStringLiteral("UPDATE Folders SET Name = 'THEIRS' WHERE FolderID = %1").arg(id)}),
+              0);
 
     EXPECT_EQ(kt::test::DbErrorNumberOf([&] { binder.UpdateRecord(); }), err::WriteConflict);
     EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
-    EXPECT_TRUE(binder.DataChanged());
+    // The other user's values are shown again and the edit is over: a second save
+    // stores nothing of ours until the user edits again.
+    EXPECT_EQ(name->text(), QStringLiteral("THEIRS"));
+    EXPECT_FALSE(binder.DataChanged());
+    EXPECT_EQ(binder.Recordset().editMode(), EditMode::None);
+    binder.UpdateRecord();
+    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
+
+    type(name, QStringLiteral("OURS "));
+    binder.UpdateRecord();
+    EXPECT_EQ(stored(id, QStringLiteral("Name")).toString().left(5), QStringLiteral("OURS "));
 }
 
 TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)

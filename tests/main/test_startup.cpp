@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Schema.h"
 #include "core/Settings.h"
+#include "core/Upgrade.h"
 #include "core/db/Database.h"
 #include "core/ui/Dialogs.h"
 #include "main/KT_Main.h"
@@ -157,4 +158,26 @@ TEST(FileDialogStart, LastNameElseTheDatabasesFolderElseData)
     EXPECT_EQ(FileDialogStart(QStringLiteral("out.MDB"), QStringLiteral("/srv/kt/KTDB.MDB")),
               QStringLiteral("/srv/kt/out.MDB"));
     EXPECT_EQ(FileDialogStart(QString(), QString()), QFileInfo(DefaultDatabasePath()).absolutePath());
+}
+
+TEST_F(StartupTest, OpeningBehindAnotherWriterSaysTheFileIsBusyAndNothingWasConverted)
+{
+    const QString path = env.path(QStringLiteral("busy.MDB"));
+    CreateDatabase(path);
+    db::Database::open(path).execute(QStringLiteral("UPDATE Folders SET CommentsPitch = '12 PITCH'"));
+    InitSettings();
+    KT_Main main;
+    db::Database writer = db::Database::open(path);
+    writer.beginTrans();   // another user's long write
+    main.SetDBPath(path);
+    writer.rollback();
+
+    EXPECT_EQ(main.DBPath(), path) << "the database is open all the same";
+    ASSERT_EQ(ui::Dialogs::shown().size(), 1);
+    EXPECT_EQ(ui::Dialogs::shown()[0].text, BusyUpgradeMessage());
+    EXPECT_EQ(db::Database::open(path, db::OpenMode::ReadOnly)
+                  .openRecordset(QStringLiteral("Folders"))
+                  .value(QStringLiteral("CommentsPitch"))
+                  .toString(),
+              QStringLiteral("12 PITCH"));
 }

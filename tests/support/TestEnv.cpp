@@ -1,3 +1,4 @@
+#include <QProcess>
 #include "TestEnv.h"
 
 #include "core/ProgramFolder.h"
@@ -66,6 +67,15 @@ QString FixturePath(const QString& relative)
     if (!QFileInfo::exists(path))
         throw std::runtime_error("missing test data file: " + path.toStdString());
     return path;
+}
+
+int RunDbPeer(const QStringList& args)
+{
+    QProcess peer;
+    peer.start(QStringLiteral(KT_DB_PEER), args);
+    if (!peer.waitForFinished(30000) || peer.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return peer.exitCode();
 }
 
 } // namespace kt::test

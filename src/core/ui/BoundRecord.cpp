@@ -170,11 +170,19 @@ void BoundRecord::UpdateRecord()
         if (const std::optional<QVariant> value = c->value(rs.fieldDef(column)))
             writes.append({column, *value});
     }
-    if (rs.editMode() == db::EditMode::None)
-        rs.edit();
-    for (const Write& w : writes)
-        rs.setValue(w.column, w.value);
-    rs.update();
+    try {
+        if (rs.editMode() == db::EditMode::None)
+            rs.edit();
+        for (const Write& w : writes)
+            rs.setValue(w.column, w.value);
+        rs.update();
+    } catch (const db::DbError& e) {
+        // Another user changed the row: show what is stored now, so the user's values
+        // are stored only after a fresh edit, never over the other's by a second try.
+        if (e.number() == db::err::WriteConflict)
+            UpdateControls();
+        throw;
+    }
     for (BoundControl* c : controls_)
         c->setDataChanged(false);
 }

@@ -122,9 +122,11 @@ public:
     // (an existing row not yet in edit is put into edit first); a control that keeps its
     // field's value (a date box naming no date) writes nothing. All values are converted
     // and checked before anything is written: a DbError (a text longer than its field,
-    // a number or date that does not convert, a row changed by another user under
-    // SeeChanges) leaves nothing stored, the row pending and the flags set. On success
-    // every DataChanged is cleared.
+    // a number or date that does not convert) leaves nothing stored, the row pending and
+    // the flags set. A row changed by another user under SeeChanges (WriteConflict) is
+    // shown again as stored, its edit ended and every DataChanged cleared, so that a
+    // second UpdateRecord stores nothing until the user edits again. On success every
+    // DataChanged is cleared.
     void UpdateRecord();
 
     // True while a bound control with a non-blank DataField has DataChanged set.
