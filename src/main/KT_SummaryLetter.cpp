@@ -203,15 +203,17 @@ void KT_SummaryLetter::SaveProfileClick()
 void KT_SummaryLetter::PrintClick()
 {
     const print::SummaryLetterChoices choices{onTimeYes_->isChecked(), onTimeNo_->isChecked(),
-                                              WithCrLf(isicAddress_->toPlainText())};
+                                              WithCrLf(isicAddress_->toPlainText()), print::CreationStamp()};
     MainWindowContext* main = MainWindow();
     const QString dbPath = main ? main->DBPath() : QString();
     const QString folderKey = main ? main->SelectedFolderKey() : QString();
+    auto result = print::SummaryLetterResult::Printed;
     RunPrintCommand(this, [&](print::PrintDevice& device) {
-        if (print::PrintSummaryLetter(device, dbPath, folderKey, choices) == print::SummaryLetterResult::MixedPaygrades)
-            Dialogs::message(QStringLiteral("A Folder must have a unique Paygrade to Generate a Summary Letter"),
-                             ui::Critical, QString::fromLatin1(ui::ErrorTitle), this);
+        result = print::PrintSummaryLetter(device, dbPath, folderKey, choices);
     });
+    if (result == print::SummaryLetterResult::MixedPaygrades)
+        Dialogs::message(QStringLiteral("A Folder must have a unique Paygrade to Generate a Summary Letter"),
+                         ui::Critical, QString::fromLatin1(ui::ErrorTitle), this);
     // Printing or cancelling the printer dialog closes the dialog alike.
     close();
 }
