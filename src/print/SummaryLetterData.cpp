@@ -50,7 +50,8 @@ void PrintHeader(PrintDevice& device, const SummaryMember& m, int memberCount)
     const bool enlisted = IsEnlisted(m.rate);
     Text(device, 500, 1120, m.reportingSenior, 12);
     Text(device, 3790, 1120, m.rsGrade, 12);
-    Text(device, 7380, 1120, FormatSSN(m.rsSSN), 12);
+    if (!IsNullValue(m.rsSSN))
+        Text(device, 7380, 1120, FormatSSN(m.rsSSN), 12);
     Text(device, 9280, 1120, m.rsUIC, 12);
     Text(device, 500, 1580, PaygradeOf(m.rate), 12);
     Text(device, 3790, 1580, m.promotionStatus, 12);
