@@ -43,7 +43,7 @@ TEST_F(RequestFormTest, PSRFormWithEveryBoxFilled)
     EXPECT_EQ(recording->jobsBegun(), 1);
     EXPECT_EQ(recording->jobsEnded(), 1);
     EXPECT_EQ(recording->orientation(), Orientation::Portrait);
-    kt::test::ExpectRecording(QStringLiteral("request_form_psr.rec"), recording->text());
+    kt::test::ExpectRecording(QStringLiteral("letters/request_form_psr.rec"), recording->text());
 }
 
 TEST_F(RequestFormTest, MicroficheFormNamesTheKindInItsTwoTexts)

@@ -74,7 +74,7 @@ TEST_F(SummaryLetterTest, FilledLetterOfFortySevenMembers)
     ASSERT_EQ(print(), SummaryLetterResult::Printed);
     EXPECT_EQ(recording->jobsBegun(), 2);
     EXPECT_EQ(recording->jobsEnded(), 2);
-    kt::test::ExpectRecording(QStringLiteral("summary_letter.rec"), recording->text());
+    kt::test::ExpectRecording(QStringLiteral("letters/summary_letter.rec"), recording->text());
 }
 
 TEST_F(SummaryLetterTest, BlankLetterIsPageOneOfTwoAndASheet)
@@ -82,7 +82,7 @@ TEST_F(SummaryLetterTest, BlankLetterIsPageOneOfTwoAndASheet)
     PrintBlankSummaryLetter(*device);
     EXPECT_EQ(recording->jobsEnded(), 2);
     EXPECT_TRUE(dataLines().isEmpty());
-    kt::test::ExpectRecording(QStringLiteral("summary_letter_blank.rec"), recording->text());
+    kt::test::ExpectRecording(QStringLiteral("letters/summary_letter_blank.rec"), recording->text());
 }
 
 TEST_F(SummaryLetterTest, BlankLetterTakesThePaperSizeSetting)
