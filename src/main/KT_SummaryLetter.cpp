@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace kt {
 
@@ -131,6 +132,8 @@ KT_SummaryLetter::KT_SummaryLetter(QWidget* parent)
 void KT_SummaryLetter::LoadProfiles()
 {
     const QString typed = profiles_->currentText();
+    // Refilling the list changes no box: only the name typed, put back, is looked up.
+    QSignalBlocker quiet(profiles_);
     profiles_->clear();
     QStringList names;
     try {
@@ -141,6 +144,8 @@ void KT_SummaryLetter::LoadProfiles()
         return;
     }
     profiles_->addItems(names);
+    profiles_->setCurrentIndex(-1);
+    quiet.unblock();
     profiles_->setEditText(typed);
 }
 

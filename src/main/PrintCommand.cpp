@@ -20,9 +20,11 @@ PrintDeviceMaker& maker()
     return m;
 }
 
-std::unique_ptr<print::PrintDevice> MakeDevice(QPrinter& printer)
+std::shared_ptr<print::PrintDevice> MakeDevice(QPrinter& printer)
 {
-    return maker() ? maker()(printer) : print::MakePrinterDevice(printer);
+    if (maker())
+        return maker()(printer);
+    return print::MakePrinterDevice(printer);
 }
 
 } // namespace
@@ -47,7 +49,7 @@ bool RunPrintCommand(QWidget* parent, const std::function<void(print::PrintDevic
     bool offsetNotNumber = false;
     {
         ui::WaitCursor wait;
-        std::unique_ptr<print::PrintDevice> device;
+        std::shared_ptr<print::PrintDevice> device;
         try {
             device = MakeDevice(printer);
             job(*device);

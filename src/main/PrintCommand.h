@@ -26,8 +26,9 @@ void RunPrintSetup(QWidget* parent);
 QPrinter& ProgramPrinter();
 
 // Where the commands print: a device on the program's printer, unless a test puts its
-// own maker here (null restores the printer).
-using PrintDeviceMaker = std::function<std::unique_ptr<print::PrintDevice>(QPrinter&)>;
+// own maker here (null restores the printer). A test keeps its own share of the devices
+// it makes, to read them after the command.
+using PrintDeviceMaker = std::function<std::shared_ptr<print::PrintDevice>(QPrinter&)>;
 void SetPrintDeviceMaker(PrintDeviceMaker maker);
 
 } // namespace kt
