@@ -1,9 +1,9 @@
 #include "print/SummaryLetter.h"
 
 #include "core/Paygrade.h"
-#include "core/Settings.h"
 #include "print/PrintDevice.h"
 #include "print/PrintError.h"
+#include "print/ReportJobs.h"
 #include "print/SummaryLetterData.h"
 #include "print/SummaryLetterForms.h"
 
@@ -62,7 +62,7 @@ SummaryLetterResult PrintSummaryLetter(PrintDevice& device, const QString& dbPat
 void PrintBlankSummaryLetter(PrintDevice& device)
 {
     device.setOrientation(Orientation::Portrait);
-    const qint32 paper = SettingNumber(ReadSetting(QStringLiteral("KT_Main"), QStringLiteral("PaperSize")));
+    const int paper = PaperSizeSetting();
     if (paper != 0) {
         try {
             device.setPaperSize(paper);
