@@ -22,6 +22,7 @@
 #include "main/KT_FindReport.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
+#include "main/PrintDialogCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
 #include "main/FolderStore.h"
@@ -64,8 +65,8 @@ const QSet<QString> kNotYetAvailable{
     "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
     "EditReport", "EditReportMenu", "PUEditReport",
     "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
-    "PrintSummary", "PrintSummaryMenu", "PUPrintFolder", "PUPrintSummary", "PUPrintReport", "PrintSetup",
-    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
+    "PUPrintFolder", "PUPrintReport", "PrintSetup",
+    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL",
     "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
     "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
@@ -91,6 +92,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildControls();
     BuildMenus();
     BuildPopUps();
+    ConnectPrintDialogCommands(this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
     SetMainWindowContext(this);
