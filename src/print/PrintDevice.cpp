@@ -58,7 +58,12 @@ double PrintDevice::textWidth(const QString& text) const
 
 double PrintDevice::textHeight() const
 {
-    return MetricsTw(font_.face, font_.bold, font_.size).height();
+    if (height_ < 0 || heightFont_.size != font_.size || heightFont_.bold != font_.bold ||
+        heightFont_.face != font_.face) {
+        height_ = MetricsTw(font_.face, font_.bold, font_.size).height();
+        heightFont_ = font_;
+    }
+    return height_;
 }
 
 void PrintDevice::line(double x1, double y1, double x2, double y2)

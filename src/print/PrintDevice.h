@@ -92,6 +92,9 @@ private:
 
     std::unique_ptr<PrintBackend> backend_;
     TextFont font_;
+    // The line height of the font last measured (a line is printed hundreds of times a page).
+    mutable TextFont heightFont_;
+    mutable double height_ = -1;
     int drawWidth_ = 1;
     double x_ = 0;
     double y_ = 0;

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <cmath>
 #include <sys/stat.h>
@@ -63,18 +64,31 @@ PrintOffsets ReadPrintOffsets()
         bool valid = false;
         struct stat state {};
         PrintOffsets offsets;
+        QElapsedTimer checked;   // when the file was last looked at
+        quint64 changes = 0;     // this program's changes to the settings by then
+        quint64 readChanges = 0; // and when the values were read
     };
     static Cache cache;
+    // A page makes hundreds of calls within milliseconds. A change this program makes is
+    // seen at once; the file, which another running copy may change, is looked at again
+    // when 20 ms have passed, which no change made by a user can beat.
+    constexpr qint64 kRecheckNs = 20'000'000;
+    if (cache.valid && cache.changes == SettingsStore::ChangeCount() && cache.checked.isValid() &&
+        cache.checked.nsecsElapsed() < kRecheckNs)
+        return cache.offsets;
+    cache.checked.start();
+    cache.changes = SettingsStore::ChangeCount();
     const QString path = SettingsStore::User().filePath();
     struct stat state {};
     const bool exists = ::stat(QFile::encodeName(path).constData(), &state) == 0;
-    if (cache.valid && exists && path == cache.path && state.st_ino == cache.state.st_ino &&
-        state.st_size == cache.state.st_size && state.st_mtim.tv_sec == cache.state.st_mtim.tv_sec &&
+    if (cache.valid && exists && cache.changes == cache.readChanges && path == cache.path &&
+        state.st_ino == cache.state.st_ino && state.st_size == cache.state.st_size && state.st_mtim.tv_sec == cache.state.st_mtim.tv_sec &&
         state.st_mtim.tv_nsec == cache.state.st_mtim.tv_nsec)
         return cache.offsets;
     cache.offsets = OffsetsFromValues(ReadSetting(QStringLiteral("KT_Main"), QStringLiteral("XOffset")),
                                       ReadSetting(QStringLiteral("KT_Main"), QStringLiteral("YOffset")));
     cache.path = path;
+    cache.readChanges = cache.changes;
     cache.valid = exists;
     cache.state = state;
     return cache.offsets;

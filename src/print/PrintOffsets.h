@@ -17,9 +17,10 @@ struct PrintOffsets {
 // Converts the two stored values.
 PrintOffsets OffsetsFromValues(const QVariant& xValue, const QVariant& yValue);
 
-// Reads the offsets from the settings. They are read afresh whenever the settings file
-// has changed since the last call, so a change applies from the next call on; in between
-// the values of the last read are returned without opening the file again.
+// Reads the offsets from the settings, afresh whenever they may have changed: at once
+// after this program changed a setting, and whenever the settings file has changed
+// since the last read, which is looked at once in 20 ms at most (a page makes hundreds
+// of calls within milliseconds).
 PrintOffsets ReadPrintOffsets();
 
 } // namespace kt::print

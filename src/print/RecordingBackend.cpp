@@ -3,13 +3,31 @@
 #include "print/PrintError.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace kt::print {
+
+namespace {
+
+QString ShapeLine(QLatin1String kind, double x1, double y1, double x2, double y2, int widthPx)
+{
+    QString line = kind;
+    for (double v : {x1, y1, x2, y2}) {
+        line += RecordNumber(v);
+        line += QLatin1Char(' ');
+    }
+    line += QString::number(widthPx);
+    return line;
+}
+
+} // namespace
 
 QString RecordNumber(double value)
 {
     if (value == 0)
         return QStringLiteral("0");   // no "-0"
+    if (value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -68,27 +86,33 @@ void RecordingBackend::text(double x, double y, const TextFont& font, const QStr
 {
     if (faults_.draw)
         throw PrintError(QStringLiteral("The printer could not print."));
-    lines_ << QStringLiteral("text %1 %2 %3 %4 %5 %6")
-                  .arg(RecordNumber(x), RecordNumber(y), RecordQuoted(font.face), RecordNumber(font.size),
-                       font.bold ? QStringLiteral("1") : QStringLiteral("0"), RecordQuoted(text));
+    QString line;
+    line.reserve(48 + font.face.size() + text.size());
+    line += QLatin1String("text ");
+    line += RecordNumber(x);
+    line += QLatin1Char(' ');
+    line += RecordNumber(y);
+    line += QLatin1Char(' ');
+    line += RecordQuoted(font.face);
+    line += QLatin1Char(' ');
+    line += RecordNumber(font.size);
+    line += font.bold ? QLatin1String(" 1 ") : QLatin1String(" 0 ");
+    line += RecordQuoted(text);
+    lines_ << line;
 }
 
 void RecordingBackend::line(double x1, double y1, double x2, double y2, int widthPx)
 {
     if (faults_.draw)
         throw PrintError(QStringLiteral("The printer could not print."));
-    lines_ << QStringLiteral("line %1 %2 %3 %4 %5")
-                  .arg(RecordNumber(x1), RecordNumber(y1), RecordNumber(x2), RecordNumber(y2))
-                  .arg(widthPx);
+    lines_ << ShapeLine(QLatin1String("line "), x1, y1, x2, y2, widthPx);
 }
 
 void RecordingBackend::box(double x1, double y1, double x2, double y2, int widthPx)
 {
     if (faults_.draw)
         throw PrintError(QStringLiteral("The printer could not print."));
-    lines_ << QStringLiteral("box %1 %2 %3 %4 %5")
-                  .arg(RecordNumber(x1), RecordNumber(y1), RecordNumber(x2), RecordNumber(y2))
-                  .arg(widthPx);
+    lines_ << ShapeLine(QLatin1String("box "), x1, y1, x2, y2, widthPx);
 }
 
 int RecordingBackend::duplex() const
