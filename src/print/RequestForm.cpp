@@ -126,7 +126,11 @@ void PrintPSRRequestData(PrintDevice& device, const RequestFormData& data)
 
 void PrintPSRRequest(PrintDevice& device, RequestKind kind, const RequestFormData& data)
 {
-    device.setOrientation(Orientation::Portrait);
+    try {
+        device.setOrientation(Orientation::Portrait);
+    } catch (const PrintError&) {
+        // The form prints in the orientation the printer has.
+    }
     DrawPSRRequestLines(device);
     PrintPSRRequestForm(device, kind);
     PrintPSRRequestData(device, data);

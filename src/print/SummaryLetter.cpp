@@ -61,13 +61,16 @@ SummaryLetterResult PrintSummaryLetter(PrintDevice& device, const QString& dbPat
 
 void PrintBlankSummaryLetter(PrintDevice& device)
 {
-    device.setOrientation(Orientation::Portrait);
+    // An orientation or a paper size the printer refuses leaves it as it was.
+    try {
+        device.setOrientation(Orientation::Portrait);
+    } catch (const PrintError&) {
+    }
     const int paper = PaperSizeSetting();
     if (paper != 0) {
         try {
             device.setPaperSize(paper);
         } catch (const PrintError&) {
-            // A size the printer does not take leaves the paper as it was.
         }
     }
     DrawSummaryLetterLines(device);
