@@ -86,6 +86,10 @@ KT_SummaryLetter::KT_SummaryLetter(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Kestrane - Summary Letter Information"));
     setFixedSize(TwipsToPixelsX(5760), TwipsToPixelsY(3135));
+    // The design places its controls for captions in a narrow 8-point face.
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setPointSizeF(8.25);
+    setFont(small);
 
     auto* title = new QLabel(QStringLiteral("Select Profile"), this);
     QFont big = title->font();
