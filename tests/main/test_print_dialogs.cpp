@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 using namespace kt;
 using kt::test::FieldValues;
@@ -325,6 +326,24 @@ TEST_F(PrintDialogsTest, RequestWindowPrintsThePsrFormForThePsrCaption)
     Click(window, "PrintButton");
     EXPECT_TRUE(recording->text().contains(QLatin1String("Performance Summary Record (PSR)")));
     EXPECT_TRUE(recording->lines().contains(R"(text 450 1170 "Courier New" 10 0 "TYPED, NAME")"));
+    window->close();
+}
+
+TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
+{
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(&opener, KT_PSRRequest::PSRCaption());
+    auto* address = Child<QPlainTextEdit>(window, "PSRAddress");
+    address->setFocus();
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(address, &in);
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("\n"));
+    EXPECT_TRUE(Dialogs::shown().isEmpty());
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(address, &out);
+    QTest::keyClick(Child<QLineEdit>(window, "PSRRank"), Qt::Key_Return);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_EQ(Dialogs::shown().first().kind, QStringLiteral("printer"));
     window->close();
 }
 
