@@ -2,6 +2,7 @@
 #include "print/FormProcedures.h"
 #include "print/PageData.h"
 #include "print/RecordingBackend.h"
+#include "core/Settings.h"
 
 #include "PrintTestSupport.h"
 #include "support/TestEnv.h"
@@ -40,6 +41,58 @@ TEST_F(FormPagesTest, BlankPagesMatchTheirRecordings)
         PrintFormText(*device, p.page);
         ExpectGolden(QString::fromLatin1(p.file), rec->text());
     }
+}
+
+// Shifts every coordinate of a recording line by (dx, dy).
+QString Shifted(const QString& line, double dx, double dy)
+{
+    QStringList parts = line.split(QLatin1Char(' '));
+    const int coordinates = parts.first() == QLatin1String("text") ? 2 : parts.first() == QLatin1String("page") ||
+                                                                            parts.first() == QLatin1String("end")
+                                                                        ? 0
+                                                                        : 4;
+    for (int i = 1; i <= coordinates; ++i)
+        parts[i] = RecordNumber(parts[i].toDouble() + (i % 2 ? dx : dy));
+    return parts.join(QLatin1Char(' '));
+}
+
+TEST_F(FormPagesTest, OffsetsMoveEveryElementOfAPage)
+{
+    kt::InitSettings();
+    kt::WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("XOffset"), QStringLiteral("120"));
+    kt::WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("YOffset"), QStringLiteral("-60"));
+    for (const forms::FormPage* page : {&forms::FitRepBackPage(), &forms::EvalFrontPage()}) {
+        RecordingBackend* plain = nullptr;
+        auto reference = MakeRecordingDevice(&plain);
+        device = MakeRecordingDevice(&rec);
+        DrawFormRules(*device, *page);
+        DrawFormBoxes(*device, *page);
+        PrintFormText(*device, *page);
+        // The reference draws the page's elements at their own places.
+        for (const forms::FormLine& l : page->rules + page->boxes)
+            l.box ? reference->box(l.x1, l.y1, l.x2, l.y2) : reference->line(l.x1, l.y1, l.x2, l.y2);
+        for (const forms::FormText& t : page->texts) {
+            reference->setFontName(forms::FormTextFace());
+            reference->setFontSize(t.size);
+            reference->setCurrentX(t.x);
+            reference->setCurrentY(t.y);
+            reference->printLine(t.text);
+        }
+        QStringList drawn;
+        for (const QString& l : rec->lines()) {
+            // Leave out the prologue's blank and empty lines, which stand where the device was.
+            if (!l.endsWith(QLatin1String(" \"\"")) && !l.endsWith(QLatin1String(" \" \"")))
+                drawn << l.section(QLatin1Char(' '), 0, l.startsWith(QLatin1String("text")) ? 2 : 4);
+        }
+        QStringList expected;
+        for (const QString& l : plain->lines()) {
+            if (!l.endsWith(QLatin1String(" \" \"")))
+                expected << Shifted(l, 120, -60).section(QLatin1Char(' '), 0, l.startsWith(QLatin1String("text")) ? 2 : 4);
+        }
+        EXPECT_EQ(drawn, expected);
+    }
+    // The prologue's blank moves too.
+    EXPECT_TRUE(rec->lines().contains(QStringLiteral("text 120 -60 \"Arial\" 10 0 \" \"")));
 }
 
 TEST_F(FormPagesTest, FormElementCounts)
