@@ -139,6 +139,7 @@ void KT_SummaryLetter::LoadProfiles()
     // Refilling the list changes no box: only the name typed, put back, is looked up.
     QSignalBlocker quiet(profiles_);
     profiles_->clear();
+    profiles_->clearEditText();
     QStringList names;
     try {
         names = ReadProfileNames(DBPath());

@@ -218,6 +218,26 @@ TEST_F(PrintDialogsTest, ProfileTypedFillsTheBoxesAndSaveAsksBeforeReplacing)
     EXPECT_TRUE(opener.isEnabled());
 }
 
+TEST_F(PrintDialogsTest, ProfileFailuresAreShownWithTheirCause)
+{
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(&opener);
+    auto* profiles = Child<QComboBox>(dialog, "Profiles");
+    profiles->setEditText(QString(51, u'n'));
+    Click(dialog, "SaveProfile");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Cannot save profile. ")));
+    EXPECT_TRUE(ReadProfileNames(path).isEmpty());
+
+    Dialogs::reset();
+    main.db = env.path(QStringLiteral("missing.mdb"));
+    dialog->LoadProfiles();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Cannot get summary profiles. ")));
+    EXPECT_EQ(Dialogs::shown().first().title, QStringLiteral("Kestrane Error"));
+    EXPECT_EQ(profiles->currentText(), QString()) << "the typed name is not put back";
+    dialog->close();
+}
+
 TEST_F(PrintDialogsTest, SummaryPrintCancelledClosesWithoutPrinting)
 {
     addMember(QStringLiteral("A, A"));
