@@ -1,4 +1,5 @@
 #include "main/KT_Main.h"
+#include "main/MainPrintCommands.h"
 
 #include "core/AppState.h"
 #include "core/FolderKey.h"
@@ -63,9 +64,8 @@ constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" whil
 const QSet<QString> kNotYetAvailable{
     "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
     "EditReport", "EditReportMenu", "PUEditReport",
-    "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
-    "PrintSummary", "PrintSummaryMenu", "PUPrintFolder", "PUPrintSummary", "PUPrintReport", "PrintSetup",
-    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
+    "PrintSummary", "PrintSummaryMenu", "PUPrintSummary",
+    "Print_Alternate_Method_Menu", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
     "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
     "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
@@ -91,6 +91,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildControls();
     BuildMenus();
     BuildPopUps();
+    ConnectPrintCommands(*this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
     SetMainWindowContext(this);
