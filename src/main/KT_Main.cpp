@@ -1,4 +1,5 @@
 #include "main/KT_Main.h"
+#include "main/MainPrintCommands.h"
 
 #include "core/AppState.h"
 #include "core/FolderKey.h"
@@ -64,9 +65,7 @@ constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" whil
 const QSet<QString> kNotYetAvailable{
     "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
     "EditReport", "EditReportMenu", "PUEditReport",
-    "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
-    "PUPrintFolder", "PUPrintReport", "PrintSetup",
-    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL",
+    "Print_Alternate_Method_Menu",
     "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
     "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
@@ -92,6 +91,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildControls();
     BuildMenus();
     BuildPopUps();
+    ConnectPrintCommands(*this);
     ConnectPrintDialogCommands(this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));

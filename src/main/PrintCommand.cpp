@@ -43,7 +43,7 @@ void SetPrintDeviceMaker(PrintDeviceMaker m)
 bool RunPrintCommand(QWidget* parent, const std::function<void(print::PrintDevice&)>& job)
 {
     QPrinter& printer = ProgramPrinter();
-    if (!Dialogs::choosePrinter(parent, printer, QStringLiteral("Kestrane Print")))
+    if (!Dialogs::choosePrinterAllPages(parent, printer, QStringLiteral("Kestrane Print")))
         return false;
     QString failure;
     bool offsetNotNumber = false;
@@ -81,7 +81,7 @@ bool RunPrintCommand(QWidget* parent, const std::function<void(print::PrintDevic
 
 void RunPrintSetup(QWidget* parent)
 {
-    Dialogs::choosePrinter(parent, ProgramPrinter(), QStringLiteral("Kestrane Print Setup"));
+    Dialogs::printerSetup(parent, ProgramPrinter(), QStringLiteral("Kestrane Print Setup"));
 }
 
 } // namespace kt

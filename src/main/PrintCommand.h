@@ -9,8 +9,8 @@ namespace kt {
 
 namespace print { class PrintDevice; }
 
-// How the print commands of the request window and the Summary Letter dialog run a
-// job: the printer dialog ("Kestrane Print"; cancelling prints nothing), the hourglass,
+// How the print commands of the request window, the Summary Letter dialog and the blank
+// summary letter run a job: the printer dialog ("Kestrane Print"; cancelling prints nothing), the hourglass,
 // the job on a printer object for the chosen printer, then the copy count back to 1.
 // A printer failure (no printer, a driver error) or a database failure ends the command:
 // the open job is dropped, the pointer restored and the failure shown. A job still open

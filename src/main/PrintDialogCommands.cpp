@@ -3,6 +3,8 @@
 #include "main/KT_Main.h"
 #include "main/KT_PSRRequest.h"
 #include "main/KT_SummaryLetter.h"
+#include "main/PrintCommand.h"
+#include "print/SummaryLetter.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -25,6 +27,11 @@ void RequestMicroficheCommand(KT_Main* main)
     KT_PSRRequest::Open(main, KT_PSRRequest::MicroficheCaption());
 }
 
+void PrintBlankSummaryLetterCommand(KT_Main* main)
+{
+    RunPrintCommand(main, [](print::PrintDevice& device) { print::PrintBlankSummaryLetter(device); });
+}
+
 void ConnectPrintDialogCommands(KT_Main* main)
 {
     const auto item = [main](const char* name, void (*command)(KT_Main*)) {
@@ -35,6 +42,7 @@ void ConnectPrintDialogCommands(KT_Main* main)
     item("PUPrintSummary", PrintSummaryCommand);
     item("RequestPSR", RequestPSRCommand);
     item("RequestMicrofiche", RequestMicroficheCommand);
+    item("PrintPBSL", PrintBlankSummaryLetterCommand);
     if (QPushButton* b = main->Button(QStringLiteral("PrintSummary")))
         QObject::connect(b, &QPushButton::clicked, main, [main] { PrintSummaryCommand(main); });
 }

@@ -12,6 +12,9 @@ class KT_Main;
 void PrintSummaryCommand(KT_Main* main);
 void RequestPSRCommand(KT_Main* main);
 void RequestMicroficheCommand(KT_Main* main);
+// "Print Blank S&ummary Letter": the printer dialog, then the empty letter (page 1 of 2
+// and a continuation sheet).
+void PrintBlankSummaryLetterCommand(KT_Main* main);
 
 // Connects those buttons and menu items of the main window to the commands above.
 void ConnectPrintDialogCommands(KT_Main* main);

@@ -166,8 +166,16 @@ double PainterBackend::printableHeight() const
 
 // --- printer
 
+// Every printer, and a PDF file the print dialog writes, is drawn at 300 device pixels
+// to the inch, so that a rule of 3 pixels is 0.01 inch wide on any printer and in a PDF.
+static QPrinter& At300Dpi(QPrinter& printer)
+{
+    printer.setResolution(300);
+    return printer;
+}
+
 QtPrinterBackend::QtPrinterBackend(QPrinter& printer)
-    : PainterBackend(printer, printer.resolution(), !printer.outputFileName().isEmpty()), printer_(printer)
+    : PainterBackend(At300Dpi(printer), 300, !printer.outputFileName().isEmpty()), printer_(printer)
 {
 }
 

@@ -95,4 +95,26 @@ TEST_F(PrintDialogCommandsTest, PrintSummaryOpensTheDialogForAFolderWithReportsA
     EXPECT_TRUE(w.isEnabled());
 }
 
+TEST_F(PrintDialogCommandsTest, BlankSummaryLetterPrintsTwoEmptyPages)
+{
+    KT_Main w;
+    w.Load();
+    print::RecordingBackend* recording = nullptr;
+    std::shared_ptr<print::PrintDevice> device;
+    SetPrintDeviceMaker([&](QPrinter&) {
+        device = print::MakeRecordingDevice(&recording);
+        return device;
+    });
+    QAction* item = w.MenuAction(QStringLiteral("PrintPBSL"));
+    ASSERT_TRUE(item->isEnabled());
+    ui::Dialogs::setNextPrinterAccepted(false);
+    item->trigger();
+    EXPECT_EQ(recording, nullptr) << "cancelled";
+    item->trigger();
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->jobsEnded(), 2);
+    EXPECT_TRUE(recording->lines().contains(R"(text 10626 14800 "Times New Roman" 8 0 "Page  2 of  2")"));
+    EXPECT_FALSE(recording->text().contains(QLatin1String("Courier New")));
+}
+
 } // namespace
