@@ -54,24 +54,30 @@ private:
 
 MainPrintCommands::MainPrintCommands(QWidget* window)
     : QObject(window), window_(window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      factory_([](QPrinter& printer) { return print::MakePrinterDevice(printer); })
+      factory_(DefaultPrintDeviceFactory())
 {
     setObjectName(QStringLiteral("MainPrintCommands"));
 }
 
 MainPrintCommands::~MainPrintCommands() = default;
 
-void MainPrintCommands::Run(const std::function<void(print::PrintDevice&, print::PrintJobHooks&)>& printing)
+PrintDeviceFactory DefaultPrintDeviceFactory()
 {
-    if (!Dialogs::choosePrinterAllPages(window_, *printer_, kPrintTitle))
-        return;
+    return [](QPrinter& printer) { return print::MakePrinterDevice(printer); };
+}
+
+bool RunPrintCommand(QWidget* window, QPrinter& printer, const PrintDeviceFactory& factory,
+                     const std::function<void(print::PrintDevice&, print::PrintJobHooks&)>& printing)
+{
+    if (!Dialogs::choosePrinterAllPages(window, printer, kPrintTitle))
+        return false;
     QString failure;
     bool offsetNotNumber = false;
     {
-        WindowHooks hooks(window_);
+        WindowHooks hooks(window);
         std::unique_ptr<print::PrintDevice> device;
         try {
-            device = factory_(*printer_);
+            device = factory(printer);
             printing(*device, hooks);
             // A job still open when the command ends is ended.
             device->endDocument();
@@ -87,11 +93,17 @@ void MainPrintCommands::Run(const std::function<void(print::PrintDevice&, print:
         }
     }   // the pointer is restored and the device closed here
     if (!failure.isEmpty())
-        Dialogs::message(failure, ui::Critical, ErrorTitle(), window_);
+        Dialogs::message(failure, ui::Critical, ErrorTitle(), window);
     if (offsetNotNumber)
         Dialogs::message(QStringLiteral("The printer offset setting is not a number; it was taken as 0."),
-                         ui::Exclamation, ProgramTitle(), window_);
-    printer_->setCopyCount(1);
+                         ui::Exclamation, ProgramTitle(), window);
+    printer.setCopyCount(1);
+    return failure.isEmpty();
+}
+
+bool MainPrintCommands::Run(const std::function<void(print::PrintDevice&, print::PrintJobHooks&)>& printing)
+{
+    return RunPrintCommand(window_, *printer_, factory_, printing);
 }
 
 void MainPrintCommands::PrintReport(const QString& dbPath, const QList<int>& selectedIds, const QString& currentKind)
@@ -116,12 +128,9 @@ void MainPrintCommands::PrintPages(const QString& dbPath, const QList<int>& sele
 void MainPrintCommands::PrintFolder(const QString& dbPath, const QString& folderKey)
 {
     print::FolderPrintResult result;
-    bool read = false;
-    Run([&](print::PrintDevice& device, print::PrintJobHooks& hooks) {
-        result = print::PrintFolderReports(device, hooks, dbPath, folderKey);
-        read = true;
-    });
-    if (!read)
+    if (!Run([&](print::PrintDevice& device, print::PrintJobHooks& hooks) {
+            result = print::PrintFolderReports(device, hooks, dbPath, folderKey);
+        }))
         return;
     if (result.reports == 0)
         Dialogs::message(QStringLiteral("No reports to print"), ui::OKOnly, ProgramTitle(), window_);

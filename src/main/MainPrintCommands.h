@@ -13,6 +13,19 @@ namespace kt {
 
 class KT_Main;
 
+// Where a print command prints: a device for the printer the dialog chose.
+using PrintDeviceFactory = std::function<std::unique_ptr<print::PrintDevice>(QPrinter&)>;
+PrintDeviceFactory DefaultPrintDeviceFactory();
+
+// One standard print command, for any window: the printer dialog ("Kestrane Print";
+// cancel prints nothing), then the printing on a device for the chosen printer with the
+// hourglass and the jobs' pauses as message boxes. A printer or database failure is
+// caught here: the open job is dropped and the user told what failed. Any job still open
+// afterwards is ended; an offset setting that was not a number is warned about once; the
+// copies go back to 1. Returns false when cancelled or failed.
+bool RunPrintCommand(QWidget* window, QPrinter& printer, const PrintDeviceFactory& factory,
+                     const std::function<void(print::PrintDevice&, print::PrintJobHooks&)>& printing);
+
 // The main window's print commands: Print Report, its front and back pages, Print
 // Folder, the blank forms and Printer Setup. Each takes its inputs (the database path,
 // the selected ReportIDs, the folder key) explicitly, shows the printer dialog, prints
@@ -37,18 +50,14 @@ public:
 
     // Where the commands print: by default the printer the dialog chose. Tests put a
     // recording device here.
-    using DeviceFactory = std::function<std::unique_ptr<print::PrintDevice>(QPrinter&)>;
-    void SetDeviceFactory(DeviceFactory factory) { factory_ = std::move(factory); }
+    void SetDeviceFactory(PrintDeviceFactory factory) { factory_ = std::move(factory); }
 
 private:
-    // Shows the printer dialog; then runs the printing on a device for the chosen
-    // printer, catches what fails, warns about offsets that are not numbers and sets the
-    // copies back to 1.
-    void Run(const std::function<void(print::PrintDevice&, print::PrintJobHooks&)>& printing);
+    bool Run(const std::function<void(print::PrintDevice&, print::PrintJobHooks&)>& printing);
 
     QWidget* window_;
     std::unique_ptr<QPrinter> printer_;
-    DeviceFactory factory_;
+    PrintDeviceFactory factory_;
 };
 
 // Wires the print buttons and menu items of the main window to the commands.

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -45,13 +46,9 @@ PrintOffsets OffsetsFromValues(const QVariant& xValue, const QVariant& yValue)
     bool yOk = true;
     offsets.x = OffsetNumber(xValue, xOk);
     const double y = OffsetNumber(yValue, yOk);
-    // A value beyond the 16-bit range could never place anything on the page.
-    if (y < -32768.5 || y > 32767.5)
-        yOk = false;
-    else
-        offsets.y = static_cast<int>(std::nearbyint(y));   // the default rounding mode: half to even
-    if (!yOk)
-        offsets.y = 0;
+    // Half to even (the default rounding mode). A value far beyond the page is kept far
+    // beyond it, so that every element it moves out of range is lost.
+    offsets.y = yOk ? static_cast<int>(std::nearbyint(std::clamp(y, -1e9, 1e9))) : 0;
     offsets.notNumber = !xOk || !yOk;
     return offsets;
 }

@@ -1,6 +1,9 @@
 // The printer object: its jobs and pages, the recording format, and a PDF whose text
 // lands where the recording says.
+#include "core/Settings.h"
 #include "print/FontFiles.h"
+#include "print/ReportJobs.h"
+#include "PrintTestSupport.h"
 #include "print/PrintError.h"
 #include "print/Primitives.h"
 #include "print/RecordingBackend.h"
@@ -169,6 +172,56 @@ TEST_F(PdfDeviceTest, TextTopAndLeftLandOnTheirTwipPosition)
     info.start(QStringLiteral("pdfinfo"), {path});
     info.waitForFinished(30000);
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+}
+
+TEST_F(PdfDeviceTest, AFilledPageLandsWhereTheRecordingPutsIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    kt::InitSettings();
+    kt::WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("XOffset"), QStringLiteral("-40"));
+    kt::WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("YOffset"), QStringLiteral("25"));
+    const ReportRow row = kt::test::FullRow(QStringLiteral("FitRep"));
+    RecordingBackend* rec = nullptr;
+    auto recorder = MakeRecordingDevice(&rec);
+    PrintPage(*recorder, false, true, row, true);
+    const QString path = env.path(QStringLiteral("page.pdf"));
+    {
+        auto pdf = MakePdfDevice(path);
+        PrintPage(*pdf, false, true, row, true);
+    }
+    const QList<PdfWord> words = PdfWords(path);
+    ASSERT_GT(words.size(), 300);
+
+    // Every recorded text's first word stands in the PDF at the recorded place (after the
+    // text's leading blanks), 1/4 inch in from the page's corner, in points.
+    auto measurer = MakeRecordingDevice(nullptr);
+    int checked = 0;
+    for (const QString& line : rec->lines()) {
+        if (!line.startsWith(QLatin1String("text ")))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '));
+        const QString font = line.section(QLatin1Char('"'), 1, 1);
+        const QString text = line.section(QLatin1Char('"'), 3).chopped(1).replace(QLatin1String("\\\""), QLatin1String("\""))
+                                 .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        const QString first = trimmed.section(QLatin1Char(' '), 0, 0);
+        measurer->setFontName(font);
+        measurer->setFontSize(line.section(QLatin1Char('"'), 2, 2).trimmed().section(QLatin1Char(' '), 0, 0).toDouble());
+        const double lead = measurer->textWidth(text.left(text.indexOf(first)));
+        const double x = 18 + (parts[1].toDouble() + lead) / 20;
+        const double y = 18 + parts[2].toDouble() / 20;
+        bool found = false;
+        for (const PdfWord& w : words) {
+            if (w.text.startsWith(first.left(4)) && std::abs(w.xMin - x) < 0.3 && std::abs(w.yMin - y) < 0.3)
+                found = true;
+        }
+        EXPECT_TRUE(found) << line.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 300);
 }
 
 } // namespace
