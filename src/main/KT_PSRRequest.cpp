@@ -167,7 +167,7 @@ void KT_PSRRequest::PrintClick()
     const print::RequestKind kind = print::RequestKindOfCaption(windowTitle());
     const print::RequestFormData data{name_->currentText(), ssn_->text(), rank_->text(), date_->text(),
                                       WithCrLf(address_->toPlainText())};
-    RunPrintCommand(this, [&](print::PrintDevice& device) { print::PrintPSRRequest(device, kind, data); });
+    PrintFromDialog(this, [&](print::PrintDevice& device) { print::PrintPSRRequest(device, kind, data); });
 }
 
 void KT_PSRRequest::done(int result)

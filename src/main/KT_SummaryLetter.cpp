@@ -218,7 +218,7 @@ void KT_SummaryLetter::PrintClick()
     const QString dbPath = main ? main->DBPath() : QString();
     const QString folderKey = main ? main->SelectedFolderKey() : QString();
     auto result = print::SummaryLetterResult::Printed;
-    RunPrintCommand(this, [&](print::PrintDevice& device) {
+    PrintFromDialog(this, [&](print::PrintDevice& device) {
         result = print::PrintSummaryLetter(device, dbPath, folderKey, choices);
     });
     if (result == print::SummaryLetterResult::MixedPaygrades)

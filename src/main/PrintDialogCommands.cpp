@@ -29,7 +29,7 @@ void RequestMicroficheCommand(KT_Main* main)
 
 void PrintBlankSummaryLetterCommand(KT_Main* main)
 {
-    RunPrintCommand(main, [](print::PrintDevice& device) { print::PrintBlankSummaryLetter(device); });
+    PrintFromDialog(main, [](print::PrintDevice& device) { print::PrintBlankSummaryLetter(device); });
 }
 
 void ConnectPrintDialogCommands(KT_Main* main)

@@ -7,7 +7,7 @@
 #include "main/KT_Main.h"
 #include "main/KT_PSRRequest.h"
 #include "main/KT_SummaryLetter.h"
-#include "main/PrintCommand.h"
+#include "RecordingPrinter.h"
 #include "print/PrintDevice.h"
 #include "print/RecordingBackend.h"
 
@@ -36,7 +36,6 @@ protected:
             if (QWidget* w = OpenWindow(name))
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SetPrintDeviceMaker(nullptr);
         MainWindowFixture::TearDown();
     }
 };
@@ -81,13 +80,9 @@ TEST_F(PrintDialogCommandsTest, PrintSummaryOpensTheDialogForAFolderWithReportsA
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(w.isEnabled());
 
-    print::RecordingBackend* recording = nullptr;
-    std::shared_ptr<print::PrintDevice> device;
-    SetPrintDeviceMaker([&](QPrinter&) {
-        device = print::MakeRecordingDevice(&recording);
-        return device;
-    });
+    kt::test::DialogRecordingPrinter printer;
     dialog->findChild<QPushButton*>(QStringLiteral("Print"))->click();
+    print::RecordingBackend* recording = printer.printed();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(recording, nullptr);
     EXPECT_TRUE(recording->lines().contains(R"(text 400 3820 "Courier New" 10 0 "ABLE")"));
@@ -99,18 +94,14 @@ TEST_F(PrintDialogCommandsTest, BlankSummaryLetterPrintsTwoEmptyPages)
 {
     KT_Main w;
     w.Load();
-    print::RecordingBackend* recording = nullptr;
-    std::shared_ptr<print::PrintDevice> device;
-    SetPrintDeviceMaker([&](QPrinter&) {
-        device = print::MakeRecordingDevice(&recording);
-        return device;
-    });
+    kt::test::DialogRecordingPrinter printer;
     QAction* item = w.MenuAction(QStringLiteral("PrintPBSL"));
     ASSERT_TRUE(item->isEnabled());
     ui::Dialogs::setNextPrinterAccepted(false);
     item->trigger();
-    EXPECT_EQ(recording, nullptr) << "cancelled";
+    EXPECT_EQ(printer.printed(), nullptr) << "cancelled";
     item->trigger();
+    print::RecordingBackend* recording = printer.printed();
     ASSERT_NE(recording, nullptr);
     EXPECT_EQ(recording->jobsEnded(), 2);
     EXPECT_TRUE(recording->lines().contains(R"(text 10626 14800 "Times New Roman" 8 0 "Page  2 of  2")"));

@@ -9,6 +9,7 @@
 #include "main/KT_SummaryLetter.h"
 #include "main/PhoneMask.h"
 #include "main/PrintCommand.h"
+#include "RecordingPrinter.h"
 #include "main/RequestFormStore.h"
 #include "main/SummaryProfiles.h"
 #include "print/PrintDevice.h"
@@ -139,9 +140,8 @@ class PrintDialogsTest : public kt::test::StoreTest {
 protected:
     FakeMain main;
     QWidget opener;
-    kt::print::RecordingBackend* recording = nullptr;
-    std::shared_ptr<kt::print::PrintDevice> device;   // the last device a command printed on
-    kt::print::RecordingBackend::Faults faults;
+    std::unique_ptr<kt::test::DialogRecordingPrinter> printer = std::make_unique<kt::test::DialogRecordingPrinter>();
+    kt::print::RecordingBackend* recording = nullptr;   // set once a command has printed
 
     void SetUp() override
     {
@@ -154,15 +154,10 @@ protected:
         SetMainWindowContext(&main);
         opener.setObjectName(QStringLiteral("KT_Main"));
         opener.show();
-        SetPrintDeviceMaker([this](QPrinter&) {
-            device = kt::print::MakeRecordingDevice(&recording);
-            recording->setFaults(faults);
-            return device;
-        });
     }
     void TearDown() override
     {
-        SetPrintDeviceMaker(nullptr);
+        printer.reset();
         SetMainWindowContext(nullptr);
         DeleteClosedWindows();
         Dialogs::reset();
@@ -244,6 +239,7 @@ TEST_F(PrintDialogsTest, SummaryPrintCancelledClosesWithoutPrinting)
     QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(&opener);
     Dialogs::setNextPrinterAccepted(false);
     Click(dialog, "Print");
+    recording = printer->printed();
     DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(opener.isEnabled());
@@ -257,6 +253,7 @@ TEST_F(PrintDialogsTest, SummaryPrintPrintsTheSelectedFolderWithTheBoxes)
     Child<QCheckBox>(dialog, "OnTimeNo")->setChecked(true);
     Child<QPlainTextEdit>(dialog, "ISICAddress")->setPlainText(QStringLiteral("ONE\nTWO"));
     Click(dialog, "Print");
+    recording = printer->printed();
     ASSERT_NE(recording, nullptr);
     const QStringList lines = recording->lines();
     EXPECT_TRUE(lines.contains(R"(text 4740 9080 "Courier New" 12 0 "X")"));
@@ -273,6 +270,7 @@ TEST_F(PrintDialogsTest, SummaryOfMixedPaygradesIsRefused)
     addMember(QStringLiteral("B, B"), {{"Rate", "BM1"}});
     QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(&opener);
     Click(dialog, "Print");
+    recording = printer->printed();
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("A Folder must have a unique Paygrade to Generate a Summary Letter")});
     EXPECT_EQ(recording->jobsBegun(), 0);
 }
@@ -280,11 +278,14 @@ TEST_F(PrintDialogsTest, SummaryOfMixedPaygradesIsRefused)
 TEST_F(PrintDialogsTest, PrinterFailureDropsTheJobAndSaysSo)
 {
     addMember(QStringLiteral("A, A"));
+    kt::print::RecordingBackend::Faults faults;
     faults.draw = true;
+    printer->setFaults(faults);
     QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(&opener);
     Click(dialog, "Print");
+    recording = printer->printed();
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Printing failed. ")));
+    EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Printing stopped: ")));
     EXPECT_EQ(recording->jobsAborted(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -295,7 +296,8 @@ TEST_F(PrintDialogsTest, OffsetThatIsNotANumberIsReportedOnce)
     addMember(QStringLiteral("A, A"));
     QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(&opener);
     Click(dialog, "Print");
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("A printer offset in Options is not a number; it was taken as 0.")});
+    recording = printer->printed();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("The printer offset setting is not a number; it was taken as 0.")});
     EXPECT_TRUE(recording->lines().contains(R"x(text 420 980 "Times New Roman" 8 0 "1. Name of Reporting Senior (Blk22)")x"));
 }
 
@@ -328,6 +330,7 @@ TEST_F(PrintDialogsTest, RequestWindowListsNamesAndFillsFromTheChosenReport)
     EXPECT_EQ(Child<QPlainTextEdit>(window, "PSRAddress")->toPlainText(), QString());
 
     Click(window, "PrintButton");
+    recording = printer->printed();
     ASSERT_NE(recording, nullptr);
     EXPECT_TRUE(recording->text().contains(QLatin1String("I request a copy of my Microfiche.")));
     EXPECT_TRUE(recording->lines().contains(R"(text 450 1760 "Courier New" 10 0 "YN1")"));
@@ -344,6 +347,7 @@ TEST_F(PrintDialogsTest, RequestWindowPrintsThePsrFormForThePsrCaption)
     QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(&opener, KT_PSRRequest::PSRCaption());
     Child<QComboBox>(window, "PSRName")->setEditText(QStringLiteral("TYPED, NAME"));
     Click(window, "PrintButton");
+    recording = printer->printed();
     EXPECT_TRUE(recording->text().contains(QLatin1String("Performance Summary Record (PSR)")));
     EXPECT_TRUE(recording->lines().contains(R"(text 450 1170 "Courier New" 10 0 "TYPED, NAME")"));
     window->close();
