@@ -202,6 +202,13 @@ TEST_F(PrintCommandsTest, APrinterFailureIsReportedAndLeavesNothingOpen)
     EXPECT_EQ(rec->jobsAborted(), 1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is restored";
     EXPECT_EQ(commands(w)->Printer().copyCount(), 1);
+
+    // A database that cannot be read is reported too.
+    Dialogs::reset();
+    commands(w)->PrintPages(env.path(QStringLiteral("missing.MDB")), {1}, print::PrintMode::Front);
+    ASSERT_EQ(Dialogs::shown().size(), 2);
+    EXPECT_TRUE(Dialogs::shown().at(1).text.startsWith(QLatin1String("Could not read the reports to print.")));
+    EXPECT_EQ(Dialogs::shown().at(1).style, ui::Critical);
 }
 
 TEST_F(PrintCommandsTest, AnOffsetThatIsNotANumberCountsAsZeroWithOneWarning)
