@@ -213,8 +213,15 @@ SettingsStore SettingsStore::Machine()
     return SettingsStore(folder + u'/' + kStoreFileName);
 }
 
+namespace {
+quint64 gChanges = 0;
+}
+
+quint64 SettingsStore::ChangeCount() { return gChanges; }
+
 void SettingsStore::SetFolders(const QString& userFolder, const QString& machineFolder)
 {
+    ++gChanges;
     UserFolderOverride() = userFolder;
     MachineFolderOverride() = machineFolder;
 }
@@ -227,6 +234,7 @@ bool SettingsStore::keyExists(const QString& key) const
 
 void SettingsStore::createKey(const QString& key, const QList<StoreValue>& values) const
 {
+    ++gChanges;
     OpenStore store(filePath_);
     const QStringList stored = store.settings.allKeys();
     for (const StoreValue& v : values)
@@ -246,6 +254,7 @@ SettingValue SettingsStore::readValue(const QString& key, const QString& name) c
 void SettingsStore::writeValue(const QString& key, const QString& name, const SettingValue& value,
                                ValueKind kind) const
 {
+    ++gChanges;
     OpenStore store(filePath_);
     const QStringList stored = store.settings.allKeys();
     if (!HoldsKey(stored, key) || !store.settings.isWritable())
@@ -256,6 +265,7 @@ void SettingsStore::writeValue(const QString& key, const QString& name, const Se
 
 void SettingsStore::deleteKey(const QString& key) const
 {
+    ++gChanges;
     OpenStore store(filePath_);
     const QStringList stored = store.settings.allKeys();
     for (const QString& name : stored) {

@@ -38,6 +38,10 @@ public:
 
     QString filePath() const { return filePath_; }
 
+    // Counts the changes this program made to any store (and the moves of the stores),
+    // so that a reader can keep what it read until the count or the file changes.
+    static quint64 ChangeCount();
+
     // True when the key holds a value and the store can be written (a store the user
     // may not change counts as having no keys).
     bool keyExists(const QString& key) const;

@@ -1,4 +1,5 @@
 #include "main/KT_Main.h"
+#include "main/MainPrintCommands.h"
 
 #include "core/FolderKey.h"
 #include "core/FolderSummary.h"
@@ -23,6 +24,7 @@
 #include "main/KT_FindReport.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
+#include "main/PrintDialogCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
 #include "main/FolderStore.h"
@@ -64,9 +66,7 @@ constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" whil
 const QSet<QString> kNotYetAvailable{
     "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
     "EditReport", "EditReportMenu", "PUEditReport",
-    "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
-    "PrintSummary", "PrintSummaryMenu", "PUPrintFolder", "PUPrintSummary", "PUPrintReport", "PrintSetup",
-    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
+    "Print_Alternate_Method_Menu",
     "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
     "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
@@ -92,6 +92,8 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildControls();
     BuildMenus();
     BuildPopUps();
+    ConnectPrintCommands(*this);
+    ConnectPrintDialogCommands(this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
 }

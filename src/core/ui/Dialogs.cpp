@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQueue>
@@ -162,6 +163,32 @@ bool Dialogs::choosePrinter(QWidget* parent, QPrinter& printer, const QString& t
         return script().printers.isEmpty() ? true : script().printers.dequeue();
     }
     QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Dialogs::choosePrinterAllPages(QWidget* parent, QPrinter& printer, const QString& title)
+{
+    if (script().on) {
+        record(QStringLiteral("printer"), title, QString());
+        return script().printers.isEmpty() ? true : script().printers.dequeue();
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Dialogs::printerSetup(QWidget* parent, QPrinter& printer, const QString& title)
+{
+    if (script().on) {
+        record(QStringLiteral("printsetup"), title, QString());
+        return script().printers.isEmpty() ? true : script().printers.dequeue();
+    }
+    QPageSetupDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     return dialog.exec() == QDialog::Accepted;
 }

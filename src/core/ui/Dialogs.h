@@ -26,7 +26,7 @@ inline const char* const ProgramTitle = "Kestrane";
 int DefaultAnswer(int style);
 
 struct ShownDialog {
-    QString kind;      // "message", "input", "open", "save", "color", "printer"
+    QString kind;      // "message", "input", "open", "save", "color", "printer", "printsetup"
     QString title;
     QString text;      // a message's text, an input box's prompt, a file dialog's filter
     int style = 0;
@@ -47,6 +47,12 @@ public:
     static QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     static bool chooseColor(QWidget* parent, QColor& color);
     static bool choosePrinter(QWidget* parent, QPrinter& printer, const QString& title);
+    // The print commands' printer dialog: whole documents only (no page range, no
+    // selection); a file printer (PDF) stays on offer. Recorded as "printer".
+    static bool choosePrinterAllPages(QWidget* parent, QPrinter& printer, const QString& title);
+    // The printer set-up dialog (paper and orientation); false when cancelled. Recorded
+    // as "printsetup"; answered from the printer answers.
+    static bool printerSetup(QWidget* parent, QPrinter& printer, const QString& title);
 
     // Scripted mode for tests.
     static void setScripted(bool scripted);

@@ -1,0 +1,42 @@
+#include "main/PrintCommand.h"
+
+#include "core/ui/Dialogs.h"
+#include "print/PrintDevice.h"
+
+#include <QPrinter>
+
+namespace kt {
+
+namespace {
+
+PrintDeviceFactory& factory()
+{
+    static PrintDeviceFactory f = DefaultPrintDeviceFactory();
+    return f;
+}
+
+} // namespace
+
+QPrinter& ProgramPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+void SetDialogPrintDeviceFactory(PrintDeviceFactory f)
+{
+    factory() = f ? std::move(f) : DefaultPrintDeviceFactory();
+}
+
+void PrintFromDialog(QWidget* parent, const std::function<void(print::PrintDevice&)>& job)
+{
+    RunPrintCommand(parent, ProgramPrinter(), factory(),
+                    [&](print::PrintDevice& device, print::PrintJobHooks&) { job(device); });
+}
+
+void RunPrintSetup(QWidget* parent)
+{
+    ui::Dialogs::printerSetup(parent, ProgramPrinter(), QStringLiteral("Kestrane Print Setup"));
+}
+
+} // namespace kt

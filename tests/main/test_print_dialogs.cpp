@@ -1,0 +1,381 @@
+// The Summary Letter dialog with its profiles, and the request window.
+#include "StoreFixture.h"
+
+#include "core/EditorContext.h"
+#include "core/ReportDate.h"
+#include "core/Settings.h"
+#include "core/ui/Dialogs.h"
+#include "main/KT_PSRRequest.h"
+#include "main/KT_SummaryLetter.h"
+#include "main/PhoneMask.h"
+#include "main/PrintCommand.h"
+#include "RecordingPrinter.h"
+#include "main/RequestFormStore.h"
+#include "main/SummaryProfiles.h"
+#include "print/PrintDevice.h"
+#include "print/RecordingBackend.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kt;
+using kt::test::FieldValues;
+using ui::Dialogs;
+
+namespace {
+
+template <typename W>
+W* Child(QWidget* window, const char* name)
+{
+    W* w = window->findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void Click(QWidget* window, const char* button)
+{
+    Child<QPushButton>(window, button)->click();
+}
+
+void DeleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList Messages()
+{
+    QStringList out;
+    for (const ui::ShownDialog& d : Dialogs::shown())
+        if (d.kind == QLatin1String("message"))
+            out << d.text;
+    return out;
+}
+
+// ---------------------------------------------------------------- profiles store
+
+class ProfileStoreTest : public kt::test::StoreTest {};
+
+TEST_F(ProfileStoreTest, FirstProfileIsListedAndFoundWithoutRegardToCase)
+{
+    EXPECT_TRUE(ReadProfileNames(path).isEmpty());
+    StoreProfile(path, {QStringLiteral("abc"), true, false, QStringLiteral("ISIC\r\nLINE"), QStringLiteral("a@b.c"),
+                        QStringLiteral("5551234567")},
+                 false);
+    EXPECT_EQ(ReadProfileNames(path), QStringList{QStringLiteral("abc")});
+    const auto found = FindProfile(path, QStringLiteral("ABC"));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(found->onTimeYes);
+    EXPECT_FALSE(found->onTimeNo);
+    EXPECT_EQ(found->isicAddress, QStringLiteral("ISIC\r\nLINE"));
+    EXPECT_EQ(found->phone, QStringLiteral("5551234567"));
+    EXPECT_FALSE(FindProfile(path, QStringLiteral("abc ")).has_value());
+}
+
+TEST_F(ProfileStoreTest, ReplacingStoresTheNameAsTyped)
+{
+    StoreProfile(path, {QStringLiteral("abc")}, false);
+    StoreProfile(path, {QStringLiteral("ABC"), false, true}, true);
+    EXPECT_EQ(ReadProfileNames(path), QStringList{QStringLiteral("ABC")});
+    EXPECT_TRUE(FindProfile(path, QStringLiteral("abc"))->onTimeNo);
+}
+
+TEST_F(ProfileStoreTest, ApostrophesAreValuesLikeAnyOther)
+{
+    const QString name = QStringLiteral("Group 'A'");
+    StoreProfile(path, {name, false, false, QStringLiteral("X")}, false);
+    StoreProfile(path, {name, false, false, QStringLiteral("Y")}, true);
+    EXPECT_EQ(FindProfile(path, name)->isicAddress, QStringLiteral("Y"));
+}
+
+TEST_F(ProfileStoreTest, StoresThatCannotBeMadeFailWithoutWriting)
+{
+    StoreProfile(path, {QStringLiteral("abc")}, false);
+    // Another user added the name meanwhile, or deleted the row to be replaced.
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { StoreProfile(path, {QStringLiteral("ABC")}, false); }), db::err::DuplicateKey);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { StoreProfile(path, {QStringLiteral("gone")}, true); }),
+              db::err::RecordDeleted);
+    EXPECT_NE(kt::test::DbErrorNumberOf([&] { StoreProfile(path, {QString(51, u'n')}, false); }), 0);
+    EXPECT_EQ(ReadProfileNames(path), QStringList{QStringLiteral("abc")});
+}
+
+TEST(PhoneMask, StoresTheTenPlacesWithoutLiterals)
+{
+    const struct {
+        QString shown, value;
+    } cases[] = {
+        {"(555) 123-4567", "5551234567"},
+        {"(___) ___-____", ""},
+        {"(AB1) 2__-____", "AB12"},
+        {"(5_5) 123-____", "5 5123"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        EXPECT_EQ(PhoneFromMaskedText(c.shown), c.value);
+        EXPECT_EQ(MaskedTextForPhone(c.value), c.shown);
+    }
+}
+
+// ---------------------------------------------------------------- the two windows
+
+// The main window as the dialogs see it: its database, its selected folder, and a
+// window named KT_Main that they disable and enable.
+class FakeMain : public MainWindowContext {
+public:
+    QString db;
+    QString folder;
+    QString DBPath() const override { return db; }
+    QString SelectedFolderKey() const override { return folder; }
+    QString RecordID() const override { return QString(); }
+    int ReportListCount() const override { return 0; }
+};
+
+class PrintDialogsTest : public kt::test::StoreTest {
+protected:
+    FakeMain main;
+    QWidget opener;
+    std::unique_ptr<kt::test::DialogRecordingPrinter> printer = std::make_unique<kt::test::DialogRecordingPrinter>();
+    kt::print::RecordingBackend* recording = nullptr;   // set once a command has printed
+
+    void SetUp() override
+    {
+        StoreTest::SetUp();
+        InitSettings();
+        Dialogs::setScripted(true);
+        Dialogs::reset();
+        main.db = path;
+        main.folder = FolderKey(2);
+        opener.setObjectName(QStringLiteral("KT_Main"));
+        opener.show();
+    }
+    void TearDown() override
+    {
+        printer.reset();
+        DeleteClosedWindows();
+        Dialogs::reset();
+        Dialogs::setScripted(false);
+    }
+
+    int addMember(const QString& name, FieldValues more = {})
+    {
+        FieldValues values{{"Parent", FolderKey(2)}, {"Name", name}, {"Rate", "BM2"}};
+        values += more;
+        return kt::test::AddRow(path, QStringLiteral("Reports"), values);
+    }
+};
+
+TEST_F(PrintDialogsTest, ProfileTypedFillsTheBoxesAndSaveAsksBeforeReplacing)
+{
+    StoreProfile(path, {QStringLiteral("abc"), true, true, QStringLiteral("ISIC"), QStringLiteral("e@x"),
+                        QStringLiteral("5551234567")},
+                 false);
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    EXPECT_FALSE(opener.isEnabled());
+    auto* profiles = Child<QComboBox>(dialog, "Profiles");
+    EXPECT_EQ(profiles->count(), 1);
+    profiles->setEditText(QStringLiteral("ABC"));
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "OnTimeYes")->isChecked());
+    EXPECT_EQ(Child<QPlainTextEdit>(dialog, "ISICAddress")->toPlainText(), QStringLiteral("ISIC"));
+    EXPECT_EQ(Child<QLineEdit>(dialog, "Phone")->displayText(), QStringLiteral("(555) 123-4567"));
+
+    // A name not found keeps the boxes; Cancel to the replace question keeps the row.
+    profiles->setEditText(QStringLiteral("ABC "));
+    EXPECT_TRUE(Child<QCheckBox>(dialog, "OnTimeYes")->isChecked());
+    Child<QCheckBox>(dialog, "OnTimeYes")->setChecked(false);
+    Dialogs::setNextAnswer(ui::AnswerCancel);
+    Click(dialog, "SaveProfile");
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Record already exist. Replace?")});
+    EXPECT_TRUE(FindProfile(path, QStringLiteral("abc"))->onTimeYes);
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("ABC "));
+
+    Dialogs::setNextAnswer(ui::AnswerOK);
+    Click(dialog, "SaveProfile");
+    EXPECT_EQ(ReadProfileNames(path), QStringList{QStringLiteral("ABC")});
+    EXPECT_FALSE(FindProfile(path, QStringLiteral("abc"))->onTimeYes);
+
+    Dialogs::reset();
+    profiles->setEditText(QStringLiteral("   "));
+    Click(dialog, "SaveProfile");
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Must enter a profile name")});
+    EXPECT_EQ(ReadProfileNames(path).size(), 1);
+
+    Click(dialog, "Cancel");
+    DeleteClosedWindows();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(opener.isEnabled());
+}
+
+TEST_F(PrintDialogsTest, ProfileFailuresAreShownWithTheirCause)
+{
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    auto* profiles = Child<QComboBox>(dialog, "Profiles");
+    profiles->setEditText(QString(51, u'n'));
+    Click(dialog, "SaveProfile");
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Cannot save profile. ")));
+    EXPECT_TRUE(ReadProfileNames(path).isEmpty());
+
+    Dialogs::reset();
+    main.db = env.path(QStringLiteral("missing.mdb"));
+    dialog->LoadProfiles();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Cannot get summary profiles. ")));
+    EXPECT_EQ(Dialogs::shown().first().title, QStringLiteral("Kestrane Error"));
+    EXPECT_EQ(profiles->currentText(), QString()) << "the typed name is not put back";
+    dialog->close();
+}
+
+TEST_F(PrintDialogsTest, SummaryPrintCancelledClosesWithoutPrinting)
+{
+    addMember(QStringLiteral("A, A"));
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    Dialogs::setNextPrinterAccepted(false);
+    Click(dialog, "Print");
+    recording = printer->printed();
+    DeleteClosedWindows();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(opener.isEnabled());
+    EXPECT_EQ(recording, nullptr);
+}
+
+TEST_F(PrintDialogsTest, SummaryPrintPrintsTheSelectedFolderWithTheBoxes)
+{
+    addMember(QStringLiteral("A, A"));
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    Child<QCheckBox>(dialog, "OnTimeNo")->setChecked(true);
+    Child<QPlainTextEdit>(dialog, "ISICAddress")->setPlainText(QStringLiteral("ONE\nTWO"));
+    Click(dialog, "Print");
+    recording = printer->printed();
+    ASSERT_NE(recording, nullptr);
+    const QStringList lines = recording->lines();
+    EXPECT_TRUE(lines.contains(R"(text 4740 9080 "Courier New" 12 0 "X")"));
+    EXPECT_TRUE(lines.contains(R"(text 420 12090 "Courier New" 10 0 "TWO")"));
+    EXPECT_EQ(recording->jobsEnded(), 1);
+    EXPECT_EQ(Dialogs::shown().first().title, QStringLiteral("Kestrane Print"));
+    DeleteClosedWindows();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(PrintDialogsTest, SummaryOfMixedPaygradesIsRefused)
+{
+    addMember(QStringLiteral("A, A"));
+    addMember(QStringLiteral("B, B"), {{"Rate", "BM1"}});
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    Click(dialog, "Print");
+    recording = printer->printed();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("A Folder must have a unique Paygrade to Generate a Summary Letter")});
+    EXPECT_EQ(recording->jobsBegun(), 0);
+}
+
+TEST_F(PrintDialogsTest, PrinterFailureDropsTheJobAndSaysSo)
+{
+    addMember(QStringLiteral("A, A"));
+    kt::print::RecordingBackend::Faults faults;
+    faults.draw = true;
+    printer->setFaults(faults);
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    Click(dialog, "Print");
+    recording = printer->printed();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Printing stopped: ")));
+    EXPECT_EQ(recording->jobsAborted(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintDialogsTest, OffsetThatIsNotANumberIsReportedOnce)
+{
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("XOffset"), QStringLiteral("abc"));
+    addMember(QStringLiteral("A, A"));
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    Click(dialog, "Print");
+    recording = printer->printed();
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("The printer offset setting is not a number; it was taken as 0.")});
+    EXPECT_TRUE(recording->lines().contains(R"x(text 420 980 "Times New Roman" 8 0 "1. Name of Reporting Senior (Blk22)")x"));
+}
+
+TEST_F(PrintDialogsTest, RequestWindowListsNamesAndFillsFromTheChosenReport)
+{
+    addMember(QStringLiteral("BAKER, BOB"), {{"SSN", "123456789"}, {"RSAddress", "LINE 1\r\nLINE 2"}});
+    const int second = addMember(QStringLiteral("BAKER, BOB"), {{"Rate", "YN1"}});
+    kt::test::AddRow(path, QStringLiteral("Reports"), {{"Parent", FolderKey(2)}, {"Rate", "BM2"}});   // Name Null
+    addMember(QStringLiteral("ABLE, ANN"));
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::MicroficheCaption());
+    EXPECT_FALSE(opener.isEnabled());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Kestrane - Request Microfiche Information"));
+    auto* names = Child<QComboBox>(window, "PSRName");
+    ASSERT_EQ(names->count(), 3);
+    EXPECT_EQ(names->itemText(0), QStringLiteral("ABLE, ANN"));
+    EXPECT_EQ(names->currentText(), QString());
+    EXPECT_EQ(Child<QLineEdit>(window, "PSRDate")->text(), FormatReportDate(QDate::currentDate()));
+
+    names->setCurrentIndex(1);
+    emit names->activated(1);
+    EXPECT_EQ(Child<QLineEdit>(window, "PSRSSN")->text(), QStringLiteral("123-45-6789"));
+    EXPECT_EQ(Child<QLineEdit>(window, "PSRRank")->text(), QStringLiteral("BM2"));
+    EXPECT_EQ(Child<QPlainTextEdit>(window, "PSRAddress")->toPlainText(), QStringLiteral("LINE 1\nLINE 2"));
+
+    ASSERT_EQ(names->itemData(2).toInt(), second);
+    names->setCurrentIndex(2);
+    emit names->activated(2);
+    EXPECT_EQ(Child<QLineEdit>(window, "PSRSSN")->text(), QStringLiteral("--"));
+    EXPECT_EQ(Child<QLineEdit>(window, "PSRRank")->text(), QStringLiteral("YN1"));
+    EXPECT_EQ(Child<QPlainTextEdit>(window, "PSRAddress")->toPlainText(), QString());
+
+    Click(window, "PrintButton");
+    recording = printer->printed();
+    ASSERT_NE(recording, nullptr);
+    EXPECT_TRUE(recording->text().contains(QLatin1String("I request a copy of my Microfiche.")));
+    EXPECT_TRUE(recording->lines().contains(R"(text 450 1760 "Courier New" 10 0 "YN1")"));
+    EXPECT_FALSE(window.isNull());
+
+    Click(window, "Cancel");
+    DeleteClosedWindows();
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(opener.isEnabled());
+}
+
+TEST_F(PrintDialogsTest, RequestWindowPrintsThePsrFormForThePsrCaption)
+{
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+    Child<QComboBox>(window, "PSRName")->setEditText(QStringLiteral("TYPED, NAME"));
+    Click(window, "PrintButton");
+    recording = printer->printed();
+    EXPECT_TRUE(recording->text().contains(QLatin1String("Performance Summary Record (PSR)")));
+    EXPECT_TRUE(recording->lines().contains(R"(text 450 1170 "Courier New" 10 0 "TYPED, NAME")"));
+    window->close();
+}
+
+TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
+{
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+    auto* address = Child<QPlainTextEdit>(window, "PSRAddress");
+    address->setFocus();
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(address, &in);
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("\n"));
+    EXPECT_TRUE(Dialogs::shown().isEmpty());
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(address, &out);
+    QTest::keyClick(Child<QLineEdit>(window, "PSRRank"), Qt::Key_Return);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_EQ(Dialogs::shown().first().kind, QStringLiteral("printer"));
+    window->close();
+}
+
+TEST_F(PrintDialogsTest, RequestWindowWithoutDatabaseListsNothing)
+{
+    main.db.clear();
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+    EXPECT_EQ(Child<QComboBox>(window, "PSRName")->count(), 0);
+    EXPECT_TRUE(Messages().isEmpty());
+    window->close();
+}
+
+} // namespace
