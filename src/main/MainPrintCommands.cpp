@@ -30,7 +30,7 @@ public:
     explicit WindowHooks(QWidget* window) : window_(window) {}
     ~WindowHooks() override
     {
-        while (busy_-- > 0)
+        for (; busy_ > 0; --busy_)
             QApplication::restoreOverrideCursor();
     }
     void setBusy(bool busy) override
@@ -43,7 +43,13 @@ public:
             --busy_;
         }
     }
-    void pause(const QString& message) override { Dialogs::message(message, ui::OKOnly, ProgramTitle(), window_); }
+    // The pause box shows the ordinary pointer, also while the jobs have the hourglass.
+    void pause(const QString& message) override
+    {
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        Dialogs::message(message, ui::OKOnly, ProgramTitle(), window_);
+        QApplication::restoreOverrideCursor();
+    }
 
 private:
     QWidget* window_;

@@ -6,6 +6,8 @@
 #include "print/PageData.h"
 #include "print/PrintError.h"
 
+#include <cmath>
+
 namespace kt::print {
 
 namespace {
