@@ -2,6 +2,7 @@
 
 #include "validation/ValidationLog.h"
 
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -48,10 +49,11 @@ void ShowLog(const ValidationLog& log, QTextEdit* view)
     auto* document = new QTextDocument(view);
     document->setDefaultFont(view->font());
     RenderLog(log, document);
-    QTextDocument* old = view->document();
+    // The view deletes its first document itself; the ones made here are its children.
+    const QPointer<QTextDocument> old = view->document();
     view->setDocument(document);
     if (old && old->parent() == view)
-        old->deleteLater();
+        delete old.data();
 }
 
 } // namespace kt
