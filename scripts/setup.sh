@@ -10,7 +10,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6test6
   libsqlite3-dev libgtest-dev
-  fonts-liberation2
+  fonts-liberation2 poppler-utils
 )
 
 missing=()

@@ -1,0 +1,231 @@
+#include "print/PainterBackend.h"
+
+#include "print/FontFiles.h"
+#include "print/PrintDevice.h"
+#include "print/PrintError.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+
+namespace kt::print {
+
+namespace {
+
+constexpr double kPdfDpi = 300;
+// The printable area of a PDF starts 1/4 inch (18 points) in from every edge.
+constexpr double kPdfMarginPoints = 18;
+
+QPageSize PageSizeFor(int code)
+{
+    switch (code) {
+    case PaperLetter: return QPageSize(QPageSize::Letter);
+    case PaperLegal: return QPageSize(QPageSize::Legal);
+    default: throw PrintError(QStringLiteral("The printer does not take paper size %1.").arg(code));
+    }
+}
+
+} // namespace
+
+PainterBackend::PainterBackend(QPagedPaintDevice& device, double dpi, bool fileOutput)
+    : device_(device), dpi_(dpi), fileOutput_(fileOutput)
+{
+}
+
+PainterBackend::~PainterBackend() = default;
+
+void PainterBackend::finish()
+{
+    if (documentOpen_) {
+        documentOpen_ = false;
+        painter_.end();
+    }
+}
+
+void PainterBackend::begin()
+{
+    if (documentOpen_) {
+        // A file device keeps its document: the new job starts on a new page.
+        pagePending_ = true;
+        return;
+    }
+    if (!painter_.begin(&device_))
+        throw PrintError(QStringLiteral("The printer could not start the job (no printer, or the printer "
+                                        "cannot be used)."));
+    documentOpen_ = true;
+    pagePending_ = false;
+    fonts_.clear();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void PainterBackend::startPageIfPending()
+{
+    if (!pagePending_)
+        return;
+    if (!device_.newPage())
+        throw PrintError(QStringLiteral("The printer could not start a new page."));
+    pagePending_ = false;
+}
+
+void PainterBackend::newPage()
+{
+    // A second page end in a row gives an empty page, as asked.
+    startPageIfPending();
+    pagePending_ = true;
+}
+
+void PainterBackend::end()
+{
+    if (fileOutput_)
+        return;   // the file stays open for the next job; finish() closes it
+    finish();
+    pagePending_ = false;
+}
+
+void PainterBackend::abort()
+{
+    pagePending_ = false;
+    if (fileOutput_)
+        return;
+    abortDevice();
+    finish();
+}
+
+const QFont& PainterBackend::fontFor(const TextFont& f)
+{
+    const QString key = f.face.toLower() + QLatin1Char('|') + QString::number(f.size, 'g', 17) +
+                        (f.bold ? QStringLiteral("|b") : QStringLiteral("|r"));
+    auto it = fonts_.find(key);
+    if (it != fonts_.end())
+        return *it;
+    QFont font(LoadedFamily(f.face, f.bold));
+    font.setPointSizeF(f.size);
+    font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return *fonts_.insert(key, font);
+}
+
+void PainterBackend::text(double x, double y, const TextFont& f, const QString& text)
+{
+    startPageIfPending();
+    if (text.isEmpty())
+        return;
+    const double ascent = MetricsTw(f.face, f.bold, f.size).ascent;
+    painter_.setFont(fontFor(f));
+    painter_.setPen(Qt::black);
+    if (f.transparent) {
+        painter_.setBackgroundMode(Qt::TransparentMode);
+    } else {
+        painter_.setBackgroundMode(Qt::OpaqueMode);
+        painter_.setBackground(Qt::white);
+    }
+    painter_.drawText(QPointF(px(x), px(y + ascent)), text);
+}
+
+void PainterBackend::line(double x1, double y1, double x2, double y2, int widthPx)
+{
+    startPageIfPending();
+    painter_.setPen(QPen(Qt::black, widthPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
+}
+
+void PainterBackend::box(double x1, double y1, double x2, double y2, int widthPx)
+{
+    startPageIfPending();
+    painter_.setPen(QPen(Qt::black, widthPx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))).normalized());
+}
+
+void PainterBackend::setOrientation(Orientation orientation)
+{
+    device_.setPageOrientation(orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+}
+
+void PainterBackend::setPaperSize(int code)
+{
+    if (!device_.setPageSize(PageSizeFor(code)))
+        throw PrintError(QStringLiteral("The printer does not take paper size %1.").arg(code));
+}
+
+double PainterBackend::printableWidth() const
+{
+    return device_.pageLayout().paintRect(QPageLayout::Point).width() * 20.0;
+}
+
+double PainterBackend::printableHeight() const
+{
+    return device_.pageLayout().paintRect(QPageLayout::Point).height() * 20.0;
+}
+
+// --- printer
+
+QtPrinterBackend::QtPrinterBackend(QPrinter& printer)
+    : PainterBackend(printer, printer.resolution(), !printer.outputFileName().isEmpty()), printer_(printer)
+{
+}
+
+QtPrinterBackend::~QtPrinterBackend() { finish(); }
+
+void QtPrinterBackend::setCopies(int copies) { printer_.setCopyCount(copies); }
+int QtPrinterBackend::copies() const { return printer_.copyCount(); }
+
+int QtPrinterBackend::duplex() const
+{
+    switch (printer_.duplex()) {
+    case QPrinter::DuplexNone: return 1;
+    case QPrinter::DuplexLongSide: return 2;
+    case QPrinter::DuplexShortSide: return 3;
+    case QPrinter::DuplexAuto: return 2;
+    }
+    return 1;
+}
+
+QString QtPrinterBackend::deviceName() const
+{
+    return printer_.outputFileName().isEmpty() ? printer_.printerName() : printer_.outputFileName();
+}
+
+void QtPrinterBackend::abortDevice() { printer_.abort(); }
+
+// --- PDF
+
+PdfBackend::PdfBackend(const QString& filePath)
+    : PdfBackend(std::make_unique<QPdfWriter>(filePath), filePath)
+{
+}
+
+PdfBackend::PdfBackend(std::unique_ptr<QPdfWriter> writer, const QString& filePath)
+    : PainterBackend(*writer, kPdfDpi, true), writer_(std::move(writer)), filePath_(filePath)
+{
+    writer_->setResolution(static_cast<int>(kPdfDpi));
+    writer_->setCreator(QStringLiteral("Kestrane"));
+    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                       QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints,
+                                                 kPdfMarginPoints),
+                                       QPageLayout::Point));
+}
+
+PdfBackend::~PdfBackend() { finish(); }
+
+QString PdfBackend::deviceName() const { return filePath_; }
+
+// --- factories
+
+std::unique_ptr<PrintDevice> MakePrinterDevice(QPrinter& printer)
+{
+    return std::make_unique<PrintDevice>(std::make_unique<QtPrinterBackend>(printer));
+}
+
+std::unique_ptr<PrintDevice> MakePdfDevice(const QString& filePath)
+{
+    return std::make_unique<PrintDevice>(std::make_unique<PdfBackend>(filePath));
+}
+
+} // namespace kt::print
