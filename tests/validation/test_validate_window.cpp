@@ -4,6 +4,8 @@
 
 #include "core/Schema.h"
 #include "core/ui/Dialogs.h"
+#include "print/RecordingBackend.h"
+#include "validation/LogPrinting.h"
 #include "validation/ValidationContext.h"
 
 #include <QPushButton>
@@ -34,18 +36,6 @@ struct FakeEditor : ReportEditorValidation {
         log.WriteProblemLine(QStringLiteral("editor run"));
         return result;
     }
-};
-
-class RecordingDevice : public LogPrintDevice {
-public:
-    explicit RecordingDevice(QStringList* lines) : lines_(lines) {}
-    int CurrentY() const override { return 0; }
-    void PrintLine(const QString& line) override { *lines_ << line; }
-    void NewPage() override {}
-    void EndDoc() override { *lines_ << QStringLiteral("<end>"); }
-
-private:
-    QStringList* lines_;
 };
 
 class ValidateWindowTest : public test::TempEnvTest {
@@ -232,15 +222,50 @@ TEST_F(ValidateWindowTest, HeadingChoosesTheRun)
 
 TEST_F(ValidateWindowTest, PrintSendsTheLogLinesToThePrinterUnlessCancelled)
 {
-    QStringList printed;
-    KT_Validate::SetPrintDeviceFactory([&](QPrinter&) { return std::make_unique<RecordingDevice>(&printed); });
+    print::RecordingBackend* recording = nullptr;
+    std::shared_ptr<print::PrintDevice> device;
+    KT_Validate::SetPrintDeviceFactory([&](QPrinter&) {
+        device = print::MakeRecordingDevice(&recording);
+        return device;
+    });
+    for (int i = 0; i < 5; ++i)
+        addReport(QStringLiteral("DOE, J A"));
     open("Validating Folder");
     window->StartClicked();
     Dialogs::setNextPrinterAccepted(false);
     window->PrintClicked();
-    EXPECT_TRUE(printed.isEmpty());
+    EXPECT_EQ(recording, nullptr);
     window->PrintClicked();
-    EXPECT_EQ(printed, PrintLines(window->Log().PlainText()) << QStringLiteral("<end>"));
-    EXPECT_EQ(printed.value(0), QStringLiteral(" "));
+    ASSERT_NE(recording, nullptr);
     EXPECT_EQ(Dialogs::shown().last().title, QStringLiteral("Kestrane Print"));
+
+    // One text per printed line, down the page from the top left in the device's own font,
+    // a new page once the position has passed 15000 twips, and the end of the job.
+    const QStringList expected = PrintLines(window->Log().PlainText());
+    QStringList texts;
+    int pages = 0;
+    double lastY = -1;
+    for (const QString& line : recording->lines()) {
+        if (line == QLatin1String("page")) {
+            ++pages;
+            EXPECT_GT(lastY, 15000 - 400);
+            lastY = -1;
+            continue;
+        }
+        if (line == QLatin1String("end"))
+            continue;
+        ASSERT_TRUE(line.startsWith(QStringLiteral("text 0 "))) << line.toStdString();
+        const QStringList parts = line.split(QLatin1Char(' '));
+        const double y = parts.value(2).toDouble();
+        EXPECT_GT(y, lastY);
+        EXPECT_LE(y, 15000 + 400);
+        lastY = y;
+        texts << line;
+    }
+    ASSERT_EQ(texts.size(), expected.size());
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_TRUE(texts[i].endsWith(QLatin1Char(' ') + print::RecordQuoted(expected[i]))) << texts[i].toStdString();
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(recording->lines().last(), QStringLiteral("end"));
+    EXPECT_EQ(recording->jobsEnded(), 1);
 }

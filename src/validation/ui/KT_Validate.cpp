@@ -8,7 +8,10 @@
 #include "validation/RunChoice.h"
 #include "validation/ValidationContext.h"
 #include "validation/ui/LogRendering.h"
-#include "validation/ui/PrinterLogDevice.h"
+#include "print/PrintDevice.h"
+#include "print/PrintError.h"
+#include "validation/LogPrinting.h"
+#include "validation/ui/LogOnPrintDevice.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -231,9 +234,16 @@ void KT_Validate::PrintClicked()
     if (!ui::Dialogs::choosePrinter(this, printer, QStringLiteral("Kestrane Print")))
         return;
     ui::WaitCursor wait;
-    std::unique_ptr<LogPrintDevice> device =
-        printDeviceFactory() ? printDeviceFactory()(printer) : std::make_unique<PrinterLogDevice>(printer);
-    PrintLog(log_.PlainText(), *device);
+    const std::shared_ptr<print::PrintDevice> device =
+        printDeviceFactory() ? printDeviceFactory()(printer) : print::MakePrinterDevice(printer);
+    try {
+        LogOnPrintDevice lines(*device);
+        PrintLog(log_.PlainText(), lines);
+    } catch (const print::PrintError& e) {
+        // The printer failed: drop the job and say why, as the print commands do.
+        device->abortDocument();
+        ui::Dialogs::message(e.message(), ui::OKOnly | ui::Critical, QString::fromLatin1(ui::ErrorTitle), this);
+    }
 }
 
 void KT_Validate::DoneClicked()

@@ -1,5 +1,4 @@
 #pragma once
-#include "validation/LogPrinting.h"
 #include "validation/ValidationLog.h"
 
 #include <QDialog>
@@ -8,6 +7,8 @@
 
 class QLabel;
 class QPrinter;
+
+namespace kt::print { class PrintDevice; }
 class QPushButton;
 class QTextEdit;
 
@@ -53,9 +54,10 @@ public:
     QPushButton* PrintButton() const { return print_; }
     QPushButton* DoneButton() const { return done_; }
 
-    // How Print reaches the printer; tests put a recording device here. The default prints
-    // on the chosen printer.
-    using PrintDeviceFactory = std::function<std::unique_ptr<LogPrintDevice>(QPrinter&)>;
+    // The printer object Print draws on for the chosen printer; tests put a recording
+    // device here (and may keep it to read it afterwards). The default prints on the
+    // chosen printer.
+    using PrintDeviceFactory = std::function<std::shared_ptr<print::PrintDevice>(QPrinter&)>;
     static void SetPrintDeviceFactory(PrintDeviceFactory factory);
 
 protected:
