@@ -20,6 +20,7 @@
 #include "main/Export.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
+#include "main/MainValidation.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
 #include "core/HelpTopics.h"
@@ -66,8 +67,6 @@ const QSet<QString> kNotYetAvailable{
     "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
     "PrintSummary", "PrintSummaryMenu", "PUPrintFolder", "PUPrintSummary", "PUPrintReport", "PrintSetup",
     "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
-    "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
-    "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
 };
 
@@ -91,6 +90,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildControls();
     BuildMenus();
     BuildPopUps();
+    ConnectValidationCommands(this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
     SetMainWindowContext(this);

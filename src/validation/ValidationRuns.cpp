@@ -93,7 +93,7 @@ void RunBlockChecks(ValidationLog& log, const ReportValues& r, ReportKind kind)
 
 } // namespace
 
-ReportGroup ReadFolderReports(const QString& dbPath, const QString& folderKey)
+ReportGroup ReadFolderGroup(const QString& dbPath, const QString& folderKey)
 {
     db::Database database = db::Database::open(dbPath, db::OpenMode::ReadOnly);
     db::Recordset rs = database.openRecordset(
@@ -127,7 +127,7 @@ void ValidateFolderRows(ValidationLog& log, const QString& folderPath, const Rep
 void ValidateFolderReports(ValidationLog& log, const QString& dbPath, const QString& folderKey,
                            const QString& folderPath)
 {
-    ValidateFolderRows(log, folderPath, ReadFolderReports(dbPath, folderKey));
+    ValidateFolderRows(log, folderPath, ReadFolderGroup(dbPath, folderKey));
 }
 
 void ValidateSelectedReport(ValidationLog& log, const QString& dbPath, const QString& folderPath,

@@ -13,7 +13,7 @@ namespace kt {
 class ValidationLog;
 
 // The reports of a folder (Parent = folderKey) in ascending ReportID order, read once.
-ReportGroup ReadFolderReports(const QString& dbPath, const QString& folderKey);
+ReportGroup ReadFolderGroup(const QString& dbPath, const QString& folderKey);
 
 // The folder run over rows already read: header, "Checking field values" and its 33
 // checks, "Checking field consistency" and its 18 checks, trailer. An empty folder logs

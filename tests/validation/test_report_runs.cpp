@@ -48,7 +48,7 @@ TEST_F(ReportRunTest, FolderRowsAreReadInReportIdOrderWithNullKept)
                                                  {QStringLiteral("PROF"), 0},
                                                  {QStringLiteral("SummaryEP"), QStringLiteral("1E3")},
                                                  {QStringLiteral("Desig"), QString()}});
-    const ReportGroup g = ReadFolderReports(path, QStringLiteral("a2"));
+    const ReportGroup g = ReadFolderGroup(path, QStringLiteral("a2"));
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[0].ReportID, second);
     EXPECT_EQ(g[1].ReportID, third);
