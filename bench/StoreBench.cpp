@@ -110,12 +110,12 @@ int main(int argc, char** argv)
             {"start-up data (folders, placement, root list)",
              [&] {
                  const FolderPlacement placed = PlaceFolders(ReadFolderRows(work));
-                 const QList<ReportListRow> rows = ReadFolderGroup(work, placed.root.key());
+                 const QList<ReportListRow> rows = ReadFolderReports(work, placed.root.key());
                  ReportsLabelText(CountReportKinds(rows));
              },
              [&] { BareStartup(workPath); }, nullptr},
             {"list a folder of 300 reports",
-             [&] { ReportsLabelText(CountReportKinds(ReadFolderGroup(work, FolderKey(kListFolder)))); },
+             [&] { ReportsLabelText(CountReportKinds(ReadFolderReports(work, FolderKey(kListFolder)))); },
              [&] { BareList(workPath, listKey); }, nullptr},
             // A recount after a change: the counts differ, so every report of the folder is written.
             {"summary recount of that folder", [&] { UpdateFolderSummary(QStringLiteral("Folder")); },
