@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextEdit>
+#include "validation/ui/LogView.h"
 #include <QPointer>
 
 using namespace kt;

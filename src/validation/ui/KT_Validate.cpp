@@ -8,6 +8,7 @@
 #include "validation/RunChoice.h"
 #include "validation/ValidationContext.h"
 #include "validation/ui/LogRendering.h"
+#include "validation/ui/LogView.h"
 #include "print/PrintDevice.h"
 #include "print/PrintError.h"
 #include "validation/LogPrinting.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextEdit>
 #include <stdexcept>
 
 namespace kt {
@@ -115,10 +115,8 @@ KT_Validate::KT_Validate(ValidationSource* source, QWidget* parent)
     controlName_ = HiddenLabel(this, "ControlName");
     errors_ = HiddenLabel(this, "Errors");
 
-    problems_ = new QTextEdit(this);
+    problems_ = new LogView(this);
     problems_->setObjectName(QStringLiteral("Problems"));
-    problems_->setReadOnly(true);
-    problems_->setAcceptRichText(false);
 
     start_ = MakeButton(this, "StartButton", QStringLiteral("&Start"));
     print_ = MakeButton(this, "PrintButton", QStringLiteral("&Print"));
@@ -152,8 +150,8 @@ void KT_Validate::InitForm()
     const int logWidth = std::max(0, w - 255);
     problems_->setGeometry(TwipsToPixelsX(120), TwipsToPixelsY(480), TwipsToPixelsX(logWidth),
                            TwipsToPixelsY(std::max(0, h - 1035)));
-    problems_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    problems_->setLineWrapColumnOrWidth(TwipsToPixelsX(std::max(1, logWidth - 300)));
+    // Lines wrap at the log's width less 300 twips.
+    problems_->SetRightMargin(TwipsToPixelsX(std::min(300, logWidth)));
     const int top = TwipsToPixelsY(h - 440);
     start_->move(TwipsToPixelsX(w - 3630), top);
     print_->move(TwipsToPixelsX(w - 2430), top);

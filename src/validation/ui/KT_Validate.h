@@ -10,10 +10,10 @@ class QPrinter;
 
 namespace kt::print { class PrintDevice; }
 class QPushButton;
-class QTextEdit;
 
 namespace kt {
 
+class LogView;
 class ValidationSource;
 
 // The Validate window: its heading (ValidateLabel) chooses the run that Start performs,
@@ -49,7 +49,7 @@ public:
 
     State CurrentState() const { return state_; }
     const ValidationLog& Log() const { return log_; }
-    QTextEdit* Problems() const { return problems_; }
+    LogView* Problems() const { return problems_; }
     QPushButton* StartButton() const { return start_; }
     QPushButton* PrintButton() const { return print_; }
     QPushButton* DoneButton() const { return done_; }
@@ -74,7 +74,7 @@ private:
     QLabel* validateLabel_ = nullptr;
     QLabel* controlName_ = nullptr;
     QLabel* errors_ = nullptr;
-    QTextEdit* problems_ = nullptr;
+    LogView* problems_ = nullptr;
     QPushButton* start_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* done_ = nullptr;

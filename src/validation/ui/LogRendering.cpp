@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 
 namespace kt {
 
@@ -44,9 +45,10 @@ void RenderLog(const ValidationLog& log, QTextDocument* document)
     cursor.endEditBlock();
 }
 
-void ShowLog(const ValidationLog& log, QTextEdit* view)
+void ShowLog(const ValidationLog& log, QPlainTextEdit* view)
 {
     auto* document = new QTextDocument(view);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     document->setDefaultFont(view->font());
     RenderLog(log, document);
     // The view deletes its first document itself; the ones made here are its children.
