@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmark programs, generates a database of about 20,000 reports in 300
 # folders in a temporary folder and times the main window's data operations on it
-# against bare SQLite, then times validating a folder of 300 reports. Options: --scattered (the worst-case report layout), and the
-# number of timed runs per step (default 31). Non-zero when a target is missed.
+# against bare SQLite, then times validating a folder of 300 reports. Options:
+# --scattered (the worst-case report layout), and the number of timed runs per step
+# (default 31). Non-zero when a target is missed.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KT_BUILD_DIR:-$ROOT/build}"

@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include "validation/ui/LogView.h"
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 
 using namespace kt;
 using kt::ui::Dialogs;
@@ -268,4 +270,22 @@ TEST_F(ValidateWindowTest, PrintSendsTheLogLinesToThePrinterUnlessCancelled)
     EXPECT_GE(pages, 1);
     EXPECT_EQ(recording->lines().last(), QStringLiteral("end"));
     EXPECT_EQ(recording->jobsEnded(), 1);
+}
+
+TEST_F(ValidateWindowTest, PrintedLogReadsBackFromAPdf)
+{
+    const QString pdf = env.path(QStringLiteral("log.pdf"));
+    KT_Validate::SetPrintDeviceFactory([&](QPrinter&) { return std::shared_ptr<print::PrintDevice>(print::MakePdfDevice(pdf)); });
+    addReport(QStringLiteral("DOE, J A"));
+    open("Validating Folder");
+    window->StartClicked();
+    window->PrintClicked();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Folder - Root\\Ships")));
+    // The printer's proportional font spaces the words its own way.
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Block 4:\\s+Error\\s+DOE, J A Not marked"))));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Finished Validation")));
 }
