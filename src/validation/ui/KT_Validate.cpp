@@ -188,6 +188,9 @@ void KT_Validate::StartClicked()
         } catch (const db::DbError& e) {
             log_.SetBold(false);
             log_.WriteProblemLine(QStringLiteral("Validation stopped: ") + e.description());
+        } catch (const std::exception& e) {
+            log_.SetBold(false);
+            log_.WriteProblemLine(QStringLiteral("Validation stopped: ") + QString::fromLocal8Bit(e.what()));
         }
         ShowLog(log_, problems_);
         errors_->setText(log_.Errors() ? QStringLiteral("Yes") : QStringLiteral("No"));
