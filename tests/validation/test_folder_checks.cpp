@@ -186,6 +186,24 @@ TEST(FolderRun, FolderCases)
     }
     {
         ReportGroup g = Evals(3);
+        g[0].Counseler = QVariant();
+        g[1].DateCounseled = T("not perf");
+        g[1].Counseler = QVariant();
+        g[2].DateCounseled = T("NOT PERF");
+        g[2].Counseler = T(" ");
+        cases.append({"counselor by each report's own date counseled", g,
+                      FolderLog(G("31", "ROE, JANE A", "111-22-3333", "Cannot be blank")
+                                    + G("31", "POE, EDGAR A", "111-22-5555",
+                                        "Must contain explaination for 'NOT PERF' in Block 30"),
+                                QString())});
+        // The month must be one of the twelve abbreviations, not any piece of their list.
+        g = Evals(2);
+        g[1].DateCounseled = T("23N*F15");
+        g[1].Counseler = QVariant();
+        cases.append({"a date counseled that is no date", g, FolderLog(QString(), QString())});
+    }
+    {
+        ReportGroup g = Evals(3);
         g[1].Rate = T("BM3");   // E4: also not a periodic end date for its paygrade
         g[1].UIC = T("12345 ");
         g[2].RSTitle = T("Co");

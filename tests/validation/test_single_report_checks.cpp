@@ -71,7 +71,8 @@ TEST(SingleReportChecks, IdentityBlocks)
         {"date reported", [](ValidationLog& l) {
              CheckDateReported(l, T("99FEB29")); CheckDateReported(l, T("00FEB29")); CheckDateReported(l, T("99jul15"));
              CheckDateReported(l, T(""));
-         }, P("9", "Invalid value") + P("9", "Not marked")},
+             CheckDateReported(l, T("99N*F15"));
+         }, P("9", "Invalid value") + P("9", "Not marked") + P("9", "Invalid value")},
     });
 }
 
