@@ -22,6 +22,7 @@
 #include "main/FileDialogStart.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
+#include "main/MainValidation.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
@@ -67,8 +68,6 @@ const QSet<QString> kNotYetAvailable{
     "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
     "EditReport", "EditReportMenu", "PUEditReport",
     "Print_Alternate_Method_Menu",
-    "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
-    "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
 };
 
@@ -94,6 +93,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildPopUps();
     ConnectPrintCommands(*this);
     ConnectPrintDialogCommands(this);
+    ConnectValidationCommands(this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
 }
