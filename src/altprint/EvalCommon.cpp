@@ -1,0 +1,107 @@
+// Steps that both evaluation pages share: the header, the captions and values of blocks
+// 1 to 4, and the two layouts of the trait table.
+#include "altprint/AltPrintError.h"
+#include "altprint/EvalPages.h"
+#include "altprint/RecordData.h"
+
+namespace kt::altprint {
+
+void DrawEvalHeader(AltDraw& d, const QString& title)
+{
+    d.SetUpFormFont();
+    d.DrawFormText(title, 18, -65, 14, true);
+    d.DrawFormText(QStringLiteral("RCS TAVBUR 7700-1"), 1844, -40, 8, true);
+    d.DrawFormText(QStringLiteral("TAVFORM 7726 (03-02)"), 12, Add16(d.PageFrameHeight(), 10), 6, true);
+}
+
+void DrawIdCaptions(AltDraw& d, const QList<int>& IdColumnWidths)
+{
+    const QStringList texts{QStringLiteral("1. Name (Last, First MI Suffix)"), QStringLiteral("2. Rate"),
+                            QStringLiteral("3. Desig"), QStringLiteral("4. SSN")};
+    int x = 10;
+    for (int k = 0; k < texts.size(); ++k) {
+        // y is the constant 10, a 16-bit sum with the offset.
+        d.DrawFormText(texts.at(k), x, 10, 7.5, true);
+        if (k < IdColumnWidths.size())
+            x += IdColumnWidths.at(k);
+    }
+}
+
+void DrawGradeColumnHeads(AltDraw& d, const QList<int>& TraitColumnWidths, int rowTop)
+{
+    struct Group {
+        int column;
+        QStringList lines;
+        QList<int> dx, dy;
+    };
+    const Group groups[] = {
+        {0, {QStringLiteral("PERFORMANCE"), QStringLiteral("TRAITS")}, {41, 94}, {20, 50}},
+        {1, {QStringLiteral("1.0*"), QStringLiteral("Below Standards")}, {252, 164}, {20, 50}},
+        {2, {QStringLiteral("2.0"), QStringLiteral("Pro-"), QStringLiteral("gressing")}, {53, 47, 29}, {5, 35, 65}},
+        {3, {QStringLiteral("3.0"), QStringLiteral("Meets Standards")}, {252, 176}, {20, 50}},
+        {4, {QStringLiteral("4.0"), QStringLiteral("Above"), QStringLiteral("Standards")}, {59, 35, 18}, {5, 35, 65}},
+        {5, {QStringLiteral("5.0"), QStringLiteral("Greatly Exceeds Standards")}, {252, 117}, {20, 50}},
+    };
+    const int count = static_cast<int>(std::size(groups));
+    for (int g = 0; g < count; ++g) {
+        const int left = SumTo(TraitColumnWidths, groups[g].column - 1);
+        d.DrawTextGroup(groups[g].lines, d.XOffset() + left, d.YOffset() + rowTop, groups[g].dx, groups[g].dy, 7,
+                        g == 0, g == count - 1);
+    }
+}
+
+void DrawTraitBlock(AltDraw& d, const QList<int>& TraitColumnWidths, int rowTop, int firstOffset, int pitch,
+                    int nobOffset, const QStringList& titleLines, const QStringList& lines10,
+                    const QStringList& lines30, const QStringList& lines50)
+{
+    auto offsets = [&](int count, int dxValue, QList<int>& dx, QList<int>& dy) {
+        for (int i = 0; i < count; ++i) {
+            dx << dxValue;
+            dy << firstOffset + pitch * i;
+        }
+    };
+    const int y = d.YOffset() + rowTop;
+    {
+        QStringList lines = titleLines;
+        QList<int> dx, dy;
+        offsets(titleLines.size(), 10, dx, dy);
+        lines << QStringLiteral("NOB");
+        dx << 146;
+        dy << nobOffset;
+        d.DrawTextGroup(lines, d.XOffset() + 0, y, dx, dy, 7, true, false);
+    }
+    const QStringList* columns[] = {&lines10, &lines30, &lines50};
+    const int lastBefore[] = {0, 2, 4};   // the 1.0, 3.0 and 5.0 columns start after these widths
+    for (int c = 0; c < 3; ++c) {
+        QList<int> dx, dy;
+        offsets(columns[c]->size(), 10, dx, dy);
+        const int left = SumTo(TraitColumnWidths, lastBefore[c]);
+        d.DrawTextGroup(*columns[c], d.XOffset() + left, y, dx, dy, 7, false, c == 2);
+    }
+}
+
+void PrintIdValues(AltDraw& d, const ReportValues& Source, const QList<int>& IdColumnWidths, int rowBottom,
+                   int pixelsPerInch)
+{
+    const int x = d.XOffset();
+    const int top = Add16(d.YOffset(), 45);
+    const int bottom = d.YOffset() + rowBottom;
+    const int rate = IdColumnWidths.at(0);
+    const int desig = rate + IdColumnWidths.at(1);
+    const int ssn = desig + IdColumnWidths.at(2);
+    QVariant v = Source(QStringLiteral("Name"));
+    if (NotBlank(v))
+        d.PrintTextBox_Alt(v.toString().toUpper(), Add16(x, 35), x + rate, top, bottom, 0, 12, pixelsPerInch);
+    v = Source(QStringLiteral("Rate"));
+    if (NotBlank(v))
+        d.PrintTextBox_Alt(v.toString().toUpper(), x + rate, x + desig, top, bottom, 1, 12, pixelsPerInch);
+    v = Source(QStringLiteral("Desig"));
+    if (NotBlank(v))
+        d.PrintTextBox_Alt(v.toString().toUpper(), x + desig, x + ssn, top, bottom, 1, 12, pixelsPerInch);
+    v = Source(QStringLiteral("SSN"));
+    if (NotBlank(v))
+        d.PrintTextBox_Alt(SsnForm(v.toString()), x + ssn, Add16(x, d.PageFrameWidth()), top, bottom, 1, 12,
+                           pixelsPerInch);
+}
+
+} // namespace kt::altprint
