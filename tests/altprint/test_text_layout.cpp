@@ -19,12 +19,67 @@ TEST(AltFontHeight, RoundsHalfToEven)
     }
 }
 
-TEST(AltMetrics, Probe)
+namespace {
+
+// The data font at 10 points on the 300-per-inch layout: cells 48 high, 25 wide.
+const CellMetrics& Data10() { return MetricsFor(QStringLiteral("Courier New"), 42, 400); }
+
+QStringList Texts(const QList<LaidLine>& lines)
 {
-    const CellMetrics& mono = MetricsFor(QStringLiteral("Courier New"), 42, 400);
-    const CellMetrics& mono12 = MetricsFor(QStringLiteral("Courier New"), 50, 400);
-    const CellMetrics& serif = MetricsFor(QStringLiteral("Times New Roman"), 29, 0);
-    std::printf("mono42 a=%d d=%d adv=%d; mono50 a=%d d=%d adv=%d; serif29 a=%d d=%d advA=%d\n", mono.ascent,
-                mono.descent, mono.advance(QLatin1Char('A')), mono12.ascent, mono12.descent,
-                mono12.advance(QLatin1Char('A')), serif.ascent, serif.descent, serif.advance(QLatin1Char('A')));
+    QStringList out;
+    for (const LaidLine& l : lines)
+        out << l.text;
+    return out;
+}
+
+} // namespace
+
+TEST(AltTextLayout, WordBreakLineCountsAtTheirBoundaries)
+{
+    ASSERT_EQ(Data10().advance(QLatin1Char('a')), 25);
+    ASSERT_EQ(Data10().cellHeight(), 48);
+    const QString word90(90, QLatin1Char('a'));
+    const struct {
+        QString text;
+        TextRect rect;
+        int lines;
+    } cases[] = {
+        // Block 28: 2260 wide (90 cells), 144 high (three whole lines).
+        {word90, {10, 556, 2270, 700}, 1},
+        {word90 + QLatin1Char('a'), {10, 556, 2270, 700}, 2},
+        {QString(89, QLatin1Char('a')) + QStringLiteral(" b"), {10, 556, 2270, 700}, 2},
+        {word90 + QStringLiteral("   "), {10, 556, 2270, 700}, 1},   // blanks past the edge do not wrap
+        {QStringLiteral("a\r\nb\r\nc"), {10, 556, 2270, 700}, 3},
+        {QStringLiteral("a\r\nb\r\nc\r\nd"), {10, 556, 2270, 700}, 3},   // the fourth would be cut: left out
+        {QStringLiteral("a\r\nb\r\nc"), {10, 556, 2270, 699}, 2},        // the third only partly visible
+        {QStringLiteral("a\nb"), {10, 556, 2270, 700}, 2},
+        {QString(300, QLatin1Char('a')), {10, 0, 2270, 1000}, 4},          // 90 + 90 + 90 + 30
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(LayoutDrawText(c.text, c.rect, DT_WORDBREAK | DT_EDITCONTROL, Data10()).size(), c.lines);
+    }
+}
+
+TEST(AltTextLayout, WrapsAtTheLastBlankAndDropsTheBlanksThere)
+{
+    // 10 cells wide.
+    EXPECT_EQ(WrapParagraph(QStringLiteral("one two three four"), 250, Data10()),
+              (QStringList{"one two", "three four"}));
+    EXPECT_EQ(WrapParagraph(QStringLiteral("abcdefghijklmno"), 250, Data10()), (QStringList{"abcdefghij", "klmno"}));
+    EXPECT_EQ(WrapParagraph(QStringLiteral("  lead"), 250, Data10()), (QStringList{"  lead"}));
+    EXPECT_EQ(WrapParagraph(QString(), 250, Data10()), (QStringList{QString()}));
+}
+
+TEST(AltTextLayout, LeftCentredAndClippedFormats)
+{
+    const TextRect box{1124, 45, 1393, 100};   // block 2: 269 wide, 55 high
+    QList<LaidLine> lines = LayoutDrawText(QStringLiteral("AB1"), box, DT_CENTER, Data10());
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().x, 1124 + (269 - 75) / 2);
+    // Format 0 breaks only at line breaks and draws a partly visible line (the device clips it).
+    lines = LayoutDrawText(QStringLiteral("a & b\r\nsecond\r\nthird"), box, DT_LEFT, Data10());
+    EXPECT_EQ(Texts(lines), (QStringList{"a & b", "second"}));
+    EXPECT_EQ(lines.at(1).y, 45 + 48);
+    EXPECT_TRUE(LayoutDrawText(QString(), box, DT_LEFT, Data10()).isEmpty());
 }
