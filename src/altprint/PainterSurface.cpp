@@ -80,19 +80,17 @@ void PainterSurface::useFont(const DeviceFont& font)
     if (found == fonts_.end())
         found = fonts_.insert(key, DrawingFont(font.face, std::abs(font.height), font.weight));
     painter_.setFont(*found);
-    const QFontMetricsF fm(*found);
-    ascent_ = fm.ascent();
-    cellHeight_ = fm.ascent() + fm.descent();
+    metrics_ = &MetricsFor(font.face, std::abs(font.height), font.weight);
     currentKey_ = key;
 }
 
 void PainterSurface::textOut(int x, int y, const DeviceFont& font, const QString& text)
 {
     useFont(font);
-    const qreal width = painter_.fontMetrics().horizontalAdvance(text);
-    painter_.fillRect(QRectF(x, y, width, cellHeight_), Qt::white);
+    // The character cells, from the whole-unit metrics the layout uses.
+    painter_.fillRect(QRect(x, y, metrics_->width(text), metrics_->cellHeight()), Qt::white);
     painter_.setPen(Qt::black);
-    painter_.drawText(QPointF(x, y + ascent_), text);
+    painter_.drawText(QPoint(x, y + metrics_->ascent), text);
 }
 
 void PainterSurface::textLine(int x, int y, const DeviceFont& font, const QString& text, const TextRect& clip)

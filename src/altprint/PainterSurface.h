@@ -1,5 +1,6 @@
 #pragma once
 #include "altprint/DeviceSurface.h"
+#include "altprint/FaceFonts.h"
 
 #include <QFont>
 #include <QHash>
@@ -35,8 +36,7 @@ private:
     int pages_ = 0;
     QHash<QString, QFont> fonts_;
     QString currentKey_;
-    qreal ascent_ = 0;
-    qreal cellHeight_ = 0;
+    const CellMetrics* metrics_ = nullptr;
 };
 
 } // namespace kt::altprint

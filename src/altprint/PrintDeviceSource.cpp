@@ -35,6 +35,27 @@ DialogOutcome PrinterDialogSource::choose()
     return out;
 }
 
+PdfDeviceSource::PdfDeviceSource(std::function<QString(int)> pathFor, int dotsPerInch)
+    : pathFor_(std::move(pathFor)), dotsPerInch_(dotsPerInch)
+{
+}
+
+PdfDeviceSource::~PdfDeviceSource() = default;
+
+DialogOutcome PdfDeviceSource::choose()
+{
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setResolution(dotsPerInch_);
+    printer_->setPageSize(QPageSize(QPageSize::Letter));
+    printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    printer_->setOutputFileName(pathFor_(jobs_++));
+    DialogOutcome out;
+    out.result = 1;
+    out.hDC = std::make_unique<DeviceContext>(std::make_shared<PainterSurface>(*printer_));
+    return out;
+}
+
 DialogOutcome RecordingDeviceSource::choose()
 {
     ++shown_;

@@ -3,6 +3,7 @@
 #include "altprint/RecordingSurface.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -38,6 +39,21 @@ public:
 
 private:
     QWidget* owner_;
+};
+
+// A source of PDF files (the benchmark and tests): each dialog "chooses" a PDF printer
+// writing to the next path given by pathFor(job number, from 0).
+class PdfDeviceSource : public PrintDeviceSource {
+public:
+    PdfDeviceSource(std::function<QString(int)> pathFor, int dotsPerInch = 1200);
+    ~PdfDeviceSource() override;
+    DialogOutcome choose() override;
+
+private:
+    std::function<QString(int)> pathFor_;
+    int dotsPerInch_;
+    int jobs_ = 0;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // A source of recording devices for tests and the benchmark: each dialog takes the next

@@ -85,7 +85,9 @@ QList<LaidLine> LayoutDrawText(const QString& text, const TextRect& rect, int fo
     for (const QString& paragraph : Paragraphs(text)) {
         const QStringList lines = wordBreak ? WrapParagraph(paragraph, width, metrics) : QStringList{paragraph};
         for (const QString& line : lines) {
-            if (y >= rect.bottom || (wordBreak && y + cell > rect.bottom))
+            // A rectangle lower than one line still shows its first line, clipped: a value
+            // in a box of the form must not vanish.
+            if (y >= rect.bottom || (wordBreak && y + cell > rect.bottom && y > rect.top))
                 return out;
             const int x = centre ? rect.left + (width - metrics.width(line)) / 2 : rect.left;
             if (!line.isEmpty())

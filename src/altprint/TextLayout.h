@@ -32,7 +32,8 @@ struct LaidLine {
 // rectangle is broken between characters (DT_EDITCONTROL); DT_CENTER centres each line
 // between left and right. Lines follow each other at the cell height from the top. Lines
 // whose top lies at or below the bottom are not drawn; with DT_WORDBREAK a last line that
-// would be only partly visible is left out as well. The texts are taken literally: an
+// would be only partly visible is left out as well, unless it is the first line (a
+// rectangle lower than one line shows that line clipped). The texts are taken literally: an
 // ampersand is drawn, never turned into an underline prefix.
 QList<LaidLine> LayoutDrawText(const QString& text, const TextRect& rect, int format, const CellMetrics& metrics);
 

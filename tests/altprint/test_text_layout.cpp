@@ -54,6 +54,7 @@ TEST(AltTextLayout, WordBreakLineCountsAtTheirBoundaries)
         {QStringLiteral("a\r\nb\r\nc"), {10, 556, 2270, 699}, 2},        // the third only partly visible
         {QStringLiteral("a\nb"), {10, 556, 2270, 700}, 2},
         {QString(300, QLatin1Char('a')), {10, 0, 2270, 1000}, 4},          // 90 + 90 + 90 + 30
+        {QStringLiteral("a\r\nb"), {10, 0, 2270, 40}, 1},                 // lower than a line: the first, clipped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
