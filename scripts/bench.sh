@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmark programs, generates a database of about 20,000 reports in 300
 # folders in a temporary folder and times the main window's data operations on it
-# against bare SQLite. Options: --scattered (the worst-case report layout), and the
-# number of timed runs per step (default 31). Non-zero when a target is missed.
+# against bare SQLite; then prints 200 reports by the alternate method to PDF. Options:
+# --scattered (the worst-case report layout), and the number of timed runs per step
+# (default 31). Non-zero when a target is missed.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${KT_BUILD_DIR:-$ROOT/build}"
@@ -17,7 +18,7 @@ for arg in "$@"; do
 done
 
 "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_altprint
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -26,4 +27,6 @@ status=0
 "$BUILD_DIR/bench/kt_bench" "$WORK/bench.MDB" "$RUNS" || status=$?
 echo
 "$BUILD_DIR/bench/kt_bench_window" "$WORK/bench.MDB" || status=$?
+echo
+"$BUILD_DIR/bench/kt_bench_altprint" || status=$?
 exit $status

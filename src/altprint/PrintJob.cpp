@@ -5,6 +5,7 @@
 #include "altprint/FaceFonts.h"
 #include "altprint/PrintCode.h"
 #include "core/Settings.h"
+#include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 
 namespace kt::altprint {
@@ -140,6 +141,11 @@ bool PrintReport_Alt(const QString& REPORT_TYPE, const QString& PRINT_REQUEST, c
     } catch (const AltPrintError& e) {
         hDC->AbortDoc();
         Say(RunTimeErrorText(e), owner);
+        return false;
+    } catch (const db::DbError& e) {
+        // A report that cannot be read (no current row, a missing field).
+        hDC->AbortDoc();
+        Say(RunTimeErrorText({e.number(), e.description()}), owner);
         return false;
     } catch (const std::exception& e) {
         hDC->AbortDoc();

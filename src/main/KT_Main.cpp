@@ -16,6 +16,7 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
 #include "main/Export.h"
 #include "main/KT_About.h"
@@ -65,7 +66,7 @@ const QSet<QString> kNotYetAvailable{
     "EditReport", "EditReportMenu", "PUEditReport",
     "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
     "PrintSummary", "PrintSummaryMenu", "PUPrintFolder", "PUPrintSummary", "PUPrintReport", "PrintSetup",
-    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
+    "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
     "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
     "PUValidateReport",
     "Import", "ImportDataMenu", "PUImportFolder",
@@ -291,7 +292,6 @@ void KT_Main::BuildMenus()
     });
     QMenu* alternate = print->addMenu(QStringLiteral("Print Alternate Method"));
     alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
-    alternate->menuAction()->setEnabled(false);
     AddActions(alternate, {
         {"Print_Alternate_Method_PR_Menu", "Print Report"},
         {"Print_Alternate_Method_PRFP_Menu", "Print Report Front Page"},
@@ -393,6 +393,7 @@ void KT_Main::BuildPopUps()
     });
     Command(QStringLiteral("PUDeleteReport"), &KT_Main::DeleteReportsCommand);
     Command(QStringLiteral("PUExportReport"), &KT_Main::ExportReportsCommand);
+    WireAltPrintMenu(this, actions_, [this] { return DBPath(); }, [this] { return SelectedReportIds(); });
 }
 
 QAction* KT_Main::MenuAction(const QString& name) const { return actions_.value(name); }
