@@ -42,6 +42,8 @@ public:
     // The header step's set-up: the form face into the page's font record and the
     // device's pixels per inch for every form text of the page.
     void SetUpFormFont();
+    // The weight of every later form-text font of the page (0 the regular weight).
+    void SetFormWeight(int weight) { fontRecord_.weight = weight; }
     int pixelsPerInch() const { return pixelsPerInch_; }
 
     void DrawRule(int x1, int y1, int x2, int y2);

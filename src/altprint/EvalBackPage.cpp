@@ -1,6 +1,6 @@
 // The evaluation form's back page, blocks 38 to 52.
 #include "altprint/AltPrintError.h"
-#include "altprint/EvalPages.h"
+#include "altprint/FormPages.h"
 #include "altprint/RecordData.h"
 #include "core/FolderSummary.h"
 
@@ -71,7 +71,7 @@ void Group(AltDraw& d, int x, int y, double points, const QStringList& lines, co
 
 void DrawTexts(AltDraw& d, const BackTables& t)
 {
-    DrawIdCaptions(d, t.IdColumnWidths);
+    DrawIdCaptions(d, t.IdColumnWidths, QStringLiteral("2. Rate"));
     const QList<int>& w = t.TraitColumnWidths;
     DrawGradeColumnHeads(d, w, t.Bottom(0));
     DrawTraitBlock(d, w, t.Bottom(1), 15, 35, 194,
@@ -234,7 +234,7 @@ void PrintRecordData(AltDraw& d, const BackTables& t, const ReportValues& Source
 void PrintEvalBackPage_Alt(AltJob& job, const QString& PrintCode, const ReportValues& Source)
 {
     AltDraw d(job);
-    DrawEvalHeader(d, QStringLiteral("EVALUATION REPORT & COUNSELING RECORD (E1-E6) (cont  'd)"));
+    DrawPageHeader(d, QStringLiteral("EVALUATION REPORT & COUNSELING RECORD (E1-E6) (cont  'd)"), QStringLiteral("TAVFORM 7726 (03-02)"));
     BackTables t;
     DrawRulesAndBoxes(d, t);
     DrawTexts(d, t);

@@ -1,6 +1,6 @@
 // The evaluation form's front page, blocks 1 to 37.
 #include "altprint/AltPrintError.h"
-#include "altprint/EvalPages.h"
+#include "altprint/FormPages.h"
 #include "altprint/RecordData.h"
 #include "core/ReportDate.h"
 
@@ -88,7 +88,7 @@ void CaptionRow(AltDraw& d, const QList<int>& widths, const QList<std::pair<QStr
 
 void DrawCaptions(AltDraw& d, const FrontTables& t)
 {
-    DrawIdCaptions(d, t.IdColumnWidths);
+    DrawIdCaptions(d, t.IdColumnWidths, QStringLiteral("2. Rate"));
 
     const int row2 = t.rowTop(2);
     CaptionRow(d, t.StatusColumnWidths,
@@ -317,7 +317,7 @@ void PrintRecordData(AltDraw& d, const FrontTables& t, const ReportValues& Sourc
 void PrintEvalFrontPage_Alt(AltJob& job, const QString& PrintCode, const ReportValues& Source)
 {
     AltDraw d(job);
-    DrawEvalHeader(d, QStringLiteral("EVALUATION REPORT & COUNSELING RECORD (E1-E6)"));
+    DrawPageHeader(d, QStringLiteral("EVALUATION REPORT & COUNSELING RECORD (E1-E6)"), QStringLiteral("TAVFORM 7726 (03-02)"));
     FrontTables t;
     DrawRulesAndBoxes(d, t);
     DrawCaptions(d, t);

@@ -1,7 +1,7 @@
 #include "altprint/PrintJob.h"
 
 #include "altprint/AltPrintError.h"
-#include "altprint/EvalPages.h"
+#include "altprint/FormPages.h"
 #include "altprint/FaceFonts.h"
 #include "altprint/PrintCode.h"
 #include "core/Settings.h"
@@ -55,6 +55,9 @@ bool DrawPages(AltJob& job, const QString& code, const ReportValues& source, QWi
     if (code.at(0) == QLatin1Char('E')) {
         front = PrintEvalFrontPage_Alt;
         back = PrintEvalBackPage_Alt;
+    } else if (code.at(0) == QLatin1Char('F')) {
+        front = PrintFitRepFrontPage_Alt;
+        back = PrintFitRepBackPage_Alt;
     }
     const QChar pages = code.at(1);
     if (job.hDC->StartPage() <= 0) {
@@ -93,10 +96,6 @@ bool PrintReport_Alt(const QString& REPORT_TYPE, const QString& PRINT_REQUEST, c
     const QString code = BuildPrintCode(REPORT_TYPE, PRINT_REQUEST);
     if (code.at(0) == QLatin1Char(' ')) {
         Say(QStringLiteral("Report kind undetermined: %1").arg(REPORT_TYPE), owner);
-        return false;
-    }
-    if (code.at(0) == QLatin1Char('F')) {
-        Say(QStringLiteral("The fitness report pages cannot be printed by the alternate method yet."), owner);
         return false;
     }
     AltJob job;

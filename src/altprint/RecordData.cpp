@@ -53,7 +53,7 @@ QString TrimBoth(const QString& s)
 
 } // namespace
 
-std::pair<QString, QString> SplitDuties(const QVariant& duties)
+std::pair<QString, QString> SplitDuties(const QVariant& duties, bool padFirstLine)
 {
     const QString t = TrimBoth(ValueText(duties));
     if (t.isEmpty())
@@ -65,17 +65,20 @@ std::pair<QString, QString> SplitDuties(const QVariant& duties)
         p = t.indexOf(QLatin1Char('\n'));
         breakLength = 1;
     }
+    auto cut = [&](const QString& first, const QString& rest) {
+        return std::make_pair(padFirstLine ? first.leftJustified(kFirstLine, QLatin1Char(' ')) : first, rest);
+    };
     // p is 0-based here; the first line may hold 69 characters before the break.
     if (p >= 0 && p + 1 <= kFirstLine)
-        return {TrimRight(t.left(p)), TrimRight(t.mid(p + breakLength))};
+        return cut(TrimRight(t.left(p)), TrimRight(t.mid(p + breakLength)));
     if (p < 0 && t.size() <= kFirstLine)
         return {t, QString()};
     const QString r = TrimRight(t.mid(kFirstLine));
     const QString w = TrimRight(t.left(kFirstLine));
     const int blank = w.lastIndexOf(QLatin1Char(' '));
     if (blank >= 0)
-        return {w.left(blank + 1), t.mid(blank + 1, kFirstLine - blank - 1) + r};
-    return {w, r};
+        return cut(w.left(blank + 1), t.mid(blank + 1, kFirstLine - blank - 1) + r);
+    return cut(w, r);
 }
 
 } // namespace kt::altprint

@@ -20,7 +20,9 @@ QString SsnForm(const QString& ssn);
 int MarkColumn(const QVariant& mark);
 
 // The duties of block 29 cut into the first line (at most 69 characters, beside the duty
-// box) and the remainder; both empty when the value is Null, empty or all blanks.
-std::pair<QString, QString> SplitDuties(const QVariant& duties);
+// box) and the remainder; both empty when the value is Null, empty or all blanks. The
+// fitness report pads a first line that was cut at a break or at 69 characters with blanks
+// to 69 characters (padFirstLine).
+std::pair<QString, QString> SplitDuties(const QVariant& duties, bool padFirstLine = false);
 
 } // namespace kt::altprint

@@ -51,15 +51,31 @@ inline QList<QPair<QString, QVariant>> FullEvalFields()
     };
 }
 
-// The same fields, every one Null.
-inline QList<QPair<QString, QVariant>> NullEvalFields()
+// A fitness report with every printed field filled.
+inline QList<QPair<QString, QVariant>> FullFitRepFields()
 {
     QList<QPair<QString, QVariant>> fields = FullEvalFields();
+    for (auto& f : fields) {
+        if (f.first == QLatin1String("ReportType"))
+            f.second = QStringLiteral("FitRep");
+        else if (f.first == QLatin1String("Duties"))
+            f.second = QStringLiteral("Department head\r\nDivision officer of the deck division; also safety officer.");
+        else if (f.first == QLatin1String("RSInfo"))
+            f.second = QStringLiteral("Jones, K CAPT USS Other 11111\r\nsecond line cut off");
+    }
+    fields << qMakePair(QStringLiteral("MIS"), QVariant(3)) << qMakePair(QStringLiteral("TAC"), QVariant(0));
+    return fields;
+}
+
+// The same fields, every one Null.
+inline QList<QPair<QString, QVariant>> NullFields(QList<QPair<QString, QVariant>> fields)
+{
     for (auto& f : fields)
         if (f.first != QLatin1String("ReportType"))
             f.second = QVariant();
     return fields;
 }
+inline QList<QPair<QString, QVariant>> NullEvalFields() { return NullFields(FullEvalFields()); }
 
 // Compares a recording with tests/data/altprint/<name>.txt; KT_UPDATE_GOLDEN=1 writes it.
 inline void ExpectGolden(const QString& name, const QString& recording)

@@ -118,16 +118,31 @@ TEST_F(PrintJobTest, UndeterminedKindPrintsNothingAndSaysSo)
 TEST_F(PrintJobTest, PagesOfEachRequest)
 {
     const struct {
+        const char* kind;
         const char* request;
         int pages;
         bool data;
-    } cases[] = {{"PR", 2, true}, {"PRFP", 1, true}, {"PRBP", 1, true}, {"PBE", 2, false}, {"XX", 1, false}};
+        const char* title;   // of the first page
+    } cases[] = {
+        {"Eval", "PR", 2, true, "EVALUATION REPORT & COUNSELING RECORD (E1-E6)"},
+        {"Eval", "PRFP", 1, true, "EVALUATION REPORT & COUNSELING RECORD (E1-E6)"},
+        {"Eval", "PRBP", 1, true, "EVALUATION REPORT & COUNSELING RECORD (E1-E6) (cont  'd)"},
+        {"Eval", "PBE", 2, false, "EVALUATION REPORT & COUNSELING RECORD (E1-E6)"},
+        {"FitRep", "PR", 2, true, "FITNESS REPORT & COUNSELING RECORD (E7-O6)"},
+        {"FitRep", "PRFP", 1, true, "FITNESS REPORT & COUNSELING RECORD (E7-O6)"},
+        {"FitRep", "PRBP", 1, true, "FITNESS REPORT & COUNSELING RECORD (E7-O6) (cont 'd)"},
+        {"FITREP", "PBE", 2, false, "FITNESS REPORT & COUNSELING RECORD (E7-O6)"},
+        {"Eval", "XX", 1, false, nullptr},
+    };
     const ReportValues row = RowValues({{"Name", "Doe"}});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.request);
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.request);
         RecordingDeviceSource source;
-        EXPECT_TRUE(PrintReport_Alt(QStringLiteral("Eval"), QString::fromLatin1(c.request), row, source));
+        EXPECT_TRUE(PrintReport_Alt(QString::fromLatin1(c.kind), QString::fromLatin1(c.request), row, source));
         const QStringList lines = source.surfaces().first()->lines();
+        const QStringList texts = Ops(lines, QStringLiteral("textout"));
+        EXPECT_EQ(texts.isEmpty() ? QString() : texts.first().section(QLatin1Char('"'), 3, 3),
+                  QString::fromLatin1(c.title));
         EXPECT_EQ(Ops(lines, QStringLiteral("startpage")).size(), c.pages);
         EXPECT_EQ(Ops(lines, QStringLiteral("endpage")).size(), c.pages);
         EXPECT_EQ(lines.last(), QStringLiteral("enddoc"));

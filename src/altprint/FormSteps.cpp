@@ -1,22 +1,24 @@
-// Steps that both evaluation pages share: the header, the captions and values of blocks
-// 1 to 4, and the two layouts of the trait table.
+// Steps that the pages of both forms share: the header, the captions and values of blocks
+// 1 to 4, the two layouts of the trait table and the data box.
 #include "altprint/AltPrintError.h"
-#include "altprint/EvalPages.h"
+#include "altprint/FormPages.h"
 #include "altprint/RecordData.h"
+
+#include <algorithm>
 
 namespace kt::altprint {
 
-void DrawEvalHeader(AltDraw& d, const QString& title)
+void DrawPageHeader(AltDraw& d, const QString& title, const QString& formNumber)
 {
     d.SetUpFormFont();
     d.DrawFormText(title, 18, -65, 14, true);
     d.DrawFormText(QStringLiteral("RCS TAVBUR 7700-1"), 1844, -40, 8, true);
-    d.DrawFormText(QStringLiteral("TAVFORM 7726 (03-02)"), 12, Add16(d.PageFrameHeight(), 10), 6, true);
+    d.DrawFormText(formNumber, 12, Add16(d.PageFrameHeight(), 10), 6, true);
 }
 
-void DrawIdCaptions(AltDraw& d, const QList<int>& IdColumnWidths)
+void DrawIdCaptions(AltDraw& d, const QList<int>& IdColumnWidths, const QString& rateCaption)
 {
-    const QStringList texts{QStringLiteral("1. Name (Last, First MI Suffix)"), QStringLiteral("2. Rate"),
+    const QStringList texts{QStringLiteral("1. Name (Last, First MI Suffix)"), rateCaption,
                             QStringLiteral("3. Desig"), QStringLiteral("4. SSN")};
     int x = 10;
     for (int k = 0; k < texts.size(); ++k) {
@@ -50,34 +52,43 @@ void DrawGradeColumnHeads(AltDraw& d, const QList<int>& TraitColumnWidths, int r
     }
 }
 
+QList<int> PitchOffsets(int first, int pitch, int count)
+{
+    QList<int> out;
+    for (int i = 0; i < count; ++i)
+        out << first + pitch * i;
+    return out;
+}
+
+void DrawTraitBlock(AltDraw& d, const QList<int>& TraitColumnWidths, const TraitBlockLayout& block)
+{
+    const int y = d.YOffset() + block.rowTop;
+    {
+        QStringList lines = block.captionLines;
+        QList<int> dx(lines.size(), 10);
+        QList<int> dy = block.captionLineY.mid(0, lines.size());
+        lines << QStringLiteral("NOB");
+        dx << 146;
+        dy << block.nobY;
+        d.DrawTextGroup(lines, d.XOffset() + 0, y, dx, dy, block.points, true, false);
+    }
+    const QStringList* columns[] = {&block.lines10, &block.lines30, &block.lines50};
+    const int lastBefore[] = {0, 2, 4};   // the 1.0, 3.0 and 5.0 columns start after these widths
+    for (int c = 0; c < 3; ++c) {
+        const QList<int> dx(columns[c]->size(), 10);
+        const int left = SumTo(TraitColumnWidths, lastBefore[c]);
+        d.DrawTextGroup(*columns[c], d.XOffset() + left, y, dx, block.columnLineY, block.points, false, c == 2);
+    }
+}
+
 void DrawTraitBlock(AltDraw& d, const QList<int>& TraitColumnWidths, int rowTop, int firstOffset, int pitch,
                     int nobOffset, const QStringList& titleLines, const QStringList& lines10,
                     const QStringList& lines30, const QStringList& lines50)
 {
-    auto offsets = [&](int count, int dxValue, QList<int>& dx, QList<int>& dy) {
-        for (int i = 0; i < count; ++i) {
-            dx << dxValue;
-            dy << firstOffset + pitch * i;
-        }
-    };
-    const int y = d.YOffset() + rowTop;
-    {
-        QStringList lines = titleLines;
-        QList<int> dx, dy;
-        offsets(titleLines.size(), 10, dx, dy);
-        lines << QStringLiteral("NOB");
-        dx << 146;
-        dy << nobOffset;
-        d.DrawTextGroup(lines, d.XOffset() + 0, y, dx, dy, 7, true, false);
-    }
-    const QStringList* columns[] = {&lines10, &lines30, &lines50};
-    const int lastBefore[] = {0, 2, 4};   // the 1.0, 3.0 and 5.0 columns start after these widths
-    for (int c = 0; c < 3; ++c) {
-        QList<int> dx, dy;
-        offsets(columns[c]->size(), 10, dx, dy);
-        const int left = SumTo(TraitColumnWidths, lastBefore[c]);
-        d.DrawTextGroup(*columns[c], d.XOffset() + left, y, dx, dy, 7, false, c == 2);
-    }
+    const int lines = std::max({titleLines.size(), lines10.size(), lines30.size(), lines50.size()});
+    const QList<int> offsets = PitchOffsets(firstOffset, pitch, lines);
+    DrawTraitBlock(d, TraitColumnWidths,
+                   TraitBlockLayout{rowTop, 7, offsets, offsets, nobOffset, titleLines, lines10, lines30, lines50});
 }
 
 void PrintIdValues(AltDraw& d, const ReportValues& Source, const QList<int>& IdColumnWidths, int rowBottom,
@@ -102,6 +113,17 @@ void PrintIdValues(AltDraw& d, const ReportValues& Source, const QList<int>& IdC
     if (NotBlank(v))
         d.PrintTextBox_Alt(SsnForm(v.toString()), x + ssn, Add16(x, d.PageFrameWidth()), top, bottom, 1, 12,
                            pixelsPerInch);
+}
+
+} // namespace kt::altprint
+
+namespace kt::altprint {
+
+void PrintDataBox(AltDraw& d, const QString& text, int left, int top, int right, int bottom, int format,
+                  double points)
+{
+    d.PrintTextBox_Alt(text, d.XOffset() + left, d.XOffset() + right, d.YOffset() + top, d.YOffset() + bottom, format,
+                       points, d.hDC().LogPixelsX());
 }
 
 } // namespace kt::altprint

@@ -9,7 +9,7 @@ using kt::ui::Dialogs;
 
 namespace {
 
-class EvalPagesTest : public TempEnvTest {
+class ReportPagesTest : public TempEnvTest {
 protected:
     void SetUp() override
     {
@@ -31,19 +31,24 @@ protected:
 
 } // namespace
 
-TEST_F(EvalPagesTest, BlankPagesMatchTheirRecordings)
+TEST_F(ReportPagesTest, BlankPagesMatchTheirRecordings)
 {
     ExpectGolden(QStringLiteral("eval_blank"), print(QStringLiteral("EVAL"), QStringLiteral("PBE"), {}));
+    ExpectGolden(QStringLiteral("fitrep_blank"), print(QStringLiteral("FITREP"), QStringLiteral("PBF"), {}));
     EXPECT_TRUE(Dialogs::shown().isEmpty());
 }
 
-TEST_F(EvalPagesTest, FilledPagesMatchTheirRecordings)
+TEST_F(ReportPagesTest, FilledPagesMatchTheirRecordings)
 {
     ExpectGolden(QStringLiteral("eval_full"), print(QStringLiteral("Eval"), QStringLiteral("PR"), RowValues(FullEvalFields())));
     ExpectGolden(QStringLiteral("eval_null"), print(QStringLiteral("Eval"), QStringLiteral("PR"), RowValues(NullEvalFields())));
+    ExpectGolden(QStringLiteral("fitrep_full"),
+                 print(QStringLiteral("FitRep"), QStringLiteral("PR"), RowValues(FullFitRepFields())));
+    ExpectGolden(QStringLiteral("fitrep_null"),
+                 print(QStringLiteral("FitRep"), QStringLiteral("PR"), RowValues(NullFields(FullFitRepFields()))));
 }
 
-TEST_F(EvalPagesTest, RecordDataEdgeCases)
+TEST_F(ReportPagesTest, RecordDataEdgeCases)
 {
     const QString recording = print(QStringLiteral("Eval"), QStringLiteral("PR"),
                                      RowValues({{"PROF", 6}, {"QUAL", 5}, {"EO", -1}, {"MIL", QVariant()}, {"PA", 3},
