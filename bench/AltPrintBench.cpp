@@ -1,6 +1,6 @@
-// Times the alternate printing method: 200 filled evaluations, both pages, one print job
-// per report as the main window prints them, to PDF files and to the recording device.
-// Target: at most 5 s median for the 200 reports to PDF.
+// Times the alternate printing method: 200 filled evaluations and 200 filled fitness
+// reports, both pages, one print job per report as the main window prints them, to PDF
+// files and to the recording device. Target: at most 5 s median for 200 reports to PDF.
 // Usage: kt_bench_altprint [runs]. Runs offscreen with throw-away settings.
 #include "altprint/PrintJob.h"
 #include "core/ProgramFolder.h"
@@ -30,7 +30,7 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-ReportValues Evaluation(int n)
+ReportValues Report(const QString& kind, int n)
 {
     QHash<QString, QVariant> row{
         {"name", QStringLiteral("Sailor%1, Pat Q").arg(n)}, {"rate", "BM2"}, {"desig", "SW"},
@@ -48,7 +48,8 @@ ReportValues Evaluation(int n)
         {"qualifications", "Qualified in every station."}, {"promotionrecom", 4}, {"summarysp", "0"},
         {"summaryprog", "1"}, {"summaryprom", "2"}, {"summarymp", "3"}, {"summaryep", "1"},
         {"retentionyes", true}, {"rsaddress", "Commanding Officer\r\nUSS Example\r\nFPO AP 96601"},
-        {"seniorrater", "WHITE, S"}, {"statementno", true}, {"rsinfo", "N/A"},
+        {"seniorrater", "WHITE, S"}, {"statementno", true}, {"rsinfo", "N/A"}, {"mis", 4}, {"tac", 3},
+        {"reporttype", kind},
     };
     return [row](const QString& field) { return row.value(field.toLower()); };
 }
@@ -58,7 +59,7 @@ double TimeRun(Source& devices, const std::vector<ReportValues>& reports)
 {
     const auto start = std::chrono::steady_clock::now();
     for (const ReportValues& r : reports)
-        PrintReport_Alt(QStringLiteral("Eval"), QStringLiteral("PR"), r, devices);
+        PrintReport_Alt(r(QStringLiteral("ReportType")).toString(), QStringLiteral("PR"), r, devices);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -77,24 +78,28 @@ int main(int argc, char** argv)
     InitSettings();
     ui::Dialogs::setScripted(true);
 
-    std::vector<ReportValues> reports;
-    for (int n = 0; n < kReports; ++n)
-        reports.push_back(Evaluation(n));
-
-    std::vector<double> pdf, recording;
-    for (int run = 0; run <= runs; ++run) {   // run 0 warms the font caches and is not counted
-        PdfDeviceSource files([&](int job) { return temp.filePath(QStringLiteral("eval%1.pdf").arg(job)); });
-        const double p = TimeRun(files, reports);
-        RecordingDeviceSource recorder;
-        const double r = TimeRun(recorder, reports);
-        if (run > 0) {
-            pdf.push_back(p);
-            recording.push_back(r);
+    bool met = true;
+    for (const QString kind : {QStringLiteral("Eval"), QStringLiteral("FitRep")}) {
+        std::vector<ReportValues> reports;
+        for (int n = 0; n < kReports; ++n)
+            reports.push_back(Report(kind, n));
+        std::vector<double> pdf, recording;
+        for (int run = 0; run <= runs; ++run) {   // run 0 warms the font caches and is not counted
+            PdfDeviceSource files([&](int job) { return temp.filePath(QStringLiteral("report%1.pdf").arg(job)); });
+            const double p = TimeRun(files, reports);
+            RecordingDeviceSource recorder;
+            const double r = TimeRun(recorder, reports);
+            if (run > 0) {
+                pdf.push_back(p);
+                recording.push_back(r);
+            }
         }
+        const double pdfMedian = Median(pdf);
+        met = met && pdfMedian <= 5000;
+        std::printf("Alternate method, %d reports of kind %s (both pages), one job each:\n", kReports,
+                    qPrintable(kind));
+        std::printf("  to PDF          median %8.1f ms   (target 5000 ms)\n", pdfMedian);
+        std::printf("  to recording    median %8.1f ms\n", Median(recording));
     }
-    const double pdfMedian = Median(pdf);
-    std::printf("Alternate method, %d evaluations (both pages), one job each:\n", kReports);
-    std::printf("  to PDF          median %8.1f ms   (target 5000 ms)\n", pdfMedian);
-    std::printf("  to recording    median %8.1f ms\n", Median(recording));
-    return pdfMedian <= 5000 ? 0 : 1;
+    return met ? 0 : 1;
 }
