@@ -21,8 +21,10 @@ PrinterDialogSource::PrinterDialogSource(QWidget* owner) : owner_(owner) {}
 
 QPrinter& PrinterDialogSource::runPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    return printer;
+    // Made on first use and kept until the process ends (never destroyed after the
+    // application object, which the print system relies on).
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
 }
 
 DialogOutcome PrinterDialogSource::choose()

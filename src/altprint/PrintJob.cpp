@@ -6,6 +6,7 @@
 #include "altprint/PrintCode.h"
 #include "core/Settings.h"
 #include "core/db/DbError.h"
+#include "core/db/Recordset.h"
 #include "core/ui/Dialogs.h"
 
 namespace kt::altprint {
@@ -81,6 +82,11 @@ bool DrawPages(AltJob& job, const QString& code, const ReportValues& source, QWi
 }
 
 } // namespace
+
+ReportValues RecordValues(const db::Recordset& rs)
+{
+    return [&rs](const QString& field) { return rs.value(field); };
+}
 
 bool PrintReport_Alt(const QString& REPORT_TYPE, const QString& PRINT_REQUEST, const ReportValues& Source,
                      PrintDeviceSource& devices, QWidget* owner)

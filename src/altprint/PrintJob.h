@@ -6,7 +6,13 @@
 
 class QWidget;
 
+namespace kt::db { class Recordset; }
+
 namespace kt::altprint {
+
+// The values of a recordset's current row, read by field name when the page needs them
+// (the recordset must outlive the print job).
+ReportValues RecordValues(const db::Recordset& rs);
 
 // Prints one report, or one blank form, by the alternate method: checks the request and
 // the offset settings, shows the print dialog, opens a document "MyDoc" on the device it

@@ -24,9 +24,8 @@ void MenuPrintReport_Alt(QWidget* owner, const QString& dbPath, const QList<int>
                                                 db::RecordsetType::Snapshot, db::ReadOnlyOption);
             if (rs.isEOF())
                 continue;
-            const altprint::ReportValues values = [&rs](const QString& field) { return rs.value(field); };
-            altprint::PrintReport_Alt(rs.value(QStringLiteral("ReportType")).toString(), request, values, devices,
-                                      owner);
+            altprint::PrintReport_Alt(rs.value(QStringLiteral("ReportType")).toString(), request,
+                                      altprint::RecordValues(rs), devices, owner);
         }
     } catch (const db::DbError& e) {
         ui::Dialogs::message(e.description(), ui::OKOnly | ui::Critical, QString::fromLatin1(ui::ErrorTitle), owner);

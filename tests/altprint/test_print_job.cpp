@@ -189,6 +189,17 @@ TEST_F(PrintJobTest, AnErrorInAPageAbortsTheDocument)
     EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(PrintJobTest, AnOverflowAtTheFormNumberKeepsTheTextsBeforeIt)
+{
+    // 29800 + 3015 + 10 leaves the 16-bit range: the title and the control line are drawn.
+    kt::WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("YOffset"), QStringLiteral("29800"));
+    EXPECT_FALSE(print(QStringLiteral("FITREP"), QStringLiteral("PBF")));
+    const QStringList lines = recording();
+    EXPECT_EQ(Ops(lines, QStringLiteral("textout")).size(), 2);
+    EXPECT_EQ(lines.last(), QStringLiteral("abortdoc"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("Attention CD Error: #6:Overflow")});
+}
+
 TEST_F(PrintJobTest, OffsetOutOfRangeStopsBeforeTheDialog)
 {
     kt::WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("YOffset"), QStringLiteral("40000"));
