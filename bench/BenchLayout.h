@@ -3,6 +3,7 @@
 
 namespace kt::bench {
 
+// The default size; the generator takes others (--reports N --folders M).
 constexpr int kFolderCount = 300;        // the root included
 constexpr int kReportCount = 20000;
 

@@ -1,5 +1,6 @@
-// Writes a benchmark database: about 20,000 reports in 300 folders, with the folders
-// of BenchLayout.h set up for the timings. Usage: kt_bench_generate [--scattered] <new file>
+// Writes a benchmark database: 20,000 reports in 300 folders unless told otherwise, with
+// the folders of BenchLayout.h set up for the timings.
+// Usage: kt_bench_generate [--scattered] [--reports N] [--folders M] <new file>
 //
 // Reports are written as users write them: a folder's reports in batches of 10 to 60 (one
 // reporting cycle of a division, often copies of the last cycle's), the batches of all
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -111,7 +113,8 @@ QVariantList ReportValues(Rng& rng, int id, int folder)
     const bool eval = kind.toString() == QLatin1String("Eval");
     const QDate to = QDate(2015, 1, 31).addMonths(rng.below(120));
     const auto mark = [&] { return QVariant(1 + rng.below(5)); };
-    const QString senior = rng.pick(kSurnames) + QStringLiteral(", ") + rng.pick(kFirstNames);
+    // Cut to the smallest field it goes into (ReportingSenior): the file refuses longer texts.
+    const QString senior = (rng.pick(kSurnames) + QStringLiteral(", ") + rng.pick(kFirstNames)).left(18);
     return {
         FolderKey(folder), id, kind,
         rng.pick(kSurnames) + QStringLiteral(", ") + rng.pick(kFirstNames) + QChar(u' ') + QChar(u'A' + rng.below(26)),
@@ -131,17 +134,35 @@ QVariantList ReportValues(Rng& rng, int id, int folder)
 
 int main(int argc, char** argv)
 {
-    const bool scattered = argc == 3 && std::strcmp(argv[1], "--scattered") == 0;
-    if (argc != 2 && !scattered) {
-        std::fprintf(stderr, "usage: %s [--scattered] <new database file>\n", argv[0]);
+    bool scattered = false;
+    int reportCount = kReportCount;
+    int folderCount = kFolderCount;
+    QString path;
+    bool usage = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scattered") == 0)
+            scattered = true;
+        else if (std::strcmp(argv[i], "--reports") == 0 && i + 1 < argc)
+            reportCount = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--folders") == 0 && i + 1 < argc)
+            folderCount = std::atoi(argv[++i]);
+        else if (path.isEmpty() && argv[i][0] != '-')
+            path = QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath();
+        else
+            usage = true;
+    }
+    // The fixed folders and their reports need room: at least 108 folders (three levels)
+    // and the reports they hold.
+    if (usage || path.isEmpty() || folderCount < 108 || reportCount < 1000) {
+        std::fprintf(stderr, "usage: %s [--scattered] [--reports N>=1000] [--folders M>=108] <new database file>\n",
+                     argv[0]);
         return 2;
     }
-    const QString path = QFileInfo(QString::fromLocal8Bit(argv[argc - 1])).absoluteFilePath();
     try {
         CreateDatabase(path);
         db::Database db = db::Database::open(path);
         db::Transaction tx(db);
-        for (int id = 2; id <= kFolderCount; ++id)
+        for (int id = 2; id <= folderCount; ++id)
             db.execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (?, ?, ?, ?)"),
                        {id, FolderName(id), ParentOf(id), id == kListFolder || id == kMoveTarget});
 
@@ -152,7 +173,7 @@ int main(int argc, char** argv)
                                    .arg(kReportFields.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
 
         // How many reports each folder holds: the fixed folders, the rest spread at random.
-        QList<int> perFolder(kFolderCount + 1, 0);
+        QList<int> perFolder(folderCount + 1, 0);
         perFolder[1] = kRootReports;
         perFolder[kListFolder] = kListFolderReports;
         for (int f = 0; f < 4; ++f)
@@ -161,11 +182,11 @@ int main(int argc, char** argv)
         int total = 0;
         for (int n : perFolder)
             total += n;
-        for (; total < kReportCount; ++total)
-            ++perFolder[8 + rng.below(kFolderCount - 7)];
+        for (; total < reportCount; ++total)
+            ++perFolder[8 + rng.below(folderCount - 7)];
 
         QList<QList<int>> batches;
-        for (int folder = 1; folder <= kFolderCount; ++folder) {
+        for (int folder = 1; folder <= folderCount; ++folder) {
             for (int left = perFolder[folder]; left > 0;) {
                 const int size = scattered ? 1 : std::min(left, 10 + rng.below(51));
                 batches.append(QList<int>(size, folder));
@@ -184,6 +205,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
         return 1;
     }
-    std::printf("%s: %d reports in %d folders\n", qPrintable(path), kReportCount, kFolderCount);
+    std::printf("%s: %d reports in %d folders\n", qPrintable(path), reportCount, folderCount);
     return 0;
 }

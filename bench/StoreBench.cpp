@@ -30,14 +30,6 @@ namespace {
 constexpr double kTargetMs = 10.0;
 constexpr double kTargetRatio = 2.0;
 
-struct BenchContext : MainWindowContext {
-    QString path;
-    QString DBPath() const override { return path; }
-    QString SelectedFolderKey() const override { return FolderKey(kListFolder); }
-    QString RecordID() const override { return QString(); }
-    int ReportListCount() const override { return kListFolderReports; }
-};
-
 struct Step {
     const char* name;
     std::function<void()> ours;
@@ -88,10 +80,6 @@ int main(int argc, char** argv)
 
     try {
         Restore(source, work);
-        BenchContext context;
-        context.path = work;
-        SetMainWindowContext(&context);
-
         const std::string listKey = FolderKey(kListFolder).toStdString();
         const std::vector<int> moving = BareReportIds(workPath, listKey);
         const QList<int> movingIds(moving.cbegin(), moving.cend());
@@ -118,7 +106,7 @@ int main(int argc, char** argv)
              [&] { ReportsLabelText(CountReportKinds(ReadFolderReports(work, FolderKey(kListFolder)))); },
              [&] { BareList(workPath, listKey); }, nullptr},
             // A recount after a change: the counts differ, so every report of the folder is written.
-            {"summary recount of that folder", [&] { UpdateFolderSummary(QStringLiteral("Folder")); },
+            {"summary recount of that folder", [&] { UpdateFolderSummary({work, FolderKey(kListFolder)}); },
              [&] { BareRecount(workPath, listKey); }, [&] { BareBumpRecommendation(workPath, moving.front()); }},
             {"move 300 reports", moveOurs, moveBare, nullptr},
             {"delete a subtree of 500 reports", [&] { DeleteFolderAndContents(work, kDeleteTop); },
@@ -153,7 +141,6 @@ int main(int argc, char** argv)
             allMet = allMet && met;
             std::printf("%-48s %9.2f %9.2f %7.2f  %s\n", step.name, o, b, ratio, met ? "met" : "MISSED");
         }
-        SetMainWindowContext(nullptr);
         QFile::remove(work);
         return allMet ? 0 : 1;
     } catch (const db::DbError& e) {
@@ -161,6 +148,5 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
-    SetMainWindowContext(nullptr);
     return 1;
 }

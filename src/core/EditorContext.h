@@ -23,13 +23,8 @@ public:
     virtual Qt::CheckState PromRecomState(int box) const = 0;
     virtual QString SummaryBoxText(int box) const = 0;
     virtual void SetSummaryBoxText(int box, const QString& text) = 0;   // runs the box's change handler
+    // True while the editor unticks its grade boxes: their click handlers then recount nothing.
+    virtual bool ClearingBoxes() const = 0;
 };
-
-// The main window registers itself at load; the editors register under their source
-// name ("FitRep", "Eval") while they are open. Null clears.
-void SetMainWindowContext(MainWindowContext* context);
-MainWindowContext* MainWindow();
-void SetSummaryEditor(const QString& source, SummaryEditor* editor);
-SummaryEditor* SummaryEditorFor(const QString& source);
 
 } // namespace kt

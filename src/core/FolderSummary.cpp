@@ -1,6 +1,5 @@
 #include "core/FolderSummary.h"
 
-#include "core/AppState.h"
 #include "core/EditorContext.h"
 #include "core/TextHelpers.h"
 #include "core/db/Database.h"
@@ -12,22 +11,21 @@ namespace kt {
 using db::DbError;
 namespace err = db::err;
 
-void UpdateFolderSummary(const QString& source)
+void UpdateFolderSummary(const SummaryRecount& what)
 {
-    if (ClearingBoxes != 0)
+    SummaryEditor* editor = what.editor;
+    if (editor && editor->ClearingBoxes())
         return;
-    MainWindowContext* main = MainWindow();
-    if (!main || main->DBPath().isEmpty())
+    if (what.dbPath.isEmpty())
         throw DbError(err::FileNotFound, QStringLiteral("No database is open."));
-    const QString folderKey = main->SelectedFolderKey();
+    const QString& folderKey = what.folderKey;
     if (folderKey.isEmpty())
         throw DbError(err::NoCurrentRecord, QStringLiteral("No folder is selected."));
-    const bool fromEditor = source != QLatin1String("Folder");
-    SummaryEditor* editor = fromEditor ? SummaryEditorFor(source) : nullptr;
-    const QString recordId = main->RecordID();
+    const bool fromEditor = editor != nullptr;
+    const QString& recordId = what.editedReportId;
 
     SummaryCounts counts{0, 0, 0, 0, 0};
-    db::Database db = db::Database::open(main->DBPath());
+    db::Database db = db::Database::open(what.dbPath);
     db::Transaction tx(db);
     int stored = 0;
     {
@@ -52,7 +50,7 @@ void UpdateFolderSummary(const QString& source)
             if (editor->PromRecomState(box) != Qt::Unchecked)
                 ++counts[box - 1];
 
-    if (main->ReportListCount() > 0 && stored > 0) {
+    if (what.listShowsRows && stored > 0) {
         for (int c : counts)
             if (c > 999)
                 throw DbError(err::FieldTooSmall,

@@ -7,14 +7,28 @@
 namespace kt {
 
 namespace db { class Recordset; }
+class SummaryEditor;
 
-// Recounts the summary line of the folder selected in the main window (the numbers of
-// its reports in each promotion recommendation 1 to 5) and writes it into every report of
-// the folder, in one transaction, and into the open editor's summary boxes. source is
-// "Folder", "FitRep" or "Eval"; with an editor's source the stored row of the report being
-// edited is skipped and the editor's boxes count instead. Does nothing while
-// ClearingBoxes is set. Failures are thrown as db::DbError; nothing is then written.
-void UpdateFolderSummary(const QString& source);
+// What a summary recount works on.
+struct SummaryRecount {
+    QString dbPath;              // the open database
+    QString folderKey;           // the folder recounted ("a 2")
+    // The report open in an editor and that editor's boxes, or an empty id and none for
+    // a recount of the stored rows alone (deleting, dropping, a folder template's save).
+    QString editedReportId;
+    SummaryEditor* editor = nullptr;
+    // Whether the main window's report list shows rows; when it shows none, no row is
+    // written (the editor's boxes are still updated).
+    bool listShowsRows = true;
+};
+
+// Recounts a folder's summary line (the numbers of its reports in each promotion
+// recommendation 1 to 5) and writes it into every report of the folder, in one
+// transaction, and into the editor's summary boxes. With an editor the stored row of
+// the report it edits is skipped and its boxes count instead. Does nothing while the
+// editor is clearing its boxes. Failures are thrown as db::DbError; nothing is then
+// written.
+void UpdateFolderSummary(const SummaryRecount& what);
 
 // The five counts for a folder's rows, as UpdateFolderSummary forms them.
 using SummaryCounts = std::array<int, 5>;

@@ -34,19 +34,18 @@ bool isDigitEnding(const QString& last)
 
 } // namespace
 
-QString PaygradeOf(QVariant& rate)
+QString PaygradeOf(const QVariant& rate)
 {
     if (IsNullValue(rate))
         return kNoPaygrade;
     const QString trimmed = TrimBlanks(rate.toString());
-    rate = trimmed;
 
     for (const Code& word : kGradeWords) {
         if (trimmed == QLatin1String(word.text))
             return QLatin1String(word.code);
     }
 
-    const QString last = LastChar(rate);
+    const QString last = LastChar(trimmed);
     if (isDigitEnding(last) && trimmed.size() <= 2)
         return kNoPaygrade;
     for (const Code& ending : kRateEndings) {
@@ -56,46 +55,15 @@ QString PaygradeOf(QVariant& rate)
     return kNoPaygrade;
 }
 
-QString PaygradeOf(QString& rate)
-{
-    return OnTextVariable(rate, [&](QVariant& v) { return PaygradeOf(v); });
-}
-
-QString PaygradeOf(const QVariant& rate)
-{
-    return OnCopyOf(rate, [&](QVariant& v) { return PaygradeOf(v); });
-}
-
-bool IsEnlisted(QVariant& rate)
+bool IsEnlisted(const QVariant& rate)
 {
     return QStringLiteral("E1E2E3E4E5E6E7E8E9").contains(PaygradeOf(rate));
 }
 
-bool IsEnlisted(QString& rate)
-{
-    return OnTextVariable(rate, [&](QVariant& v) { return IsEnlisted(v); });
-}
-
-bool IsEnlisted(const QVariant& rate)
-{
-    return OnCopyOf(rate, [&](QVariant& v) { return IsEnlisted(v); });
-}
-
-bool IsEvalPaygrade(QVariant& rate)
-{
-    if (!IsNullValue(rate))
-        rate = rate.toString().toUpper();
-    return QStringLiteral("E1E2E3E4E5E6").contains(PaygradeOf(rate));
-}
-
-bool IsEvalPaygrade(QString& rate)
-{
-    return OnTextVariable(rate, [&](QVariant& v) { return IsEvalPaygrade(v); });
-}
-
 bool IsEvalPaygrade(const QVariant& rate)
 {
-    return OnCopyOf(rate, [&](QVariant& v) { return IsEvalPaygrade(v); });
+    const QVariant upper = IsNullValue(rate) ? rate : QVariant(rate.toString().toUpper());
+    return QStringLiteral("E1E2E3E4E5E6").contains(PaygradeOf(upper));
 }
 
 bool IsFitRepPaygrade(const QVariant& rate)
@@ -103,21 +71,11 @@ bool IsFitRepPaygrade(const QVariant& rate)
     return !IsEvalPaygrade(rate);
 }
 
-bool IsOfficerGrade(QVariant& rate)
+bool IsOfficerGrade(const QVariant& rate)
 {
     if (IsBlank(rate))
         return false;
     return !IsEnlisted(rate);
-}
-
-bool IsOfficerGrade(QString& rate)
-{
-    return OnTextVariable(rate, [&](QVariant& v) { return IsOfficerGrade(v); });
-}
-
-bool IsOfficerGrade(const QVariant& rate)
-{
-    return OnCopyOf(rate, [&](QVariant& v) { return IsOfficerGrade(v); });
 }
 
 QString BilletSubcatList()

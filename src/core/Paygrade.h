@@ -6,26 +6,16 @@ namespace kt {
 
 // Paygrades are derived from the rate or grade text of block 2, never stored.
 // A paygrade code is O1-O7, O9, W1-W4, E1-E9, or two blanks when none can be derived.
-//
-// The functions taking a non-const reference change the caller's variable:
-// PaygradeOf, IsEnlisted and IsOfficerGrade trim it (a Null stays Null), and
-// IsEvalPaygrade upper-cases and trims it. The const overloads work on a copy and
-// give the same result.
+// The rate is read trimmed of blanks; none of these functions changes its argument.
 
 // Grade words ("ENS" ... "CWO4", exact and case-sensitive) first, then the rate's
 // last character (R, A, N, 3, 2, 1, C, S, M; the digits only for texts longer than 2).
-QString PaygradeOf(QVariant& rate);
-QString PaygradeOf(QString& rate);
 QString PaygradeOf(const QVariant& rate);
 
 // E1 to E9. The rate is not upper-cased.
-bool IsEnlisted(QVariant& rate);
-bool IsEnlisted(QString& rate);
 bool IsEnlisted(const QVariant& rate);
 
 // E1 to E6 of the upper-cased rate: the report is an evaluation.
-bool IsEvalPaygrade(QVariant& rate);
-bool IsEvalPaygrade(QString& rate);
 bool IsEvalPaygrade(const QVariant& rate);
 
 // Not an evaluation (also for a blank rate or one without a code). Never changes the rate.
@@ -33,8 +23,6 @@ bool IsFitRepPaygrade(const QVariant& rate);
 
 // Not blank and not enlisted: W and O grades and any other non-blank text without an
 // enlisted code. A blank rate is left as it is.
-bool IsOfficerGrade(QVariant& rate);
-bool IsOfficerGrade(QString& rate);
 bool IsOfficerGrade(const QVariant& rate);
 
 // The valid billet subcategories (block 21) joined by "*".

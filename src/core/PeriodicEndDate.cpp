@@ -1,6 +1,5 @@
 #include "core/PeriodicEndDate.h"
 
-#include "core/AppState.h"
 #include "core/Paygrade.h"
 #include "core/ReportDate.h"
 #include "core/TextHelpers.h"
@@ -34,7 +33,7 @@ struct Lookup {
     const QString* dates = nullptr;
 };
 
-Lookup lookupFor(QVariant& rate)
+Lookup lookupFor(const QVariant& rate)
 {
     Lookup lookup;
     lookup.code = PaygradeOf(rate).toUpper();
@@ -75,48 +74,35 @@ bool isLeapYear(const QString& yearDigits)
 
 } // namespace
 
-bool IsValidToDate(QVariant& rate, const QString& endDate, bool active, bool inactive, bool tar)
+ToDateCheck IsValidToDate(const QVariant& rate, const QString& endDate, bool active, bool inactive, bool tar)
 {
-    ToDateMessage.clear();
     const Lookup lookup = lookupFor(rate);
     const QString key = lookup.code + endDate.mid(2, 5).toUpper();
     // The reason names the rate as typed (trimmed, not upper-cased) and the expected MMMDD.
-    const QString typedRate = rate.toString();
+    const QString typedRate = IsNullValue(rate) ? QString() : TrimBlanks(rate.toString());
     auto expectedDay = [&] { return ExpectedToDate(rate, endDate, active, inactive, tar).mid(2); };
 
     switch (lookup.table) {
     case Table::None:
-        return false;
+        return {};
     case Table::Enlisted:
         if (lookup.dates->contains(key))
-            return true;
-        ToDateMessage = QStringLiteral("for Rate (") + typedRate
-            + QStringLiteral("), valid ToDate is (") + expectedDay() + QStringLiteral(")");
-        return false;
+            return {true, QString()};
+        return {false, QStringLiteral("for Rate (") + typedRate
+                           + QStringLiteral("), valid ToDate is (") + expectedDay() + QStringLiteral(")")};
     case Table::Officer:
         if (!active && !inactive && !tar)
-            return false;
+            return {};
         if (lookup.dates->contains(statusLetter(active, inactive) + key))
-            return true;
-        ToDateMessage = QStringLiteral("for Grade (") + typedRate
-            + QStringLiteral("), with Duty Status (") + statusWord(active, inactive)
-            + QStringLiteral("), valid ToDate is (") + expectedDay() + QStringLiteral(")");
-        return false;
+            return {true, QString()};
+        return {false, QStringLiteral("for Grade (") + typedRate
+                           + QStringLiteral("), with Duty Status (") + statusWord(active, inactive)
+                           + QStringLiteral("), valid ToDate is (") + expectedDay() + QStringLiteral(")")};
     }
-    return false;
+    return {};
 }
 
-bool IsValidToDate(QString& rate, const QString& endDate, bool active, bool inactive, bool tar)
-{
-    return OnTextVariable(rate, [&](QVariant& v) { return IsValidToDate(v, endDate, active, inactive, tar); });
-}
-
-bool IsValidToDate(const QVariant& rate, const QString& endDate, bool active, bool inactive, bool tar)
-{
-    return OnCopyOf(rate, [&](QVariant& v) { return IsValidToDate(v, endDate, active, inactive, tar); });
-}
-
-QString ExpectedToDate(QVariant& rate, const QVariant& endDate, bool active, bool inactive, bool tar)
+QString ExpectedToDate(const QVariant& rate, const QVariant& endDate, bool active, bool inactive, bool tar)
 {
     const QString yearDigits = IsBlank(endDate)
         ? QString::number(QDate::currentDate().year() % 100).rightJustified(2, QLatin1Char('0'))
@@ -146,16 +132,6 @@ QString ExpectedToDate(QVariant& rate, const QVariant& endDate, bool active, boo
     }
     }
     return QString();
-}
-
-QString ExpectedToDate(QString& rate, const QVariant& endDate, bool active, bool inactive, bool tar)
-{
-    return OnTextVariable(rate, [&](QVariant& v) { return ExpectedToDate(v, endDate, active, inactive, tar); });
-}
-
-QString ExpectedToDate(const QVariant& rate, const QVariant& endDate, bool active, bool inactive, bool tar)
-{
-    return OnCopyOf(rate, [&](QVariant& v) { return ExpectedToDate(v, endDate, active, inactive, tar); });
 }
 
 } // namespace kt

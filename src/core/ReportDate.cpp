@@ -56,11 +56,9 @@ QString FormatReportDate(const QVariant& date)
         + twoDigits(d.day());
 }
 
-bool IsValidReportDate(QVariant& value)
+bool IsValidReportDate(const QVariant& value)
 {
-    if (IsNullValue(value))
-        value = QString();
-    const QString text = value.toString();
+    const QString text = IsNullValue(value) ? QString() : value.toString();
     if (text.size() != 7)
         return false;
 
@@ -74,12 +72,7 @@ bool IsValidReportDate(QVariant& value)
     return day > 0 && day <= DaysInMonth(month, year);
 }
 
-bool IsValidReportDate(const QVariant& value)
-{
-    return OnCopyOf(value, [&](QVariant& v) { return IsValidReportDate(v); });
-}
-
-int DaysInMonth(int month, int& year)
+int DaysInMonth(int month, int year)
 {
     switch (month) {
     case 4: case 6: case 9: case 11:
@@ -106,6 +99,18 @@ QDate ParseReportDate(const QString& text)
 
     const QDate date(year.toInt(), month, day.toInt());
     return date.isValid() ? date : ZeroDate();
+}
+
+std::optional<QDate> SavedReportDate(const QString& boxText)
+{
+    // Only a whole report date text counts: a longer text is not read by its first
+    // seven characters, so what the date check calls invalid is never stored.
+    if (!IsValidReportDate(QVariant(boxText)))
+        return std::nullopt;
+    const QDate date = ParseReportDate(boxText);
+    if (!date.isValid() || date == ZeroDate())
+        return std::nullopt;
+    return date;
 }
 
 } // namespace kt

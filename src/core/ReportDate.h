@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace kt {
 
@@ -19,17 +20,19 @@ QString FormatReportDate(const QVariant& date);
 
 // True when the value is a report date text of an existing day. The month may be in
 // any letter case; year and day are read as numeric values, not checked for digits.
-// Changes its argument: a Null variable is set to the empty text.
-bool IsValidReportDate(QVariant& value);
 bool IsValidReportDate(const QVariant& value);
 
 // Days of the month (1-12) in the year. For February and for a month outside 1-12
-// (both counted as February) a year below 100 is widened in place to four digits
-// by the century rule (below 90: 20YY, else 19YY).
-int DaysInMonth(int month, int& year);
+// (both counted as February) a year below 100 is read as four digits by the century
+// rule (below 90: 20YY, else 19YY).
+int DaysInMonth(int month, int year);
 
 // The date a report date text names, or ZeroDate() when it names none (an impossible
 // day, or year or day characters that are not digits). Never reports an error.
 QDate ParseReportDate(const QString& text);
+
+// The date a date box stores: the date of a whole report date text; none for a blank
+// box or a text that names no date, which leaves the stored date as it is.
+std::optional<QDate> SavedReportDate(const QString& boxText);
 
 } // namespace kt

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace kt {
 
@@ -53,6 +55,50 @@ QString DatabaseFile(const QString& givenPath)
     return path;
 }
 
+const QString kNewFilePrefix = QStringLiteral(".kestrane-new-");
+const QString kNewFileSuffix = QStringLiteral(".tmp");
+const QString kJournalSuffix = QStringLiteral("-journal");
+
+// Use marks on the new files this process is making, so that another program clearing
+// leftovers in the same folder leaves them alone until they are in place or discarded.
+std::map<QString, std::unique_ptr<db::FileUseMark>>& pendingNewFiles()
+{
+    static std::map<QString, std::unique_ptr<db::FileUseMark>> pending;
+    return pending;
+}
+
+void forgetNewFile(const QString& temp)
+{
+    pendingNewFiles().erase(temp);
+}
+
+// Removes new files of ours that a killed program left in the folder, with their journals.
+void removeLeftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({kNewFilePrefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const bool journal = name.endsWith(kNewFileSuffix + kJournalSuffix);
+        if (!journal && !name.endsWith(kNewFileSuffix))
+            continue;
+        const QString file = dir.filePath(journal ? name.chopped(kJournalSuffix.size()) : name);
+        if (QFileInfo::exists(file) && db::IsFileInUse(file))
+            continue;
+        QFile::remove(dir.filePath(name));
+    }
+}
+
+// Removes a journal that belongs to the file at path, so that SQLite never replays it
+// into the new file that takes the old one's place.
+void removeStaleJournal(const QString& path)
+{
+    const QString journal = path + kJournalSuffix;
+    if (QFileInfo::exists(journal) && !QFile::remove(journal))
+        throw DbError(err::FileInUse,
+                      QStringLiteral("The journal '%1' of the file being replaced cannot be removed; the file was not replaced.")
+                          .arg(journal));
+}
+
 } // namespace
 
 void CheckReplaceable(const QString& path, const QString& openDatabase)
@@ -80,17 +126,25 @@ QString CreateDatabaseBeside(const QString& givenPath, const QString& openDataba
         MakePath(folder);
     // The new file is written beside the target and takes its place only when complete,
     // so a failure never leaves the target destroyed or half written.
-    const QString temp = folder + QStringLiteral("/.kestrane-new-%1.tmp").arg(QUuid::createUuid().toString(QUuid::Id128));
+    removeLeftovers(folder);
+    const QString temp = folder + QLatin1Char('/') + kNewFilePrefix + QUuid::createUuid().toString(QUuid::Id128) + kNewFileSuffix;
     try {
         Database db = Database::create(temp);
+        pendingNewFiles()[temp] = std::make_unique<db::FileUseMark>(temp);
         buildTables(db);
         db.close();
     } catch (...) {
-        QFile::remove(temp);
-        QFile::remove(temp + QStringLiteral("-journal"));
+        DiscardNewDatabase(temp);
         throw;
     }
     return temp;
+}
+
+void DiscardNewDatabase(const QString& temp)
+{
+    forgetNewFile(temp);
+    QFile::remove(temp);
+    QFile::remove(temp + kJournalSuffix);
 }
 
 void ReplaceWithNewDatabase(const QString& temp, const QString& givenPath, const QString& openDatabase)
@@ -98,14 +152,16 @@ void ReplaceWithNewDatabase(const QString& temp, const QString& givenPath, const
     const QString path = DatabaseFile(givenPath);
     try {
         CheckReplaceable(path, openDatabase);   // again: the file may have been opened meanwhile
+        removeStaleJournal(path);
     } catch (...) {
-        QFile::remove(temp);
+        DiscardNewDatabase(temp);
         throw;
     }
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(temp);
+        DiscardNewDatabase(temp);
         throw DbError(kPathAccessError, QStringLiteral("Path/File access error: could not write '%1'.").arg(path));
     }
+    forgetNewFile(temp);
 }
 
 void CreateDatabase(const QString& path, const QString& openDatabase)

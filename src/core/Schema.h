@@ -17,6 +17,11 @@ void CreateDatabase(const QString& path, const QString& openDatabase = QString()
 // (checking again that the file there may be replaced) or removes it and throws.
 QString CreateDatabaseBeside(const QString& path, const QString& openDatabase = QString());
 void ReplaceWithNewDatabase(const QString& temp, const QString& path, const QString& openDatabase = QString());
+// Removes a file CreateDatabaseBeside made, with its journal, when it will not be used.
+// CreateDatabaseBeside first clears the folder of such files that a program killed
+// meanwhile left behind (those no program has open). Replacing a file removes its
+// journal too, so that it is never replayed into the new file.
+void DiscardNewDatabase(const QString& temp);
 
 // Throws db::DbError when the file at path may not be replaced: it is the open database
 // (the same file, however spelled), in use by another program, read-only, or a folder.

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/IniFile.h"
+#include "core/IniNumber.h"
 #include "core/ProgramFolder.h"
 #include "core/Schema.h"
 #include "core/SettingsStore.h"
@@ -195,9 +196,8 @@ QString LegacyIniString(const QString& section, const QString& key, const QStrin
 
 qint32 LegacyIniLong(const QString& section, const QString& key, qint32 defaultNumber)
 {
-    bool ok = false;
-    const qint32 number = LegacyIniString(section, key, QString::number(defaultNumber)).toInt(&ok);
-    return ok ? number : defaultNumber;
+    // A text that is not a number falls back to the built-in default.
+    return IniTextToLong(LegacyIniString(section, key, QString::number(defaultNumber))).value_or(defaultNumber);
 }
 
 QString ReadIniValue(const QString& section, const QString& key)

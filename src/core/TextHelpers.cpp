@@ -219,16 +219,10 @@ int MinOf(int a, int b)
     return a < b ? a : b;
 }
 
-QString ReplaceChar(QString& text, QChar find, const QString& replacement)
-{
-    text.replace(find, replacement);
-    return text;
-}
-
 QString ReplaceChar(const QString& text, QChar find, const QString& replacement)
 {
     QString copy = text;
-    return ReplaceChar(copy, find, replacement);
+    return copy.replace(find, replacement);
 }
 
 bool IsDigit(const QString& ch)
@@ -236,27 +230,17 @@ bool IsDigit(const QString& ch)
     return QStringLiteral("0123456789").contains(ch);
 }
 
-QString LastChar(QVariant& value)
+QString LastChar(const QVariant& value)
 {
     if (IsNullValue(value))
         return QString();
     const QString trimmed = TrimBlanks(value.toString());
-    value = trimmed;
     return trimmed.isEmpty() ? QString() : trimmed.right(1);
 }
 
-QString LastChar(QString& value)
+int CountOccurrences(const QString& whole, const QString& find)
 {
-    return OnTextVariable(value, [&](QVariant& v) { return LastChar(v); });
-}
-
-QString LastChar(const QVariant& value)
-{
-    return OnCopyOf(value, [&](QVariant& v) { return LastChar(v); });
-}
-
-int CountOccurrences(QString& text, const QString& find)
-{
+    QString text = whole;
     if (find.isEmpty())
         return 0;
     int count = 0;
@@ -267,12 +251,6 @@ int CountOccurrences(QString& text, const QString& find)
     return count;
 }
 
-int CountOccurrences(const QString& text, const QString& find)
-{
-    QString copy = text;
-    return CountOccurrences(copy, find);
-}
-
 int LastPosition(const QString& text, const QString& find)
 {
     if (find.isEmpty())
@@ -280,7 +258,7 @@ int LastPosition(const QString& text, const QString& find)
     return static_cast<int>(text.lastIndexOf(find) + 1);
 }
 
-QString CenterText(QVariant& value, int width)
+QString CenterText(const QVariant& value, int width)
 {
     QString text = textOf(value);
     // Numbers keep the place of the sign: a blank in front when not negative.
@@ -293,20 +271,7 @@ QString CenterText(QVariant& value, int width)
         else
             text.append(kBlank);
     }
-    value = text;
     return text;
-}
-
-QString CenterText(QString& value, int width)
-{
-    QVariant v(value);
-    value = CenterText(v, width);
-    return value;
-}
-
-QString CenterText(const QVariant& value, int width)
-{
-    return OnCopyOf(value, [&](QVariant& v) { return CenterText(v, width); });
 }
 
 int CountDutiesLines(const QVariant& text)
@@ -348,7 +313,7 @@ int CountDutiesLines(const QVariant& text)
     return 6;
 }
 
-int CountWrappedLines(QVariant& text, int width)
+int CountWrappedLines(const QVariant& text, int width)
 {
     if (IsNullValue(text))
         return 0;
@@ -384,18 +349,7 @@ int CountWrappedLines(QVariant& text, int width)
         }
         ++count;
     }
-    text = QString();
     return count;
-}
-
-int CountWrappedLines(QString& text, int width)
-{
-    return OnTextVariable(text, [&](QVariant& v) { return CountWrappedLines(v, width); });
-}
-
-int CountWrappedLines(const QVariant& text, int width)
-{
-    return OnCopyOf(text, [&](QVariant& v) { return CountWrappedLines(v, width); });
 }
 
 } // namespace kt

@@ -29,6 +29,12 @@ QString CouldNotUpdateMessage(const QString& description)
     return QStringLiteral("Could not update database.\r\n") + description;
 }
 
+QString BusyUpgradeMessage()
+{
+    return QStringLiteral("The database is busy: another program is writing to it. Nothing was converted; "
+                          "the database is brought up to date the next time it is opened.");
+}
+
 UpgradeResult UpgradeDatabase(const QString& path)
 {
     db::Database db;
@@ -59,24 +65,29 @@ UpgradeResult UpgradeDatabase(const QString& path)
         for (const char* table : {"Reports", "Folders"})
             for (const char* field : kSummaryFields)
                 db.setDefaultValue(QString::fromLatin1(table), QString::fromLatin1(field), QStringLiteral("0"));
+        db.enforceFieldSizes();
     } catch (const db::DbError& e) {
+        if (e.number() == db::err::RecordLocked)
+            return {UpgradeResult::Busy, e.description()};
         return {UpgradeResult::Stopped, e.description()};
     }
 
-    // The old pitch words become the current ones; every other value stays. A statement
-    // that fails (another user holds the table) is passed over, as a locked row would be.
-    for (const char* table : {"Reports", "Folders"}) {
-        try {
+    // The old pitch words become the current ones; every other value stays. They change
+    // together, in one transaction: behind another program's long write it waits once,
+    // and then says that nothing was converted rather than passing over it in silence.
+    try {
+        db::Transaction conversions(db);
+        for (const char* table : {"Reports", "Folders"})
             db.execute(QStringLiteral("UPDATE %1 SET CommentsPitch = CASE upper(CommentsPitch) "
                                       "WHEN '10 PITCH' THEN '10 POINT' ELSE '12 POINT' END "
                                       "WHERE upper(CommentsPitch) IN ('10 PITCH', '12 PITCH')")
                            .arg(QString::fromLatin1(table)));
-        } catch (const db::DbError&) {
-        }
-    }
-    try {
         db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ReportsByParent ON Reports (Parent)"));
-    } catch (const db::DbError&) {
+        conversions.commit();
+    } catch (const db::DbError& e) {
+        if (e.number() == db::err::RecordLocked)
+            return {UpgradeResult::Busy, e.description()};
+        return {UpgradeResult::Stopped, e.description()};
     }
     db.close();
     return {};

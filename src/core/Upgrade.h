@@ -4,7 +4,8 @@
 namespace kt {
 
 struct UpgradeResult {
-    enum Outcome { Done, CouldNotOpen, Stopped } outcome = Done;
+    // Busy: another program held the file for longer than the wait; nothing was converted.
+    enum Outcome { Done, CouldNotOpen, Stopped, Busy } outcome = Done;
     QString description;   // the failure's description when not Done
 };
 
@@ -13,6 +14,9 @@ struct UpgradeResult {
 // words "10 PITCH" and "12 PITCH" into "10 POINT" and "12 POINT". Runs on every open;
 // a second run changes nothing.
 UpgradeResult UpgradeDatabase(const QString& path);
+
+// The message shown when the file was busy and nothing was converted.
+QString BusyUpgradeMessage();
 
 // The message shown when the file could not be opened for the upgrade.
 QString CouldNotUpdateMessage(const QString& description);

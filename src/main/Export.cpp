@@ -162,8 +162,7 @@ private:
             db_.close();
         } catch (...) {
         }
-        QFile::remove(path_);
-        QFile::remove(path_ + QStringLiteral("-journal"));
+        DiscardNewDatabase(path_);
     }
 
     QString target_;
@@ -212,10 +211,9 @@ void SetOrSkip(Recordset& to, int field, const QVariant& value, ExportSummary& s
     }
 }
 
-// A folder's name and its template (the fourth field to the last), by position.
-void CopyFolder(Recordset& to, const SourceFolders& folders, const QVariantList& from, ExportSummary& summary)
+// A folder's template (the fourth field to the last), by position.
+void CopyTemplate(Recordset& to, const QVariantList& from, ExportSummary& summary)
 {
-    SetOrSkip(to, to.fieldIndex(QStringLiteral("FolderName")), from.value(folders.nameField), summary);
     const int last = std::min(to.fieldCount(), int(from.size()));
     for (int i = FirstFolderTemplateField; i < last; ++i)
         SetOrSkip(to, i, from[i], summary);
@@ -223,6 +221,7 @@ void CopyFolder(Recordset& to, const SourceFolders& folders, const QVariantList&
 
 void AppendReport(Recordset& reports, const Recordset& from, const QString& folderKey, ExportSummary& summary)
 {
+    const int skippedBefore = summary.skippedFields;
     reports.addNew();
     reports.setValue(QStringLiteral("Parent"), folderKey);
     for (int i = kFirstReportContentField; i < from.fieldCount(); ++i) {
@@ -237,9 +236,24 @@ void AppendReport(Recordset& reports, const Recordset& from, const QString& fold
     }
     reports.update();
     ++summary.reports;
+    if (summary.skippedFields != skippedBefore) {
+        const int name = from.fieldIndex(QStringLiteral("Name"));
+        const QString text = name >= 0 ? from.value(name).toString() : QString();
+        summary.incompleteReports << (IsBlank(text) ? QStringLiteral("(report %1)").arg(from.value(QStringLiteral("ReportID")).toInt())
+                                                    : text.trimmed());
+    }
 }
 
 } // namespace
+
+QString IncompleteExportMessage(const ExportSummary& summary)
+{
+    if (summary.incompleteReports.isEmpty())
+        return QString();
+    return QStringLiteral("Some values of these reports could not be copied; the new file holds them without "
+                          "those values:\r\n")
+           + summary.incompleteReports.join(QStringLiteral("\r\n"));
+}
 
 bool CanExportTo(const QString& targetPath, const QString& dbPath)
 {
@@ -249,14 +263,25 @@ bool CanExportTo(const QString& targetPath, const QString& dbPath)
 ExportSummary ExportFolder(const QString& dbPath, int folderId, const QString& targetPath)
 {
     RefuseOpenDatabase(targetPath, dbPath);
+    QList<ExportNode> order;
+    if (!IsBlank(dbPath) && folderId > 0) {
+        const Source source(dbPath);
+        order = ExportOrder(source.folders().rows, folderId);
+        if (order.isEmpty())
+            throw FolderDeletedError();
+    }
+    return ExportFolder(dbPath, order, targetPath);
+}
+
+ExportSummary ExportFolder(const QString& dbPath, const QList<ExportNode>& tree, const QString& targetPath)
+{
+    RefuseOpenDatabase(targetPath, dbPath);
     const Source source(dbPath);
     SourceFolders folders;
     QList<ExportNode> order;
-    if (source.isOpen() && folderId > 0) {
+    if (source.isOpen()) {
         folders = source.folders();
-        order = ExportOrder(folders.rows, folderId);
-        if (order.isEmpty())
-            throw FolderDeletedError();
+        order = tree;
     }
 
     return Fill(targetPath, dbPath, [&](Database& out, ExportSummary& summary) {
@@ -272,15 +297,17 @@ ExportSummary ExportFolder(const QString& dbPath, int folderId, const QString& t
                 // The exported folder takes the place of the new file's root row.
                 Recordset root = out.openRecordset(QStringLiteral("SELECT * FROM Folders WHERE FolderID = ?"), {kRootId});
                 root.edit();
+                SetOrSkip(root, root.fieldIndex(QStringLiteral("FolderName")), node.text, summary);
                 if (stored)
-                    CopyFolder(root, folders, *row, summary);
+                    CopyTemplate(root, *row, summary);
                 root.update();
             } else {
                 newFolders.addNew();
                 newId = newFolders.value(QStringLiteral("FolderID")).toInt();
-                newFolders.setValue(QStringLiteral("Parent"), newIds[node.parentIndex]);
+                newFolders.setValue(QStringLiteral("Parent"), newIds.value(node.parentIndex, kRootId));
+                SetOrSkip(newFolders, newFolders.fieldIndex(QStringLiteral("FolderName")), node.text, summary);
                 if (stored)
-                    CopyFolder(newFolders, folders, *row, summary);
+                    CopyTemplate(newFolders, *row, summary);
                 newFolders.update();
                 ++summary.folders;
             }

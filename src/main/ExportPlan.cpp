@@ -11,15 +11,18 @@ QList<ExportNode> ExportOrder(const QList<FolderRow>& rows, int folderId)
     const FolderPlacement placement = PlaceFolders(rows);
     const int rootId = placement.root.id;
     QSet<int> shown{rootId};
+    QHash<int, QString> texts{{rootId, placement.root.text}};
     QHash<int, QList<FolderNode>> children;
     for (const FolderNode& n : placement.nodes) {
         shown.insert(n.id);
+        texts.insert(n.id, n.text);
         children[n.parentId].append(n);
     }
     for (const FolderNode& n : placement.leftovers) {
         if (shown.contains(n.id))
             continue;
         shown.insert(n.id);
+        texts.insert(n.id, n.text);
         children[rootId].append(n);
     }
     if (!shown.contains(folderId))
@@ -30,14 +33,14 @@ QList<ExportNode> ExportOrder(const QList<FolderRow>& rows, int folderId)
 
     // A stack rather than recursion: a chain of folders may be deep.
     QList<ExportNode> out;
-    QList<ExportNode> pending{{folderId, -1}};
+    QList<ExportNode> pending{{folderId, -1, texts.value(folderId)}};
     while (!pending.isEmpty()) {
         const ExportNode node = pending.takeLast();
         const int index = out.size();
         out.append(node);
         const QList<FolderNode> kids = children.value(node.folderId);
         for (auto it = kids.crbegin(); it != kids.crend(); ++it)
-            pending.append({it->id, index});
+            pending.append({it->id, index, it->text});
     }
     return out;
 }

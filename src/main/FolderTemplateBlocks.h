@@ -2,6 +2,9 @@
 // The folder template window described as data: its tabs, the frames and panels on them,
 // every block control with its field and kind, the ten mark rows, the pairs of boxes that
 // exclude each other and the pick lists' entries. The window builds itself from these.
+#include "core/FormControls.h"
+#include "core/MarkRowRules.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,19 +30,6 @@ struct TemplateArea {
     QString title;   // empty for a panel
     GridCell cell;
 };
-
-enum class BlockKind {
-    Label,      // a caption of its own (titles, column headings)
-    Text,       // one line; its limit is the field's size
-    Masked,     // digits through an input mask
-    PickList,   // editable drop-down list; no limit
-    Date,       // report date text, not bound: read and written by the window
-    Memo,       // several lines; no limit
-    Check,      // yes/no
-};
-
-// Where a control's caption stands.
-enum class CaptionAt { Above, Left, None };
 
 // The rule that runs when the block loses (or gets) the focus.
 enum class FocusRule { None, UpperCase, DateCheck, DateCounseledCheck, DefaultButton };
@@ -70,7 +60,6 @@ struct MarkRowDef {
     int gridRow = 0;   // caption in column 0, boxes 0 to 5 in columns 1 to 6
 };
 
-constexpr int MarkBoxCount = 6;
 constexpr int TraitRowCount = 9;   // the first nine mark rows; the last is the promotion recommendation
 
 const QList<TemplateArea>& TemplateAreas();

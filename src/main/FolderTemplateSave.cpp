@@ -38,28 +38,6 @@ void CopyParentTemplate(const QString& dbPath, int parentId, db::Recordset& newR
     db.close();
 }
 
-std::optional<QDate> SavedReportDate(const QString& boxText)
-{
-    // Only a whole report date text counts: a longer text is not read by its first
-    // seven characters, so what the date check calls invalid is never stored.
-    if (!IsValidReportDate(QVariant(boxText)))
-        return std::nullopt;
-    const QDate date = ParseReportDate(boxText);
-    if (!date.isValid() || date == ZeroDate())
-        return std::nullopt;
-    return date;
-}
-
-void WriteChangedDates(db::Recordset& row, const QList<DateBoxValue>& boxes)
-{
-    for (const DateBoxValue& box : boxes) {
-        if (!box.changed)
-            continue;
-        if (const std::optional<QDate> date = SavedReportDate(box.text))
-            row.setValue(box.field, *date);
-    }
-}
-
 bool RecountsOnSave(bool autoSummaryOn, bool newFolder)
 {
     return autoSummaryOn && !newFolder;

@@ -1,6 +1,6 @@
 #pragma once
 // The row work of the folder template window: starting a new folder from its parent's
-// template, and what Save writes of the three date boxes.
+// template, and when Save recounts the folder.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -22,22 +22,6 @@ void CopyTemplateFields(const db::Recordset& from, db::Recordset& to);
 // of its own. Under the root folder (FolderID 1) it keeps the table's defaults, and a
 // parent whose row is gone leaves them too.
 void CopyParentTemplate(const QString& dbPath, int parentId, db::Recordset& newRow);
-
-// The date a date box stores at Save: the report date text's date; none for a blank box
-// or a text that names no date, which leaves the stored date as it is.
-std::optional<QDate> SavedReportDate(const QString& boxText);
-
-// A date box as Save reads it: its field, its text and whether it changed since the row
-// was shown.
-struct DateBoxValue {
-    QString field;
-    QString text;
-    bool changed = false;
-};
-
-// Writes the changed date boxes that hold a date into the pending row; others leave
-// their field alone.
-void WriteChangedDates(db::Recordset& row, const QList<DateBoxValue>& boxes);
 
 // Save recounts the folder's summary only for an existing folder with Auto Summary on:
 // a new folder holds no reports.

@@ -60,6 +60,12 @@ void FolderTree::mousePressEvent(QMouseEvent* event)
 {
     pressPos_ = event->position().toPoint();
     QTreeWidgetItem* node = itemAt(pressPos_);
+    // A click below the last node changes nothing: the selected folder stays highlighted,
+    // as it stays the one the commands act on.
+    if (!node) {
+        event->accept();
+        return;
+    }
     // Clicks on the expand sign only expand.
     QTreeWidget::mousePressEvent(event);
     if (node)
@@ -161,7 +167,16 @@ void ReportList::mousePressEvent(QMouseEvent* event)
         owner_->ReportsRightClick(event->globalPosition().toPoint());
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    // Ctrl on a row already selected may start a copy drag: the selection stays as it is
+    // until the button comes up without a drag, and only then does the click un-select it.
+    pendingToggle_ = nullptr;
+    if (row && row->isSelected() && event->button() == Qt::LeftButton
+        && event->modifiers() == Qt::ControlModifier) {
+        pendingToggle_ = row;
+        setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+    } else {
+        QTreeWidget::mousePressEvent(event);
+    }
     // The row click is taken when the button goes down, before any drag can start.
     if (row && event->button() == Qt::LeftButton)
         owner_->ReportsItemClick();
@@ -170,8 +185,10 @@ void ReportList::mousePressEvent(QMouseEvent* event)
 void ReportList::mouseMoveEvent(QMouseEvent* event)
 {
     if (leftAlone(event->buttons())) {
-        if ((event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance())
+        if ((event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+            pendingToggle_ = nullptr;
             owner_->StartReportDrag(event->modifiers() == Qt::ControlModifier);
+        }
         return;
     }
     owner_->ReportsMouseMoveWithoutLeft();
@@ -180,6 +197,9 @@ void ReportList::mouseMoveEvent(QMouseEvent* event)
 
 void ReportList::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (pendingToggle_ && event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) == pendingToggle_)
+        pendingToggle_->setSelected(false);
+    pendingToggle_ = nullptr;
     QTreeWidget::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         owner_->EndDragState();

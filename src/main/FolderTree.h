@@ -54,6 +54,7 @@ protected:
 private:
     KT_Main* owner_;
     QPoint pressPos_;
+    QTreeWidgetItem* pendingToggle_ = nullptr;   // a selected row Ctrl-pressed, not yet un-selected
 };
 
 // The drag's payload names its source control: "Folders" or "Reports".

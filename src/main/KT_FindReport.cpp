@@ -210,10 +210,15 @@ void KT_FindReport::ShowFound(const QString& folderKey, int reportId)
     list->clearSelection();
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
-        if (row->text(ui::RecordIdColumn) == id) {
+        if (row->text(RecordIdColumn) == id) {
             list->setCurrentItem(row);
             row->setSelected(true);
             list->scrollToItem(row);
+            // The dialog moves out of the way of the row it found.
+            const QRect shown = list->visualItemRect(row);
+            const QRect onScreen(list->viewport()->mapToGlobal(shown.topLeft()), shown.size());
+            const QPoint place = ui::ClearOf(frameGeometry(), onScreen, ui::AvailableScreenArea(this));
+            move(pos() + (place - frameGeometry().topLeft()));
             break;
         }
     }

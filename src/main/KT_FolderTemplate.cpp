@@ -5,7 +5,9 @@
 #include "core/ReportDate.h"
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
+#include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/FormBuilder.h"
 #include "core/ui/ProgramIcons.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/Twips.h"
@@ -57,40 +59,6 @@ void makeBold(QWidget* w)
     w->setFont(f);
 }
 
-QGridLayout* compactGrid(QWidget* owner)
-{
-    auto* grid = new QGridLayout(owner);
-    grid->setContentsMargins(4, 3, 4, 3);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(3);
-    return grid;
-}
-
-// A control with its caption above it or to its left, as one grid cell.
-QWidget* captioned(QWidget* control, const TemplateBlock& block, QWidget* parent)
-{
-    if (block.captionAt == CaptionAt::None || block.kind == BlockKind::Check || block.kind == BlockKind::Label)
-        return control;
-    auto* cell = new QWidget(parent);
-    auto* label = new QLabel(block.caption, cell);
-    label->setBuddy(control);
-    QBoxLayout* box = nullptr;
-    if (block.captionAt == CaptionAt::Left) {
-        box = new QHBoxLayout(cell);
-        box->addWidget(label);
-        box->addWidget(control);
-        box->addStretch();
-    } else {
-        label->setWordWrap(true);
-        box = new QVBoxLayout(cell);
-        box->addWidget(label);
-        box->addWidget(control);
-    }
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(1);
-    return cell;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- the two commands
@@ -125,9 +93,8 @@ KT_FolderTemplate* KT_FolderTemplate::CreateFolder(KT_Main* main)
         data.Refresh();
         data.AddNew();
         CopyParentTemplate(main->DBPath(), parentId, data.Recordset());
+        // The copied template is shown, dates and marks too, so the window shows what Save stores.
         data.UpdateControls();
-        // The copied dates and marks are shown, so the window shows what Save stores.
-        window->ShowDatesAndMarks();
         window->SetUpInputBoxes();
     } catch (const db::DbError& e) {
         wait.reset();
@@ -154,7 +121,7 @@ KT_FolderTemplate* KT_FolderTemplate::EditFolder(KT_Main* main)
         data.SetRecordSource(FolderTemplateQuery(), {folderId});
         data.SetOptions(db::SeeChanges);
         data.Refresh();
-        if (data.FindFirst(QStringLiteral("FolderID"), folderId)) {
+        if (data.findFirst(QStringLiteral("FolderID"), folderId)) {
             qobject_cast<QLineEdit*>(window->Control(QStringLiteral("FolderName")))
                 ->setText(data.Recordset().value(QStringLiteral("FolderName")).toString());
             data.Recordset().edit();
@@ -200,67 +167,29 @@ KT_FolderTemplate::KT_FolderTemplate(KT_Main* main)
     setFont(f);
     BuildControls();
     ConnectRules();
-    connect(&folderData_, &BoundRecord::Reposition, this, &KT_FolderTemplate::FolderDataReposition);
     setFixedSize(TwipsToPixelsX(8445), TwipsToPixelsY(6450));
 }
 
+namespace {
+
+// What the form builder needs of a block's row.
+ui::ControlSpec specOf(const TemplateBlock& block)
+{
+    return {block.kind, block.caption, block.captionAt, block.mask, block.width,
+            !block.area.isEmpty() && block.cell.column > 0};
+}
+
+} // namespace
+
 QWidget* KT_FolderTemplate::MakeControl(const TemplateBlock& block)
 {
-    QWidget* w = nullptr;
-    switch (block.kind) {
-    case BlockKind::Label: {
-        auto* label = new QLabel(block.caption);
-        if (!block.area.isEmpty() && block.cell.column > 0)
-            label->setAlignment(Qt::AlignCenter);
-        w = label;
-        break;
-    }
-    case BlockKind::Text:
-    case BlockKind::Date:
-        w = new QLineEdit;
-        break;
-    case BlockKind::Masked: {
-        auto* e = new QLineEdit;
-        e->setInputMask(block.mask);
-        w = e;
-        break;
-    }
-    case BlockKind::PickList: {
-        auto* c = new QComboBox;
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        w = c;
-        break;
-    }
-    case BlockKind::Memo: {
-        auto* p = new QPlainTextEdit;
-        p->setTabChangesFocus(true);
-        p->setMinimumHeight(TwipsToPixelsY(600));   // gives way to the blocks around it
-        w = p;
-        break;
-    }
-    case BlockKind::Check: {
-        auto* b = new QCheckBox(block.caption);
-        if (block.captionAt == CaptionAt::Left)
-            b->setLayoutDirection(Qt::RightToLeft);
-        w = b;
-        break;
-    }
-    }
-    if (block.width > 0)
-        w->setFixedWidth(TwipsToPixelsX(block.width));
+    QWidget* w = ui::MakeFormControl(specOf(block));
     if (block.name.isEmpty())
         return w;
     w->setObjectName(block.name);
     controls_.insert(block.name, w);
-    if (block.kind == BlockKind::Date) {
-        const int index = int(dateBoxes_.size());
-        dateBoxes_.append({qobject_cast<QLineEdit*>(w), block.field, false});
-        connect(qobject_cast<QLineEdit*>(w), &QLineEdit::textChanged, this,
-                [this, index] { dateBoxes_[index].changed = true; });
-    } else if (!block.field.isEmpty()) {
-        folderData_.Bind(w, block.field);
-    }
+    if (!block.field.isEmpty())
+        folderData_.bind(w, block.field);
     return w;
 }
 
@@ -279,7 +208,7 @@ void KT_FolderTemplate::BuildControls()
     QList<QGridLayout*> pages;
     for (const QString& caption : TemplateTabCaptions()) {
         auto* page = new QWidget;
-        pages.append(compactGrid(page));
+        pages.append(ui::CompactGrid(page));
         for (int c = 0; c < 4; ++c)
             pages.last()->setColumnStretch(c, 1);
         tabs_->addTab(page, caption);
@@ -298,7 +227,7 @@ void KT_FolderTemplate::BuildControls()
             box = new QGroupBox(a.title);
         }
         box->setObjectName(a.id);
-        QGridLayout* grid = compactGrid(box);
+        QGridLayout* grid = ui::CompactGrid(box);
         if (a.title.isEmpty())
             grid->setVerticalSpacing(1);   // the mark rows stand close, as on the form
         areas.insert(a.id, grid);
@@ -311,7 +240,7 @@ void KT_FolderTemplate::BuildControls()
     for (const TemplateBlock& b : TemplateBlocks()) {
         QWidget* control = MakeControl(b);
         if (b.tab == TabAbove) {
-            above->addWidget(captioned(control, b, this));
+            above->addWidget(ui::Captioned(control, specOf(b), this));
             continue;
         }
         QGridLayout* grid = b.area.isEmpty() ? pages[b.tab] : areas.value(b.area);
@@ -333,7 +262,7 @@ void KT_FolderTemplate::BuildControls()
             pageStretches[b.tab] = true;
             continue;
         }
-        QWidget* cell = captioned(control, b, grid->parentWidget());
+        QWidget* cell = ui::Captioned(control, specOf(b), grid->parentWidget());
         grid->addWidget(cell, b.cell.row, b.cell.column, b.cell.rowSpan, b.cell.columnSpan,
                         b.area.isEmpty() ? Qt::AlignBottom : Qt::Alignment());
     }
@@ -372,20 +301,19 @@ void KT_FolderTemplate::BuildMarkRows(const QString& area, QGridLayout* grid)
         if (def.area != area)
             continue;
         grid->addWidget(new QLabel(def.caption), def.gridRow, 0);
-        MarkRowWidgets row;
+        std::array<QAbstractButton*, MarkBoxCount> boxes{};
         for (int i = 0; i < MarkBoxCount; ++i) {
             auto* box = new QCheckBox;
             box->setObjectName(QStringLiteral("%1(%2)").arg(def.row).arg(i));
             grid->addWidget(box, def.gridRow, i + 1, Qt::AlignCenter);
             controls_.insert(box->objectName(), box);
-            row.boxes[i] = box;
+            boxes[i] = box;
         }
-        row.mark = new QLineEdit(this);
-        row.mark->setObjectName(def.markBox);
-        row.mark->setMaxLength(2);
-        row.mark->hide();
-        controls_.insert(def.markBox, row.mark);
-        folderData_.Bind(row.mark, def.field);
+        auto* row = new ui::MarkRow(this);
+        row->setObjectName(def.markBox);
+        row->setBoxes(boxes);
+        controls_.insert(def.markBox, row);
+        folderData_.bind(row, def.field);
         markRows_[r] = row;
     }
 }
@@ -408,12 +336,12 @@ void KT_FolderTemplate::ConnectRules()
     // sets the row's mark.
     for (int r = 0; r < markRows_.size(); ++r) {
         for (int i = 0; i < MarkBoxCount; ++i) {
-            QCheckBox* box = markRows_[r].boxes[i];
-            connect(box, &QCheckBox::toggled, this, [this, r, i](bool on) {
+            QAbstractButton* box = markRows_[r]->box(i);
+            connect(box, &QAbstractButton::toggled, this, [this, r, i](bool on) {
                 if (on)
                     ApplyMarkRow(r, AfterProgramTick(ReadMarkRow(r), i));
             });
-            connect(box, &QCheckBox::clicked, this,
+            connect(box, &QAbstractButton::clicked, this,
                     [this, r, i](bool ticked) { ApplyMarkRow(r, AfterUserChange(ReadMarkRow(r), i, ticked)); });
         }
     }
@@ -441,7 +369,7 @@ void KT_FolderTemplate::Unload()
 {
     ui::SaveWindowPosition(this);
     try {
-        folderData_.Close();   // drops a row that Save did not store
+        folderData_.close();   // drops a row that Save did not store
     } catch (const db::DbError&) {
         // The connection goes with the window in any case.
     }
@@ -483,37 +411,6 @@ void KT_FolderTemplate::AdjustTemplateData()
 {
     // Block_52's field is a memo, which has no size: its box stays unlimited.
     SetUpInputBoxes();
-}
-
-// ---------------------------------------------------------------- showing the row
-
-void KT_FolderTemplate::FolderDataReposition()
-{
-    if (!main_)
-        return;
-    db::Recordset& rs = folderData_.Recordset();
-    if (rs.recordCount() < 1 || rs.isEOF() || rs.isBOF())
-        return;
-    if (rs.value(QStringLiteral("FolderID")).toInt() != FolderIdFromKey(main_->SelectedFolderKey()))
-        return;
-    ShowDatesAndMarks();
-}
-
-void KT_FolderTemplate::ShowDatesAndMarks()
-{
-    db::Recordset& rs = folderData_.Recordset();
-    for (DateBox& d : dateBoxes_) {
-        const QVariant value = rs.value(d.field);
-        if (IsNullValue(value))
-            continue;
-        d.box->setText(FormatReportDate(value));
-        d.changed = false;
-    }
-    for (const MarkRowWidgets& row : markRows_) {
-        const int box = BoxForMark(row.mark->text());
-        if (box >= 0)
-            row.boxes[box]->setChecked(true);
-    }
 }
 
 // ---------------------------------------------------------------- entry rules
@@ -600,19 +497,18 @@ MarkRowState KT_FolderTemplate::ReadMarkRow(int row) const
 {
     MarkRowState state;
     for (int i = 0; i < MarkBoxCount; ++i)
-        state.ticked[i] = markRows_[row].boxes[i]->isChecked();
-    state.mark = markRows_[row].mark->text();
+        state.ticked[i] = markRows_[row]->box(i)->isChecked();
+    state.mark = markRows_[row]->mark();
     return state;
 }
 
 void KT_FolderTemplate::ApplyMarkRow(int row, const MarkRowState& state)
 {
-    const MarkRowWidgets& w = markRows_[row];
+    ui::MarkRow* w = markRows_[row];
     for (int i = 0; i < MarkBoxCount; ++i)
-        if (w.boxes[i]->isChecked() != state.ticked[i])
-            w.boxes[i]->setChecked(state.ticked[i]);
-    if (w.mark->text() != state.mark)
-        w.mark->setText(state.mark);
+        if (w->box(i)->isChecked() != state.ticked[i])
+            w->box(i)->setChecked(state.ticked[i]);
+    w->setMark(state.mark);
 }
 
 // ---------------------------------------------------------------- save and cancel
@@ -640,14 +536,10 @@ bool KT_FolderTemplate::Save()
     db::Recordset& rs = folderData_.Recordset();
     const bool newFolder = rs.editMode() == db::EditMode::Add;
 
-    QList<DateBoxValue> dates;
-    for (const DateBox& d : dateBoxes_)
-        dates.append({d.field, d.box->text(), d.changed});
-    WriteChangedDates(rs, dates);
-
     const auto* autoSummary = qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("AutoSummary")));
     if (RecountsOnSave(autoSummary->isChecked(), newFolder))
-        UpdateFolderSummary(QStringLiteral("Folder"));
+        UpdateFolderSummary({main_->DBPath(), main_->SelectedFolderKey(), QString(), nullptr,
+                             main_->ReportListCount() > 0});
 
     const QString name = qobject_cast<QLineEdit*>(controls_.value(QStringLiteral("FolderName")))->text();
     if (IsBlank(name)) {
@@ -660,7 +552,7 @@ bool KT_FolderTemplate::Save()
     if (newFolder) {
         rs.setValue(QStringLiteral("Parent"), FolderIdFromKey(main_->SelectedFolderKey()));
         folderData_.UpdateRecord();
-        folderData_.MoveLast();
+        folderData_.moveLast();
         AddFolderNode(rs.value(QStringLiteral("FolderID")).toInt(), name);
     } else {
         folderData_.UpdateRecord();

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/BoundRecord.h"
+#include "core/ui/BoundRecord.h"
 #include "main/FolderTemplateRules.h"
 
 #include <QDialog>
@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace kt {
 
+namespace ui { class MarkRow; }
 class KT_Main;
 
 // The folder template window: the name and the block defaults of one Folders row, for a
@@ -65,8 +66,6 @@ private:
     void Load();
     void Unload();
 
-    void FolderDataReposition();
-    void ShowDatesAndMarks();
     void LostFocus(QWidget* control, const TemplateBlock& block);
     void ShowEntryError(QWidget* control, const QString& message);
     void ExclusionClick(const QString& box, bool ticked);
@@ -76,15 +75,6 @@ private:
     bool Save();
     void AddFolderNode(int folderId, const QString& text);
 
-    struct MarkRowWidgets {
-        std::array<QCheckBox*, MarkBoxCount> boxes{};
-        QLineEdit* mark = nullptr;
-    };
-    struct DateBox {
-        QLineEdit* box = nullptr;
-        QString field;
-        bool changed = false;   // set by any change of the text, cleared when the row is shown
-    };
 
     QPointer<KT_Main> main_;
     BoundRecord folderData_;
@@ -92,8 +82,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QHash<QString, QWidget*> controls_;
-    QList<MarkRowWidgets> markRows_;
-    QList<DateBox> dateBoxes_;
+    QList<ui::MarkRow*> markRows_;
     bool unloaded_ = false;
     bool returningFocus_ = false;   // an entry error puts the focus back
 };

@@ -1,6 +1,5 @@
 #include "main/KT_Main.h"
 
-#include "core/AppState.h"
 #include "core/FolderKey.h"
 #include "core/FolderSummary.h"
 #include "core/ProgramFolder.h"
@@ -8,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
 #include "core/Upgrade.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ProgramIcons.h"
@@ -19,6 +19,7 @@
 #include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
 #include "main/Export.h"
+#include "main/FileDialogStart.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
 #include "main/KT_FolderTemplate.h"
@@ -94,13 +95,12 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildPopUps();
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
-    SetMainWindowContext(this);
 }
 
 KT_Main::~KT_Main()
 {
-    if (MainWindow() == this)
-        SetMainWindowContext(nullptr);
+    // The list empties itself while it is destroyed after this window's own members.
+    disconnect(reports_, nullptr, this, nullptr);
 }
 
 // ---------------------------------------------------------------- construction
@@ -147,6 +147,8 @@ void KT_Main::BuildControls()
     reportPanel_->setObjectName(QStringLiteral("ReportPanel"));
     reports_ = new ReportList(this, reportPanel_);
     connect(reports_->header(), &QHeaderView::sectionClicked, this, &KT_Main::ReportsColumnClick);
+    // The report commands follow the selection, also when refilling the list drops it.
+    connect(reports_, &QTreeWidget::itemSelectionChanged, this, &KT_Main::InitButtons);
 
     buttonFrame_ = new QFrame(canvas_);
     buttonFrame_->setObjectName(QStringLiteral("ButtonFrame"));
@@ -405,7 +407,6 @@ void KT_Main::Load()
 {
     defaultMainPosition_ = QRect(PixelsToTwipsX(x()), PixelsToTwipsY(y()), PixelsToTwipsX(width()),
                                  PixelsToTwipsY(height()));
-    ClearingBoxes = 0;
     InitSettings();
     ui::WaitCursor wait;
     dbPath_->setText(QString());
@@ -432,10 +433,13 @@ void KT_Main::Load()
             break;
         }
     } catch (const std::exception&) {
-        Dialogs::message(QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB"))),
-                         ui::Critical, errorTitle(), this);
+        QString text = QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB")));
+        if (const QString why = CouldNotOpenReason(path); !why.isEmpty())
+            text += QStringLiteral("\r\n") + why;
+        Dialogs::message(text, ui::Critical, errorTitle(), this);
         LoadRecentFiles();
     }
+    InitButtons();
 }
 
 void KT_Main::closeEvent(QCloseEvent* event)
@@ -488,6 +492,8 @@ void KT_Main::OpenRule()
         const UpgradeResult r = UpgradeDatabase(path);
         if (r.outcome == UpgradeResult::CouldNotOpen)
             Dialogs::message(CouldNotUpdateMessage(r.description), ui::OKOnly, QString::fromLatin1(ui::ProgramTitle), this);
+        else if (r.outcome == UpgradeResult::Busy)
+            Dialogs::message(BusyUpgradeMessage(), ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
         else if (r.outcome == UpgradeResult::Stopped)
             Dialogs::message(QStringLiteral("The database could not be brought fully up to date.\r\n") + r.description,
                              ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
@@ -523,12 +529,14 @@ void KT_Main::LoadRecentFiles()
 
 void KT_Main::CreateDatabaseCommand()
 {
-    QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"), QString(),
+    QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"),
+                                         FileDialogStart(dialogFile_, dbPath_->text()),
                                          QStringLiteral("Access Database (*.MDB *.mdb)"));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".MDB");
+    dialogFile_ = file;
     if (file == dbPath_->text())
         return;
     try {
@@ -543,8 +551,11 @@ void KT_Main::CreateDatabaseCommand()
 
 void KT_Main::OpenDatabaseCommand()
 {
-    const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"), QString(),
+    const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"),
+                                               FileDialogStart(dialogFile_, dbPath_->text()),
                                                QStringLiteral("Access Database (*.MDB *.mdb)"));
+    if (!file.isEmpty())
+        dialogFile_ = file;
     if (IsBlank(file))
         return;
     if (file != dbPath_->text())
@@ -605,6 +616,11 @@ void KT_Main::LoadFolders()
     // Every user of a shared database writes to it, and its folder holds the lock journal.
     if (!QFileInfo(path).isWritable() || !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
         loadingTree_ = false;
+        if (db::NeedsRecovery(path)) {
+            ShowError(QStringLiteral("Could not open file. ") + db::NeedsRecoveryMessage(path));
+            SetDBPath(QString());
+            return;
+        }
         writeAccess();
         return;
     }
@@ -633,10 +649,12 @@ void KT_Main::LoadFolders()
         if (!ui::FindNode(folders_, n.key()))
             AddFolderNode(root, n.key(), n.text, true);
     folders_->sortItems(0, Qt::AscendingOrder);
-    folders_->expandAll();
-    folders_->collapseAll();
-    root->setExpanded(true);
-    root->setIcon(0, ui::ProgramIcon(QStringLiteral("open.bmp")));
+    // Every folder built here is expanded and shows its "open" picture, childless ones too.
+    const QIcon open = ui::ProgramIcon(QStringLiteral("open.bmp"));
+    for (QTreeWidgetItemIterator it(folders_); *it; ++it) {
+        (*it)->setExpanded(true);
+        (*it)->setIcon(0, open);
+    }
     folders_->setCurrentItem(root);
     loadingTree_ = false;
     DisplayReports(NodeKey(root));
@@ -718,15 +736,17 @@ void KT_Main::InitReports()
 {
     reports_->clear();
     reports_->setColumnCount(6);
-    reports_->setHeaderLabels(ui::ReportListCaptions());
+    reports_->setHeaderLabels(ReportListCaptions());
     const QFontMetrics fm(font());
     for (int n = 0; n < 6; ++n) {
         const QVariant stored = ReadSetting(kMain, QStringLiteral("ReportsColumn%1").arg(n + 1));
         int twips = 0;
-        if (stored.typeId() == QMetaType::QString)
+        if (stored.typeId() == QMetaType::QString) {
             twips = SettingNumber(stored);   // as the last shut-down left it, even 0
-        else
-            twips = std::max(SettingNumber(stored), twipsWidthOfText(fm, ui::ReportListCaptions()[n]));
+        } else {
+            twips = std::max(SettingNumber(stored), twipsWidthOfText(fm, ReportListCaptions()[n]));
+            fitColumns_ = true;   // no width stored yet
+        }
         reports_->setColumnWidth(n, TwipsToPixelsX(twips));
     }
     reports_->setIconSize(QSize(16, 16));
@@ -768,6 +788,15 @@ void KT_Main::DisplayReports(const QString& folderKey)
             ++fitReps;
     }
     reports_->addTopLevelItems(items);
+    if (fitColumns_ && !items.isEmpty()) {
+        // With no widths stored yet, the first rows shown set widths that show their cells.
+        fitColumns_ = false;
+        for (int n = 0; n < reports_->columnCount(); ++n) {
+            const int before = reports_->columnWidth(n);
+            reports_->resizeColumnToContents(n);
+            reports_->setColumnWidth(n, std::max(before, reports_->columnWidth(n)));
+        }
+    }
     SetReportsLabel(evals, fitReps);
     sortOrder_ = Qt::AscendingOrder;
     reports_->sortItems(sortColumn_, sortOrder_);
@@ -785,7 +814,7 @@ void KT_Main::RefreshReports()
         return;
     QList<int> shown;
     for (int i = 0; i < reports_->topLevelItemCount(); ++i)
-        shown << int(NumericValue(reports_->topLevelItem(i)->text(ui::RecordIdColumn)));
+        shown << int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)));
     const ReportRefresh diff = CompareReports(path, NodeKey(node), shown);
     if (diff.unchanged)
         return;
@@ -797,7 +826,7 @@ void KT_Main::RefreshReports()
     }
     const QSet<int> gone(diff.gone.begin(), diff.gone.end());
     for (int i = reports_->topLevelItemCount() - 1; i >= 0; --i)
-        if (gone.contains(int(NumericValue(reports_->topLevelItem(i)->text(ui::RecordIdColumn)))))
+        if (gone.contains(int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)))))
             delete reports_->takeTopLevelItem(i);
     reports_->sortItems(sortColumn_, sortOrder_);
     int evals = 0, fitReps = 0;
@@ -825,7 +854,7 @@ QList<int> KT_Main::SelectedReportIds() const
     for (int i = 0; i < reports_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = reports_->topLevelItem(i);
         if (row->isSelected())
-            ids << int(NumericValue(row->text(ui::RecordIdColumn)));
+            ids << int(NumericValue(row->text(RecordIdColumn)));
     }
     return ids;
 }
@@ -905,6 +934,12 @@ void KT_Main::AdjustForm()
 void KT_Main::InitForm()
 {
     buttonFrame_->setVisible(actions_.value(QStringLiteral("ButtonsMenu"))->isChecked());
+    int widest = 0;
+    for (QPushButton* b : buttonOrder_)
+        widest = std::max(widest, QFontMetrics(b->font()).horizontalAdvance(b->text()));
+    const bool buttonsShown = actions_.value(QStringLiteral("ButtonsMenu"))->isChecked();
+    const TwipSize least = MinimumInnerSize(PixelsToTwipsX(widest), buttonsShown);
+    canvas_->setMinimumSize(TwipsToPixelsX(least.width), TwipsToPixelsY(least.height));
     ReadLayoutInputs();
     InitFormLayout(layout_);
     FinishLayout();
@@ -917,8 +952,12 @@ void KT_Main::ApplyLayout()
     };
     folderLabel_->move(TwipsToPixelsX(120), TwipsToPixelsY(120));
     folderLabel_->adjustSize();
-    dbPath_->move(TwipsToPixelsX(layout_.dbPath.left), TwipsToPixelsY(layout_.dbPath.top));
-    dbPath_->setMaximumWidth(std::max(0, TwipsToPixelsX(layout_.dbPath.width)));
+    // The path starts after the heading, also where the heading's font makes it wider than designed.
+    const int pathLeft =
+        std::max(TwipsToPixelsX(layout_.dbPath.left), folderLabel_->geometry().right() + 1 + TwipsToPixelsX(90));
+    const int pathRight = TwipsToPixelsX(layout_.dbPath.left + layout_.dbPath.width);
+    dbPath_->move(pathLeft, TwipsToPixelsY(layout_.dbPath.top));
+    dbPath_->setMaximumWidth(std::max(0, pathRight - pathLeft));
     dbPath_->adjustSize();
     place(folders_, layout_.folders);
     place(adjustFolders_, layout_.adjustFolders);
@@ -957,8 +996,10 @@ void KT_Main::SplitterReleased()
 
 void KT_Main::InitButtons()
 {
-    const bool folder = folders_->currentItem() != nullptr;
-    const bool report = reports_->currentItem() != nullptr && !reports_->selectedItems().isEmpty();
+    // With no database open every selection command is off, whatever the controls still hold.
+    const bool open = !IsBlank(dbPath_->text());
+    const bool folder = open && folders_->currentItem() != nullptr;
+    const bool report = open && !reports_->selectedItems().isEmpty();
     const QHash<QString, bool> states =
         CommandStates(folder, report, reports_->topLevelItemCount() > 0, folders_->topLevelItemCount() > 0);
     for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
@@ -981,8 +1022,8 @@ void KT_Main::DeleteFolderCommand()
         ShowError(QStringLiteral("Cannot remove 'ROOT' folder."));
         return;
     }
-    if (Dialogs::message(QStringLiteral("Delete this folder and all of its contents?"), ui::OKCancel | ui::Question,
-                         QStringLiteral("Delete Folder"), this)
+    if (Dialogs::message(QStringLiteral("Delete this folder and all of its contents?"),
+                         ui::OKCancel | ui::Question | ui::DefaultButton2, QStringLiteral("Delete Folder"), this)
         != ui::AnswerOK)
         return;
     ui::WaitCursor wait;
@@ -1006,7 +1047,7 @@ void KT_Main::DeleteReportsCommand()
     const QList<int> ids = SelectedReportIds();
     if (ids.isEmpty())
         return;
-    if (Dialogs::message(QStringLiteral("Delete Report(s)?"), ui::OKCancel | ui::Question,
+    if (Dialogs::message(QStringLiteral("Delete Report(s)?"), ui::OKCancel | ui::Question | ui::DefaultButton2,
                          QStringLiteral("Delete Report"), this)
         != ui::AnswerOK)
         return;
@@ -1026,7 +1067,7 @@ void KT_Main::DeleteReportsCommand()
 void KT_Main::RecountIfAutoSummary(const QString& folderKey)
 {
     if (ReadFolderFacts(dbPath_->text(), FolderIdFromKey(folderKey)).autoSummary)
-        UpdateFolderSummary(QStringLiteral("Folder"));
+        UpdateFolderSummary({dbPath_->text(), folderKey, QString(), nullptr, ReportListCount() > 0});
 }
 
 // ---------------------------------------------------------------- export
@@ -1051,24 +1092,49 @@ void KT_Main::ExportReportsCommand()
     ExportCommand(false);
 }
 
+namespace {
+
+// The folder of node and everything under it as the tree shows them now: a node, then
+// its subtree, then its next sibling, each with its shown text.
+QList<ExportNode> ShownSubtree(QTreeWidgetItem* node)
+{
+    QList<ExportNode> out;
+    QList<std::pair<QTreeWidgetItem*, int>> pending;   // a node and the index of its parent
+    if (node)
+        pending.append({node, -1});
+    while (!pending.isEmpty()) {
+        const auto [item, parentIndex] = pending.takeLast();
+        const int index = out.size();
+        out.append(ExportNode{FolderIdFromKey(NodeKey(item)), parentIndex, item->text(0)});
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            pending.append({item->child(i), index});
+    }
+    return out;
+}
+
+} // namespace
+
 void KT_Main::ExportCommand(bool wholeFolder)
 {
-    QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle), QString(),
+    QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle),
+                                         FileDialogStart(dialogFile_, dbPath_->text()),
                                          QString::fromLatin1(ExportFileFilter));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QString::fromLatin1(ExportDefaultSuffix);
+    dialogFile_ = file;
     if (!CanExportTo(file, dbPath_->text())) {
         ShowError(QString::fromLatin1(CannotExportText));
         return;
     }
     ui::WaitCursor wait;
     try {
-        if (wholeFolder)
-            ExportFolder(dbPath_->text(), FolderIdFromKey(SelectedFolderKey()), file);
-        else
-            ExportReports(dbPath_->text(), SelectedReportIds(), file);
+        const ExportSummary summary = wholeFolder
+                                          ? ExportFolder(dbPath_->text(), ShownSubtree(folders_->currentItem()), file)
+                                          : ExportReports(dbPath_->text(), SelectedReportIds(), file);
+        if (!summary.incompleteReports.isEmpty())
+            Dialogs::message(IncompleteExportMessage(summary), ui::Exclamation, errorTitle(), this);
     } catch (const db::DbError& e) {
         ShowError(QString::fromLatin1(ExportFailedText) + e.description());
     }

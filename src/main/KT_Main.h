@@ -141,6 +141,8 @@ private:
     ReportList* reports_ = nullptr;
     QLabel* folderLabel_ = nullptr;
     QLabel* dbPath_ = nullptr;
+    QString dialogFile_;        // the name the file dialogs last held; the next one starts with it
+    bool fitColumns_ = false;   // no column widths stored: the first rows shown set them
     QLabel* reportsLabel_ = nullptr;
     QLabel* recordId_ = nullptr;
     QLineEdit* reportType_ = nullptr;

@@ -88,4 +88,17 @@ bool SplitterMoveAccepted(const MainLayout& l, int p)
     return l.buttonsShown ? p < l.buttonFrame.top - 1185 : p < l.buttonFrame.bottom() - 1060;
 }
 
+TwipSize MinimumInnerSize(int widestCaption, bool buttonsShown)
+{
+    constexpr int kButtonPadding = 240;   // room around a caption inside its button
+    constexpr int kFrame = 2175;          // the button panel's height
+    const int width = 3 * (widestCaption + kButtonPadding) + 690 + 240;
+    // Automatic tree height (inner - frame) / 2 - 450 (buttons shown) or inner / 2 - 450;
+    // the list below it needs 900 twips above the panel (shown) or the bar 1885 twips
+    // above the window's bottom (hidden).
+    const int height = buttonsShown ? 2 * (900 + (kFrame + 130) + 300 + 360 - 450) - kFrame
+                                    : 2 * (1885 + 360 - 450);
+    return {width, height};
+}
+
 } // namespace kt

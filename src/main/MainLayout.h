@@ -39,6 +39,16 @@ void AdjustFormLayout(MainLayout& layout);
 // bottom of the window, then AdjustFormLayout.
 void InitFormLayout(MainLayout& layout);
 
+// The smallest client area (width, height in twips) the layout needs: the three button
+// columns wide enough for the widest caption (widestCaption twips), and high enough that
+// the tree at its automatic height leaves the list its room, so the splitter is never
+// pulled up and the tree grows back with the window.
+struct TwipSize {
+    int width = 0, height = 0;
+    bool operator==(const TwipSize&) const = default;
+};
+TwipSize MinimumInnerSize(int widestCaption, bool buttonsShown);
+
 // Whether the splitter bar may be dragged so that its top is at p.
 bool SplitterMoveAccepted(const MainLayout& layout, int p);
 

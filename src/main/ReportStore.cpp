@@ -2,7 +2,7 @@
 
 #include "core/FolderKey.h"
 #include "core/db/Database.h"
-#include "core/ui/ReportList.h"
+#include "core/ReportListCells.h"
 #include "main/BoundList.h"
 #include "main/StoreSupport.h"
 
@@ -24,7 +24,7 @@ QList<ReportListRow> ListRows(const Database& db, const QString& folderKey)
                             {folderKey});
     QList<ReportListRow> rows;
     rows.reserve(rs.recordCount());
-    ui::ReportListFormatter format;
+    ReportListFormatter format;
     ForEachRow(rs, [&](const Recordset& row) {
         rows.append({format.cells(row), row.value(3).toString(), row.value(5).toInt()});
     });

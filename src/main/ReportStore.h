@@ -11,7 +11,7 @@ namespace kt {
 
 // One row of the report list.
 struct ReportListRow {
-    QStringList cells;   // Rate, Name, SSN, Report, ToDate, Record ID (ui::ReportListCells)
+    QStringList cells;   // Rate, Name, SSN, Report, ToDate, Record ID (ReportListCells)
     QString kind;        // ReportType as stored; empty for Null
     int reportId = 0;
 };

@@ -2,10 +2,11 @@
 // conflict, DataChanged, and when Reposition and Validate run.
 #include "TestEnv.h"
 
-#include "core/BoundRecord.h"
+#include "core/ui/BoundRecord.h"
 #include "core/Schema.h"
 #include "core/db/Database.h"
 #include "core/ui/BoundControl.h"
+#include "core/ui/BoundWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +34,8 @@ QString shown(QWidget* w)
         return c->currentText();
     if (auto* b = qobject_cast<QCheckBox*>(w))
         return b->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked");
+    if (auto* row = qobject_cast<ui::MarkRow*>(w))
+        return row->mark();
     return QString();
 }
 
@@ -107,8 +110,8 @@ TEST_F(BoundRecordTest, NewRowHasItsKeyAndFieldSizesBeforeItIsStored)
 {
     auto* name = widget<QLineEdit>();
     auto* summary = widget<QLineEdit>();
-    binder.Bind(name, QStringLiteral("FolderName"));
-    binder.Bind(summary, QStringLiteral("SummarySP"));
+    binder.bind(name, QStringLiteral("FolderName"));
+    binder.bind(summary, QStringLiteral("SummarySP"));
     open(1, AppendOnly);
 
     Recordset& rs = binder.Recordset();
@@ -128,7 +131,7 @@ TEST_F(BoundRecordTest, NewRowHasItsKeyAndFieldSizesBeforeItIsStored)
     EXPECT_EQ(stored(id, QStringLiteral("FolderName")), QVariant(QStringLiteral("Alpha")));
     EXPECT_FALSE(binder.DataChanged());
 
-    ASSERT_TRUE(binder.MoveLast());
+    ASSERT_TRUE(binder.moveLast());
     EXPECT_EQ(rs.value(QStringLiteral("FolderID")).toInt(), id);
 }
 
@@ -136,12 +139,12 @@ TEST_F(BoundRecordTest, LeavingANewRowWithoutUpdateRecordStoresNothing)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
         {"CancelUpdate", [&] { binder.Recordset().cancelUpdate(); }},
-        {"Close", [&] { EXPECT_TRUE(binder.Close()); }},
+        {"Close", [&] { EXPECT_TRUE(binder.close()); }},
         {"Refresh", [&] { EXPECT_TRUE(binder.Refresh()); }},
         {"AddNew", [&] { EXPECT_TRUE(binder.AddNew()); }},
     };
     auto* name = widget<QLineEdit>();
-    binder.Bind(name, QStringLiteral("FolderName"));
+    binder.bind(name, QStringLiteral("FolderName"));
     for (const auto& [how, leave] : leaves) {
         SCOPED_TRACE(how);
         open(1, AppendOnly);
@@ -171,12 +174,12 @@ TEST_F(BoundRecordTest, RefusedValuesLeaveTheRowUnstoredAndPending)
     };
     const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("KEPT")}});
     auto* other = widget<QLineEdit>();
-    binder.Bind(other, QStringLiteral("Name"));
+    binder.bind(other, QStringLiteral("Name"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         auto* box = widget<QComboBox>();
         box->setEditable(true);
-        binder.Bind(box, QString::fromLatin1(c.field));
+        binder.bind(box, QString::fromLatin1(c.field));
         open(id, SeeChanges);
         binder.Recordset().edit();
         other->setText(QStringLiteral("CHANGED"));
@@ -186,12 +189,12 @@ TEST_F(BoundRecordTest, RefusedValuesLeaveTheRowUnstoredAndPending)
         if (c.error) {
             EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("KEPT")));
             EXPECT_EQ(binder.Recordset().editMode(), EditMode::InProgress);
-            EXPECT_TRUE(binder.Control(box)->DataChanged());
+            EXPECT_TRUE(binder.control(box)->DataChanged());
             binder.Recordset().cancelUpdate();
         } else {
             EXPECT_EQ(stored(id, QString::fromLatin1(c.field)), QVariant(c.text));   // whole, not cut
         }
-        binder.Unbind(box);
+        binder.unbind(box);
         delete box;
     }
 }
@@ -211,6 +214,7 @@ TEST_F(BoundRecordTest, ValuesRoundTripBetweenFieldsAndControls)
     auto memo = [&] { return static_cast<QWidget*>(widget<QPlainTextEdit>()); };
     auto check = [&] { return static_cast<QWidget*>(widget<QCheckBox>()); };
     auto ssn = [&] { return static_cast<QWidget*>(masked(QStringLiteral("999-99-9999;_"))); };
+    auto dateBox = [&] { return static_cast<QWidget*>(widget<ui::DateBox>()); };
     auto clear = [](QWidget* w) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->clear();
@@ -236,6 +240,12 @@ TEST_F(BoundRecordTest, ValuesRoundTripBetweenFieldsAndControls)
          typedOver(QStringLiteral("89dec31")), QDate(2089, 12, 31)},
         {"date cleared is Null", "DateReported", line, QDate(1999, 7, 15), QStringLiteral("99JUL15"), clear,
          QVariant()},
+        {"date box shows the report date text", "DateReported", dateBox, QDate(1999, 7, 15),
+         QStringLiteral("99JUL15"), typedOver(QStringLiteral("00feb29")), QDate(2000, 2, 29)},
+        {"date box naming no date keeps the stored date", "DateReported", dateBox, QDate(1999, 7, 15),
+         QStringLiteral("99JUL15"), typedOver(QStringLiteral("99FEB30")), QDate(1999, 7, 15)},
+        {"blank date box keeps the stored date", "DateReported", dateBox, QDate(1999, 7, 15),
+         QStringLiteral("99JUL15"), clear, QDate(1999, 7, 15)},
         {"date as yyyy-mm-dd", "FromDate", line, QVariant(), empty, typed(QStringLiteral("1990-01-01")),
          QDate(1990, 1, 1)},
         {"masked digits keep no literals", "SSN", ssn, QStringLiteral("123456789"), QStringLiteral("123-45-6789"),
@@ -261,7 +271,7 @@ TEST_F(BoundRecordTest, ValuesRoundTripBetweenFieldsAndControls)
         const QString field = QString::fromLatin1(c.field);
         const int id = addFolder({{field, c.initial}});
         QWidget* w = c.make();
-        binder.Bind(w, field);
+        binder.bind(w, field);
         open(id, SeeChanges);
         EXPECT_EQ(shown(w), c.shownText);
         EXPECT_FALSE(binder.DataChanged());
@@ -272,9 +282,59 @@ TEST_F(BoundRecordTest, ValuesRoundTripBetweenFieldsAndControls)
         const QVariant after = stored(id, field);
         EXPECT_EQ(after.isNull(), c.expected.isNull());
         EXPECT_EQ(after, c.expected);
-        binder.Unbind(w);
+        binder.unbind(w);
         delete w;
     }
+}
+
+TEST_F(BoundRecordTest, AMarkRowShowsItsMarkAsATickAndStoresTheMark)
+{
+    const int id = addFolder({{QStringLiteral("PROF"), 3}});
+    auto* row = widget<ui::MarkRow>();
+    std::array<QAbstractButton*, ui::MarkRow::BoxCount> boxes{};
+    for (auto& b : boxes)
+        b = widget<QCheckBox>();
+    row->setBoxes(boxes);
+    ui::BoundControl* control = binder.bind(row, QStringLiteral("PROF"));
+    open(id, SeeChanges);
+    EXPECT_EQ(row->mark(), QStringLiteral("3"));
+    EXPECT_TRUE(boxes[3]->isChecked());
+    EXPECT_FALSE(control->DataChanged());
+
+    binder.Recordset().edit();
+    row->setMark(QStringLiteral("0"));
+    EXPECT_TRUE(control->DataChanged());
+    binder.UpdateRecord();
+    EXPECT_EQ(stored(id, QStringLiteral("PROF")), QVariant(0));
+}
+
+TEST_F(BoundRecordTest, APickBoxTakesNoMoreThanItsFieldHolds)
+{
+    const int id = addFolder({});
+    auto* pick = widget<ui::PickBox>();
+    binder.bind(pick, QStringLiteral("BilletSubcat"));   // a text field of 10 characters
+    open(id, SeeChanges);
+    type(pick, QStringLiteral("ABCDEFGHIJKLMN"));
+    EXPECT_EQ(pick->currentText(), QStringLiteral("ABCDEFGHIJ"));
+}
+
+TEST_F(BoundRecordTest, RulesCanTellTheBindersChangesFromTheUsers)
+{
+    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("DOE")}});
+    auto* name = widget<QLineEdit>();
+    binder.bind(name, QStringLiteral("Name"));
+    QStringList seen;
+    QObject::connect(name, &QLineEdit::textChanged, [&] {
+        seen << (binder.IsShowingRow() ? QStringLiteral("binder") : QStringLiteral("user"));
+    });
+    QStringList events;
+    QObject::connect(&binder, &BoundRecord::RowShowing, [&] { events << QStringLiteral("showing"); });
+    QObject::connect(&binder, &BoundRecord::RowShown, [&] { events << QStringLiteral("shown"); });
+    open(id, SeeChanges);
+    type(name, QStringLiteral("X"));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("binder"), QStringLiteral("user")}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("showing"), QStringLiteral("shown")}));
+    EXPECT_FALSE(binder.IsShowingRow());
 }
 
 TEST_F(BoundRecordTest, UntouchedControlsWriteNothing)
@@ -283,8 +343,8 @@ TEST_F(BoundRecordTest, UntouchedControlsWriteNothing)
     const int id = addFolder({{QStringLiteral("Desig"), QStringLiteral("1110")}});
     auto* rate = widget<QLineEdit>();
     auto* desig = widget<QLineEdit>();
-    binder.Bind(rate, QStringLiteral("Rate"));
-    binder.Bind(desig, QStringLiteral("Desig"));
+    binder.bind(rate, QStringLiteral("Rate"));
+    binder.bind(desig, QStringLiteral("Desig"));
     open(id, SeeChanges);
     binder.Recordset().edit();
     desig->setText(QStringLiteral("1310"));
@@ -297,17 +357,29 @@ TEST_F(BoundRecordTest, ARowChangedByAnotherUserIsNotOverwritten)
 {
     const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("FIRST")}});
     auto* name = widget<QLineEdit>();
-    binder.Bind(name, QStringLiteral("Name"));
+    binder.bind(name, QStringLiteral("Name"));
     open(id, SeeChanges);
     binder.Recordset().edit();
     type(name, QStringLiteral("OURS "));
 
-    Database other = Database::open(file);
-    other.execute(QStringLiteral("UPDATE Folders SET Name = ? WHERE FolderID = ?"), {QStringLiteral("THEIRS"), id});
+    // Another program changes the row meanwhile.
+    ASSERT_EQ(kt::test::RunDbPeer({QStringLiteral("exec"), file,
+                                   QStringLiteral("UPDATE Folders SET Name = 'THEIRS' WHERE FolderID = %1").arg(id)}),
+              0);
 
     EXPECT_EQ(kt::test::DbErrorNumberOf([&] { binder.UpdateRecord(); }), err::WriteConflict);
     EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
-    EXPECT_TRUE(binder.DataChanged());
+    // The other user's values are shown again and the edit is over: a second save
+    // stores nothing of ours until the user edits again.
+    EXPECT_EQ(name->text(), QStringLiteral("THEIRS"));
+    EXPECT_FALSE(binder.DataChanged());
+    EXPECT_EQ(binder.Recordset().editMode(), EditMode::None);
+    binder.UpdateRecord();
+    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
+
+    type(name, QStringLiteral("OURS "));
+    binder.UpdateRecord();
+    EXPECT_EQ(stored(id, QStringLiteral("Name")).toString().left(5), QStringLiteral("OURS "));
 }
 
 TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)
@@ -342,7 +414,7 @@ TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         QWidget* w = c.make();
-        ui::BoundControl* control = binder.Bind(w, QString::fromLatin1(c.field));
+        ui::BoundControl* control = binder.bind(w, QString::fromLatin1(c.field));
         open(id, SeeChanges);
         EXPECT_FALSE(control->DataChanged());
 
@@ -354,9 +426,9 @@ TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)
 
         c.code(w);
         EXPECT_TRUE(control->DataChanged());
-        control->SetDataChanged(false);
+        control->setDataChanged(false);
         EXPECT_FALSE(binder.DataChanged());
-        binder.Unbind(w);
+        binder.unbind(w);
         delete w;
     }
 
@@ -364,9 +436,9 @@ TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)
     auto* name = widget<QLineEdit>();
     auto* comments = widget<QPlainTextEdit>();
     auto* loose = widget<QLineEdit>();
-    binder.Bind(name, QStringLiteral("FolderName"));
-    binder.Bind(comments, QStringLiteral("Comments"));
-    binder.Bind(loose, QString());
+    binder.bind(name, QStringLiteral("FolderName"));
+    binder.bind(comments, QStringLiteral("Comments"));
+    binder.bind(loose, QString());
     binder.Refresh();
     name->setText(QStringLiteral("Template"));
     comments->setPlainText(QString());
@@ -378,14 +450,14 @@ TEST_F(BoundRecordTest, RepositionAndValidateRunWhenARowIsShownOrLeft)
 {
     const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("DOE")}});
     auto* name = widget<QLineEdit>();
-    binder.Bind(name, QStringLiteral("Name"));
+    binder.bind(name, QStringLiteral("Name"));
     QStringList events;
-    int answerAction = -1;   // what the Validate handler sets; -1 leaves it
+    bool cancel = false;   // what the Validate handler answers
     QObject::connect(&binder, &BoundRecord::Reposition, [&] { events << QStringLiteral("Reposition ") + name->text(); });
-    QObject::connect(&binder, &BoundRecord::Validate, [&](int& action, bool& save) {
-        events << QStringLiteral("Validate %1 %2").arg(action).arg(save);
-        if (answerAction >= 0)
-            action = answerAction;
+    binder.SetValidate([&](BoundRecord::ValidateRequest& request) {
+        events << QStringLiteral("Validate %1 %2").arg(request.action).arg(request.save);
+        if (cancel)
+            request.cancel();
     });
     auto take = [&] {
         const QStringList got = events;
@@ -396,34 +468,34 @@ TEST_F(BoundRecordTest, RepositionAndValidateRunWhenARowIsShownOrLeft)
     open(id, SeeChanges);
     EXPECT_EQ(take(), QStringList{QStringLiteral("Reposition DOE")});   // nothing was open to leave
 
-    EXPECT_TRUE(binder.FindFirst(QStringLiteral("FolderID"), id));
+    EXPECT_TRUE(binder.findFirst(QStringLiteral("FolderID"), id));
     EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 8 0"), QStringLiteral("Reposition DOE")}));
-    EXPECT_FALSE(binder.FindFirst(QStringLiteral("FolderID"), 999));
+    EXPECT_FALSE(binder.findFirst(QStringLiteral("FolderID"), 999));
     EXPECT_TRUE(binder.Recordset().noMatch());
     EXPECT_EQ(take(), QStringList{QStringLiteral("Validate 8 0")});
 
     // A cancelled AddNew or Close keeps the row, its edit and the user's text.
     binder.Recordset().edit();
     type(name, QStringLiteral("X"));
-    answerAction = BoundRecord::ActionCancel;
+    cancel = true;
     EXPECT_FALSE(binder.AddNew());
-    EXPECT_FALSE(binder.Close());
+    EXPECT_FALSE(binder.close());
     EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 5 1"), QStringLiteral("Validate 11 1")}));
-    EXPECT_TRUE(binder.IsOpen());
+    EXPECT_TRUE(binder.isOpen());
     EXPECT_EQ(binder.Recordset().editMode(), EditMode::InProgress);
     EXPECT_EQ(name->text(), QStringLiteral("XDOE"));
 
     // Going ahead with Save still set stores nothing: only the caller's UpdateRecord writes.
-    answerAction = -1;
+    cancel = false;
     EXPECT_TRUE(binder.Refresh());
     EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 16 1"), QStringLiteral("Reposition DOE")}));
     EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("DOE")));
 
     EXPECT_TRUE(binder.AddNew());
     EXPECT_EQ(take(), (QStringList{QStringLiteral("Validate 5 0"), QStringLiteral("Reposition ")}));
-    EXPECT_TRUE(binder.Close());
+    EXPECT_TRUE(binder.close());
     EXPECT_EQ(take(), QStringList{QStringLiteral("Validate 11 0")});
-    EXPECT_FALSE(binder.IsOpen());
+    EXPECT_FALSE(binder.isOpen());
 }
 
 } // namespace

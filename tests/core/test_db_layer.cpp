@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 
 using namespace kt::db;
 using kt::test::TempEnvTest;
@@ -119,6 +120,19 @@ TEST_F(DbLayerTest, ValuesThatDoNotFitAreRefusedNotCut)
         {"Mark", QStringLiteral("abc"), err::ConversionError},
         {"When", QStringLiteral("not a date"), err::ConversionError},
         {"PersonID", 7, err::FieldNotUpdatable},
+        // No number at all: refused before any cast, never stored as a wrapped integer.
+        {"Mark", QStringLiteral("nan"), err::ConversionError},
+        {"Mark", std::numeric_limits<double>::quiet_NaN(), err::ConversionError},
+        {"Mark", QStringLiteral("-inf"), err::ConversionError},
+        {"Flag", QStringLiteral("nan"), err::ConversionError},
+        // Dates out of the engine's range (years 100 to 9999) are refused, not stored empty.
+        {"When", std::numeric_limits<double>::quiet_NaN(), err::ConversionError},
+        {"When", std::numeric_limits<double>::infinity(), err::ConversionError},
+        {"When", 1e300, err::ConversionError},
+        {"When", 2958466.0, err::ConversionError},
+        {"When", QDate(10000, 1, 1), err::ConversionError},
+        // Sizes count characters: four emoji are four characters, not eight.
+        {"CountA", QStringLiteral("\U0001F600\U0001F600\U0001F600\U0001F600"), err::FieldTooSmall},
     };
     for (const Case& c : cases)
         EXPECT_EQ(kt::test::DbErrorNumberOf([&] { rs.setValue(QString::fromLatin1(c.field), c.value); }), c.error) << c.field;
@@ -126,12 +140,47 @@ TEST_F(DbLayerTest, ValuesThatDoNotFitAreRefusedNotCut)
     rs.setValue(QStringLiteral("Mark"), -32768);
     rs.setValue(QStringLiteral("Flag"), true);
     rs.setValue(QStringLiteral("When"), QDate(1999, 7, 15));
+    rs.setValue(QStringLiteral("CountA"), QStringLiteral("\U0001F600\U0001F600\U0001F600"));
+    EXPECT_EQ(rs.value(QStringLiteral("Mark")).toInt(), -32768) << "a refused value leaves the buffer as it was";
     rs.update();
     Recordset back = db.openRecordset(QStringLiteral("People"));
+    EXPECT_EQ(back.value(QStringLiteral("CountA")).toString(), QStringLiteral("\U0001F600\U0001F600\U0001F600"));
     EXPECT_EQ(back.value(QStringLiteral("Name")).toString(), QStringLiteral("TEN CHARS!"));
     EXPECT_EQ(back.value(QStringLiteral("Mark")).toInt(), -32768);
     EXPECT_EQ(back.value(QStringLiteral("Flag")), QVariant(true));
     EXPECT_EQ(back.value(QStringLiteral("When")).toDate(), QDate(1999, 7, 15));
+}
+
+TEST_F(DbLayerTest, StatementsRespectFieldSizesToo)
+{
+    const int id = addPerson(QStringLiteral("A"));
+    const auto bytes = [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); };
+    const QByteArray before = bytes();
+    db.enforceFieldSizes();
+    EXPECT_EQ(bytes(), before) << "a file that has its checks is not written";
+    struct Case { const char* sql; QVariantList params; };
+    const Case cases[] = {
+        {"UPDATE People SET Name = ? WHERE PersonID = ?", {QStringLiteral("ELEVEN CHAR"), id}},
+        {"INSERT INTO People (PersonID, Name, Flag) VALUES (99, ?, 0)", {QStringLiteral("ELEVEN CHAR")}},
+        {"UPDATE People SET CountA = ? WHERE PersonID = ?", {QStringLiteral("1234"), id}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { db.execute(QString::fromLatin1(c.sql), c.params); }), err::FieldTooSmall)
+            << c.sql;
+    db.execute(QStringLiteral("UPDATE People SET Name = ?, CountA = ? WHERE PersonID = ?"),
+               {QStringLiteral("TEN CHARS!"), QStringLiteral("\U0001F600\U0001F600\U0001F600"), id});
+
+    // A file made before the file held the checks gets them back; a field added later is checked too.
+    db.execute(QStringLiteral("DROP TRIGGER kt_size_insert_People"));
+    db.execute(QStringLiteral("DROP TRIGGER kt_size_update_People"));
+    db.enforceFieldSizes();
+    db.appendField(QStringLiteral("People"), FieldDef{QStringLiteral("Code"), FieldType::Text, 2, 0, true, false, {}});
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] {
+                  db.execute(QStringLiteral("UPDATE People SET Name = ?"), {QStringLiteral("ELEVEN CHAR")});
+              }), err::FieldTooSmall);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] {
+                  db.execute(QStringLiteral("UPDATE People SET Code = ?"), {QStringLiteral("ABC")});
+              }), err::FieldTooSmall);
 }
 
 TEST_F(DbLayerTest, FieldNamesAndTextComparisonsIgnoreCase)
@@ -203,8 +252,10 @@ TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
     EXPECT_EQ(theirs.openRecordset(sql, {id}).value(QStringLiteral("Name")).toString(), QStringLiteral("THEIRS"))
         << "the conflicting write stored nothing";
 
-    // After the conflict the row shows what is stored, and a new edit goes through.
-    a.cancelUpdate();
+    // After the conflict the row shows what is stored and the edit is over: nothing of
+    // ours is stored by a second try, only by a new edit.
+    EXPECT_EQ(a.editMode(), EditMode::None);
+    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { a.update(); }), err::UpdateWithoutEdit);
     a.edit();
     EXPECT_EQ(a.value(QStringLiteral("Name")).toString(), QStringLiteral("THEIRS"));
     a.setValue(QStringLiteral("Name"), QStringLiteral("MINE"));

@@ -1,7 +1,6 @@
 // The folder summary recount and the trait average.
 #include "TestEnv.h"
 
-#include "core/AppState.h"
 #include "core/EditorContext.h"
 #include "core/FolderKey.h"
 #include "core/FolderSummary.h"
@@ -15,19 +14,18 @@ using namespace kt::db;
 
 namespace {
 
-struct FakeMain : MainWindowContext {
+// What the main window would pass: its database, selected folder, RecordID and list.
+struct FakeMain {
     QString path, folder = QStringLiteral("a 2"), record;
     int listCount = 1;
-    QString DBPath() const override { return path; }
-    QString SelectedFolderKey() const override { return folder; }
-    QString RecordID() const override { return record; }
-    int ReportListCount() const override { return listCount; }
 };
 
 struct FakeEditor : SummaryEditor {
     Qt::CheckState boxes[6] = {Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked, Qt::Unchecked};
     QString sums[5];
     int writes = 0;
+    bool clearing = false;
+    bool ClearingBoxes() const override { return clearing; }
     Qt::CheckState PromRecomState(int box) const override { return boxes[box]; }
     QString SummaryBoxText(int box) const override { return sums[box]; }
     void SetSummaryBoxText(int box, const QString& text) override
@@ -46,13 +44,14 @@ protected:
     {
         main.path = env.path(QStringLiteral("KTDB.MDB"));
         CreateDatabase(main.path);
-        SetMainWindowContext(&main);
-        SetSummaryEditor(QStringLiteral("FitRep"), &editor);
     }
-    void TearDown() override
+
+    // A recount as the main window ("Folder") or the open fitness report editor asks for it.
+    void recount(const QString& source)
     {
-        SetMainWindowContext(nullptr);
-        SetSummaryEditor(QStringLiteral("FitRep"), nullptr);
+        const bool fromEditor = source != QLatin1String("Folder");
+        UpdateFolderSummary({main.path, main.folder, fromEditor ? main.record : QString(),
+                             fromEditor ? &editor : nullptr, main.listCount > 0});
     }
 
     int addReport(const QString& parent, const QVariant& recom)
@@ -90,7 +89,7 @@ TEST_F(FolderSummaryTest, FolderSourceCountsEveryStoredReport)
     addReport(QStringLiteral("a 2"), QVariant());
     const int other = addReport(QStringLiteral("a 3"), 5);
 
-    UpdateFolderSummary(QStringLiteral("Folder"));
+    recount(QStringLiteral("Folder"));
     EXPECT_EQ(countsOf(a), (QStringList{"0", "0", "1", "2", "0"}));
     EXPECT_EQ(countsOf(other), (QStringList{"0", "0", "0", "0", "0"})) << "another folder is not touched";
     EXPECT_EQ(editor.writes, 0) << "the folder's own recount reads no editor";
@@ -106,7 +105,7 @@ TEST_F(FolderSummaryTest, EditorSourceCountsItsBoxesInPlaceOfTheStoredRow)
     editor.sums[1] = QStringLiteral("0");
     editor.sums[2] = QStringLiteral("1");   // already right: not rewritten
 
-    UpdateFolderSummary(QStringLiteral("FitRep"));
+    recount(QStringLiteral("FitRep"));
     EXPECT_EQ(countsOf(b), (QStringList{"0", "0", "1", "1", "0"}));
     EXPECT_EQ(editor.sums[3], QStringLiteral("1"));
     EXPECT_EQ(editor.sums[2], QStringLiteral("1"));
@@ -114,7 +113,7 @@ TEST_F(FolderSummaryTest, EditorSourceCountsItsBoxesInPlaceOfTheStoredRow)
     EXPECT_EQ(editor.writes, 1);
 
     main.record.clear();
-    UpdateFolderSummary(QStringLiteral("Folder"));
+    recount(QStringLiteral("Folder"));
     EXPECT_EQ(countsOf(b), (QStringList{"0", "0", "2", "0", "0"})) << "with Folder the stored row counts";
 }
 
@@ -123,7 +122,7 @@ TEST_F(FolderSummaryTest, NothingIsWrittenWithoutRowsOrWhileClearing)
     // Empty folder: no rows written; editor boxes holding another number go to 0.
     main.folder = QStringLiteral("a 9");
     editor.sums[3] = QStringLiteral("4");
-    UpdateFolderSummary(QStringLiteral("FitRep"));
+    recount(QStringLiteral("FitRep"));
     EXPECT_EQ(editor.sums[3], QStringLiteral("0"));
 
     // An empty report list writes no row, but the editor is still updated.
@@ -134,15 +133,17 @@ TEST_F(FolderSummaryTest, NothingIsWrittenWithoutRowsOrWhileClearing)
         db.execute(QStringLiteral("UPDATE Reports SET SummaryEP = '7'"));
     }
     main.listCount = 0;
-    UpdateFolderSummary(QStringLiteral("FitRep"));
+    recount(QStringLiteral("FitRep"));
     EXPECT_EQ(countsOf(a)[4], QStringLiteral("7"));
     EXPECT_EQ(editor.sums[1], QStringLiteral("1"));
 
     main.listCount = 1;
-    ClearingBoxes = -1;
-    UpdateFolderSummary(QStringLiteral("Folder"));
+    editor.clearing = true;
+    editor.sums[1] = QStringLiteral("5");
+    recount(QStringLiteral("FitRep"));
     EXPECT_EQ(countsOf(a)[4], QStringLiteral("7")) << "nothing happens while boxes are being cleared";
-    ClearingBoxes = 0;
+    EXPECT_EQ(editor.sums[1], QStringLiteral("5"));
+    editor.clearing = false;
 }
 
 TEST_F(FolderSummaryTest, FailureLeavesTheFolderUnchanged)
@@ -151,12 +152,12 @@ TEST_F(FolderSummaryTest, FailureLeavesTheFolderUnchanged)
     Database holder = Database::open(main.path);
     holder.beginTrans();   // another user holds the write lock for longer than the wait
     holder.execute(QStringLiteral("UPDATE Reports SET SummaryEP = '9'"));
-    EXPECT_THROW(UpdateFolderSummary(QStringLiteral("Folder")), DbError);
+    EXPECT_THROW(recount(QStringLiteral("Folder")), DbError);
     holder.rollback();
     EXPECT_EQ(countsOf(a), (QStringList{"0", "0", "0", "0", "0"}));
 
     main.path.clear();
-    EXPECT_THROW(UpdateFolderSummary(QStringLiteral("Folder")), DbError) << "no database open";
+    EXPECT_THROW(recount(QStringLiteral("Folder")), DbError) << "no database open";
 }
 
 TEST(TraitAverage, MarksAboveZeroAverageWithTwoDecimals)

@@ -26,12 +26,7 @@ TEST(Paygrade, PaygradeOfTrimsAndDerivesTheCode)
         {QStringLiteral("   "), "  "}, {QString(), "  "}, {QVariant(), "  "},
     };
     for (const Case& c : cases) {
-        QVariant rate = c.rate;
-        EXPECT_EQ(PaygradeOf(rate), QString::fromLatin1(c.code)) << c.rate.toString().toStdString();
-        if (IsNullValue(c.rate))
-            EXPECT_TRUE(IsNullValue(rate));
-        else
-            EXPECT_EQ(rate.toString(), c.rate.toString().trimmed());
+        EXPECT_EQ(PaygradeOf(c.rate), QString::fromLatin1(c.code)) << c.rate.toString().toStdString();
     }
 }
 
@@ -61,30 +56,19 @@ TEST(Paygrade, ReportKindAndOfficerTests)
     EXPECT_FALSE(IsOfficerGrade(QVariant()));
 }
 
-TEST(Paygrade, WhichCallsChangeTheirArgument)
+TEST(Paygrade, TheRateIsReadTrimmedAndLeftAsTyped)
 {
-    QString rate = QStringLiteral(" yn1 ");
+    const QString rate = QStringLiteral(" yn1 ");
     EXPECT_FALSE(IsFitRepPaygrade(rate));
+    EXPECT_TRUE(IsEnlisted(rate));
+    EXPECT_TRUE(IsEvalPaygrade(rate));
     EXPECT_EQ(rate, QStringLiteral(" yn1 "));
 
-    EXPECT_TRUE(IsEnlisted(rate));
-    EXPECT_EQ(rate, QStringLiteral("yn1"));
-
-    rate = QStringLiteral(" yn1 ");
-    EXPECT_TRUE(IsEvalPaygrade(rate));
-    EXPECT_EQ(rate, QStringLiteral("YN1"));
-
-    QVariant blank = QStringLiteral("   ");
-    EXPECT_FALSE(IsOfficerGrade(blank));
-    EXPECT_EQ(blank.toString(), QStringLiteral("   "));
-
-    QVariant officer = QStringLiteral(" CDR ");
+    EXPECT_FALSE(IsOfficerGrade(QStringLiteral("   ")));
+    const QVariant officer = QStringLiteral(" CDR ");
     EXPECT_TRUE(IsOfficerGrade(officer));
-    EXPECT_EQ(officer.toString(), QStringLiteral("CDR"));
-
-    QString typed = QStringLiteral(" CDR ");
-    EXPECT_EQ(PaygradeOf(typed), QStringLiteral("O5"));
-    EXPECT_EQ(typed, QStringLiteral("CDR"));
+    EXPECT_EQ(PaygradeOf(officer), QStringLiteral("O5"));
+    EXPECT_EQ(officer.toString(), QStringLiteral(" CDR "));
 }
 
 TEST(Paygrade, BilletSubcategories)

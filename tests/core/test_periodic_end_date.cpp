@@ -1,6 +1,5 @@
 #include "core/PeriodicEndDate.h"
 
-#include "core/AppState.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -53,30 +52,29 @@ TEST(PeriodicEndDate, IsValidToDateAndItsMessage)
         {"XYZ", "99JUL15", kActive, false, ""},
     };
     for (const Case& c : cases) {
-        ToDateMessage = QStringLiteral("left from before");
-        QString rate = QString::fromLatin1(c.rate);
-        EXPECT_EQ(IsValidToDate(rate, QString::fromLatin1(c.date), c.status.active, c.status.inactive, c.status.tar),
-                  c.valid) << c.rate << " " << c.date;
-        EXPECT_EQ(ToDateMessage, QString::fromLatin1(c.message)) << c.rate << " " << c.date;
+        const ToDateCheck check = IsValidToDate(QString::fromLatin1(c.rate), QString::fromLatin1(c.date),
+                                                c.status.active, c.status.inactive, c.status.tar);
+        EXPECT_EQ(check.valid, c.valid) << c.rate << " " << c.date;
+        EXPECT_EQ(check.reason, QString::fromLatin1(c.message)) << c.rate << " " << c.date;
     }
 }
 
 TEST(PeriodicEndDate, MessageNamesTheRateAsTypedButTrimmed)
 {
-    QString rate = QStringLiteral("  LT ");
-    EXPECT_FALSE(IsValidToDate(rate, QStringLiteral("00JAN31"), false, false, true));
-    EXPECT_EQ(ToDateMessage, QStringLiteral("for Grade (LT), with Duty Status (TAR), valid ToDate is (OCT31)"));
-    EXPECT_EQ(rate, QStringLiteral("LT"));
+    const ToDateCheck officer = IsValidToDate(QStringLiteral("  LT "), QStringLiteral("00JAN31"), false, false, true);
+    EXPECT_FALSE(officer);
+    EXPECT_EQ(officer.reason, QStringLiteral("for Grade (LT), with Duty Status (TAR), valid ToDate is (OCT31)"));
 
-    QVariant enlisted = QStringLiteral(" ab2 ");
-    EXPECT_FALSE(IsValidToDate(enlisted, QStringLiteral("99apr15"), false, false, false));
-    EXPECT_EQ(ToDateMessage, QStringLiteral("for Rate (ab2), valid ToDate is (MAR15)"));
-    EXPECT_EQ(enlisted.toString(), QStringLiteral("ab2"));
+    const QVariant enlisted = QStringLiteral(" ab2 ");
+    const ToDateCheck rate = IsValidToDate(enlisted, QStringLiteral("99apr15"), false, false, false);
+    EXPECT_FALSE(rate);
+    EXPECT_EQ(rate.reason, QStringLiteral("for Rate (ab2), valid ToDate is (MAR15)"));
+    EXPECT_EQ(enlisted.toString(), QStringLiteral(" ab2 ")) << "the argument is not changed";
 
     // Lower-case grade words give no code, so no table and no reason.
-    QString lowerCase = QStringLiteral("lt");
-    EXPECT_FALSE(IsValidToDate(lowerCase, QStringLiteral("00JAN31"), true, false, false));
-    EXPECT_EQ(ToDateMessage, QString());
+    const ToDateCheck lowerCase = IsValidToDate(QStringLiteral("lt"), QStringLiteral("00JAN31"), true, false, false);
+    EXPECT_FALSE(lowerCase);
+    EXPECT_EQ(lowerCase.reason, QString());
 }
 
 TEST(PeriodicEndDate, ExpectedToDate)
@@ -102,12 +100,10 @@ TEST(PeriodicEndDate, ExpectedToDate)
         {"", QStringLiteral("99JUL15"), kActive, QString()},
     };
     for (const Case& c : cases) {
-        QString rate = QString::fromLatin1(c.rate);
-        EXPECT_EQ(ExpectedToDate(rate, c.date, c.status.active, c.status.inactive, c.status.tar), c.expected)
+        EXPECT_EQ(ExpectedToDate(QString::fromLatin1(c.rate), c.date, c.status.active, c.status.inactive, c.status.tar), c.expected)
             << c.rate << " " << c.date.toString().toStdString();
     }
 
-    QVariant rate = QStringLiteral(" LT ");
-    EXPECT_EQ(ExpectedToDate(rate, QStringLiteral("05JAN01"), true, false, false), QStringLiteral("05JAN31"));
-    EXPECT_EQ(rate.toString(), QStringLiteral("LT"));
+    EXPECT_EQ(ExpectedToDate(QStringLiteral(" LT "), QStringLiteral("05JAN01"), true, false, false),
+              QStringLiteral("05JAN31"));
 }

@@ -53,38 +53,32 @@ TEST(ReportDate, IsValidReportDate)
     }
 }
 
-TEST(ReportDate, IsValidReportDateSetsANullVariableToEmptyText)
+TEST(ReportDate, IsValidReportDateOfNullIsFalse)
 {
-    QVariant value;
+    const QVariant value;
     EXPECT_FALSE(IsValidReportDate(value));
-    EXPECT_FALSE(IsNullValue(value));
-    EXPECT_EQ(value.toString(), QString());
-
-    EXPECT_FALSE(IsValidReportDate(QVariant()));
+    EXPECT_TRUE(IsNullValue(value)) << "the argument is not changed";
     EXPECT_TRUE(IsValidReportDate(QStringLiteral("04feb29")));
 }
 
-TEST(ReportDate, DaysInMonthWidensTheYearForFebruary)
+TEST(ReportDate, DaysInMonthReadsTwoDigitYearsByTheCenturyRule)
 {
-    struct Case { int month; int year; int days; int yearAfter; };
+    struct Case { int month; int year; int days; };
     const Case cases[] = {
-        {2, 0, 29, 2000},
-        {2, 95, 28, 1995},
-        {2, 89, 28, 2089},
-        {2, 88, 29, 2088},
-        {13, 4, 29, 2004},
-        {0, 90, 28, 1990},
-        {7, 95, 31, 95},
-        {4, 3, 30, 3},
-        {2, 1900, 28, 1900},
-        {2, 2000, 29, 2000},
-        {2, 2100, 28, 2100},
+        {2, 0, 29},     // 2000
+        {2, 95, 28},    // 1995
+        {2, 89, 28},    // 2089
+        {2, 88, 29},    // 2088
+        {13, 4, 29},    // counted as February of 2004
+        {0, 90, 28},    // counted as February of 1990
+        {7, 95, 31},
+        {4, 3, 30},
+        {2, 1900, 28},
+        {2, 2000, 29},
+        {2, 2100, 28},
     };
-    for (const Case& c : cases) {
-        int year = c.year;
-        EXPECT_EQ(DaysInMonth(c.month, year), c.days) << c.month << "/" << c.year;
-        EXPECT_EQ(year, c.yearAfter) << c.month << "/" << c.year;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 
 TEST(ReportDate, ParseReportDate)

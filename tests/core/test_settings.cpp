@@ -1,3 +1,4 @@
+#include "core/IniNumber.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/SettingsStore.h"
@@ -160,6 +161,11 @@ TEST_F(SettingsTest, KtIniValuesMigrateOnceIntoNewKeys)
     WriteFile(iniPath(),
               "[KT_Main]\r\n"
               "ScreenX=300\r\n"
+              "ScreenY=12.6\r\n"
+              "ScreenW=&H10\r\n"
+              "ScreenH= &O17 \r\n"
+              "FolderHeight=1e3\r\n"
+              "YOffset=2.5\r\n"
               "DB=/srv/kestrane/old.mdb\r\n"
               "ViewButtons=0\r\n"
               "XOffset=abc\r\n"
@@ -175,6 +181,11 @@ TEST_F(SettingsTest, KtIniValuesMigrateOnceIntoNewKeys)
     struct Case { const char* window; const char* name; SettingValue expected; };
     const Case cases[] = {
         {"KT_Main", "ScreenX", Num(300)},
+        {"KT_Main", "ScreenY", Num(13)},
+        {"KT_Main", "ScreenW", Num(16)},
+        {"KT_Main", "ScreenH", Num(15)},
+        {"KT_Main", "FolderHeight", Num(1000)},
+        {"KT_Main", "YOffset", Num(2)},                             // halves to even
         {"KT_Main", "DB", Txt(QStringLiteral("/srv/kestrane/old.mdb"))},
         {"KT_Main", "RecentFile1", Txt(kt::DefaultDatabasePath())},  // not in the file
         {"KT_Main", "ViewButtons", Txt(QStringLiteral("0"))},
@@ -455,3 +466,19 @@ TEST(Settings, SettingTextAndNumber)
 }
 
 } // namespace
+
+TEST(IniNumber, NumbersConvertAsTheOldProgramConvertedThem)
+{
+    struct Case { const char* text; std::optional<qint32> expected; };
+    const Case cases[] = {
+        {"12.6", 13}, {"12.5", 12}, {"13.5", 14}, {"-2.5", -2}, {" 42 ", 42}, {"+7", 7}, {".5", 0},
+        {"1e3", 1000}, {"1.5E+2", 150}, {"2D1", 20}, {"&H10", 16}, {"&hff", 255}, {"&O17", 15},
+        {"&H80000005", static_cast<qint32>(0x80000005u)}, {"&HFFFFFFFF", -1},
+        {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"-2147483648", -2147483647 - 1},
+        {"&H100000000", std::nullopt}, {"&H", std::nullopt}, {"&O8", std::nullopt},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1e999", std::nullopt},
+        {"nan", std::nullopt}, {"inf", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kt::IniTextToLong(QString::fromLatin1(c.text)), c.expected) << c.text;
+}

@@ -109,13 +109,12 @@ TEST(TextHelpers, NumberHelpers)
     EXPECT_EQ(MinOf(-2, -7), -7);
 }
 
-TEST(TextHelpers, ReplaceCharChangesItsArgument)
+TEST(TextHelpers, ReplaceCharReturnsTheChangedText)
 {
-    QString text = QStringLiteral("AB\r\nCD\r\n");
-    ReplaceChar(text, QLatin1Char('\r'), QStringLiteral(" "));
-    const QString result = ReplaceChar(text, QLatin1Char('\n'), QStringLiteral(" "));
-    EXPECT_EQ(text, QStringLiteral("AB  CD  "));
-    EXPECT_EQ(result, text);
+    const QString text = QStringLiteral("AB\r\nCD\r\n");
+    const QString result = ReplaceChar(ReplaceChar(text, QLatin1Char('\r'), QStringLiteral(" ")), QLatin1Char('\n'),
+                                       QStringLiteral(" "));
+    EXPECT_EQ(result, QStringLiteral("AB  CD  "));
 
     const QString fixed = QStringLiteral("a-b-c");
     EXPECT_EQ(ReplaceChar(fixed, QLatin1Char('-'), QStringLiteral("")), QStringLiteral("abc"));
@@ -130,40 +129,23 @@ TEST(TextHelpers, IsDigitIsASubstringTest)
         EXPECT_EQ(IsDigit(QString::fromLatin1(c.ch)), c.digit) << c.ch;
 }
 
-TEST(TextHelpers, LastCharTrimsItsArgument)
+TEST(TextHelpers, LastCharOfTheTrimmedValue)
 {
-    QVariant value = QStringLiteral("  C:\\DATA\\  ");
-    EXPECT_EQ(LastChar(value), QStringLiteral("\\"));
-    EXPECT_EQ(value.toString(), QStringLiteral("C:\\DATA\\"));
-
-    QString text = QStringLiteral("   ");
-    EXPECT_EQ(LastChar(text), QString());
-    EXPECT_EQ(text, QString());
-
-    QVariant null;
-    EXPECT_EQ(LastChar(null), QString());
-    EXPECT_TRUE(IsNullValue(null));
+    EXPECT_EQ(LastChar(QStringLiteral("  C:\\DATA\\  ")), QStringLiteral("\\"));
+    EXPECT_EQ(LastChar(QStringLiteral("   ")), QString());
+    EXPECT_EQ(LastChar(QVariant()), QString());
 
     const QString fixed = QStringLiteral(" ab ");
     EXPECT_EQ(LastChar(fixed), QStringLiteral("b"));
     EXPECT_EQ(fixed, QStringLiteral(" ab "));
 }
 
-TEST(TextHelpers, CountOccurrencesConsumesItsArgument)
+TEST(TextHelpers, CountOccurrencesCountsOverlappingHits)
 {
-    QString text = QStringLiteral("aaa");
-    EXPECT_EQ(CountOccurrences(text, QStringLiteral("aa")), 2);
-    EXPECT_EQ(text, QStringLiteral("a"));
-
-    text = QStringLiteral("x*y*z");
-    EXPECT_EQ(CountOccurrences(text, QStringLiteral("*")), 2);
-    EXPECT_EQ(text, QStringLiteral("z"));
-
-    text = QStringLiteral("abc");
-    EXPECT_EQ(CountOccurrences(text, QStringLiteral("x")), 0);
-    EXPECT_EQ(text, QStringLiteral("abc"));
-    EXPECT_EQ(CountOccurrences(text, QString()), 0);
-    EXPECT_EQ(text, QStringLiteral("abc"));
+    EXPECT_EQ(CountOccurrences(QStringLiteral("aaa"), QStringLiteral("aa")), 2);
+    EXPECT_EQ(CountOccurrences(QStringLiteral("x*y*z"), QStringLiteral("*")), 2);
+    EXPECT_EQ(CountOccurrences(QStringLiteral("abc"), QStringLiteral("x")), 0);
+    EXPECT_EQ(CountOccurrences(QStringLiteral("abc"), QString()), 0);
 
     const QString fixed = QStringLiteral("abab");
     EXPECT_EQ(CountOccurrences(fixed, QStringLiteral("ab")), 2);
@@ -197,14 +179,8 @@ TEST(TextHelpers, CenterTextAlternatesSides)
         {QStringLiteral("AB"), 0, "AB"},
     };
     for (const Case& c : cases) {
-        QVariant value = c.value;
-        EXPECT_EQ(CenterText(value, c.width), QString::fromLatin1(c.expected)) << c.value.toString().toStdString();
-        EXPECT_EQ(value, QVariant(QString::fromLatin1(c.expected)));
+        EXPECT_EQ(CenterText(c.value, c.width), QString::fromLatin1(c.expected)) << c.value.toString().toStdString();
     }
-
-    QString text = QStringLiteral("AB");
-    CenterText(text, 4);
-    EXPECT_EQ(text, QStringLiteral(" AB "));
 }
 
 TEST(TextHelpers, CountDutiesLines)
@@ -232,7 +208,7 @@ TEST(TextHelpers, CountDutiesLines)
         EXPECT_EQ(CountDutiesLines(c.text), c.lines) << c.name;
 }
 
-TEST(TextHelpers, CountWrappedLinesEmptiesItsArgument)
+TEST(TextHelpers, CountWrappedLines)
 {
     struct Case { const char* name; QString text; int width; int lines; };
     const Case cases[] = {
@@ -250,13 +226,9 @@ TEST(TextHelpers, CountWrappedLinesEmptiesItsArgument)
         {"width below 1", QStringLiteral("abc"), 0, 3},
     };
     for (const Case& c : cases) {
-        QString text = c.text;
-        EXPECT_EQ(CountWrappedLines(text, c.width), c.lines) << c.name;
-        EXPECT_TRUE(text.isEmpty()) << c.name;
+        EXPECT_EQ(CountWrappedLines(c.text, c.width), c.lines) << c.name;
     }
-
-    QVariant null;
-    EXPECT_EQ(CountWrappedLines(null, 10), 0);
+    EXPECT_EQ(CountWrappedLines(QVariant(), 10), 0);
 
     const QString fixed = QStringLiteral("abcd efghi jk");
     EXPECT_EQ(CountWrappedLines(fixed, 10), 2);

@@ -9,7 +9,10 @@
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/WindowPosition.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QTest>
+#include <QTimer>
 #include <QLocale>
 #include <QTreeWidget>
 #include <QWidget>
@@ -149,7 +152,7 @@ TEST(DialogService, ScriptedAnswersAreTakenInTurnAndRecorded)
     Dialogs::setNextInputCancelled();
     EXPECT_EQ(Dialogs::message(QStringLiteral("Save report?"), YesNoCancel | Question), AnswerNo);
     EXPECT_EQ(Dialogs::message(QStringLiteral("Gone"), OKCancel | Critical, QStringLiteral("Kestrane Error")), AnswerOK)
-        << "a box nobody answered takes its first button";
+        << "a box nobody answered takes its default button";
     EXPECT_EQ(Dialogs::openFileName(nullptr, QStringLiteral("Open"), QString(), QStringLiteral("*.MDB")),
               QStringLiteral("/tmp/x.MDB"));
     EXPECT_EQ(Dialogs::saveFileName(nullptr, QStringLiteral("Save"), QString(), QString()), QString()) << "cancelled";
@@ -165,4 +168,25 @@ TEST(DialogService, ScriptedAnswersAreTakenInTurnAndRecorded)
     EXPECT_EQ(shown[1].style, OKCancel | Critical);
     Dialogs::reset();
     Dialogs::setScripted(false);
+}
+
+TEST(DialogService, EnterPressesTheDefaultButtonTheStyleNames)
+{
+    EXPECT_EQ(DefaultAnswer(OKCancel), AnswerOK);
+    EXPECT_EQ(DefaultAnswer(OKCancel | Question | DefaultButton2), AnswerCancel);
+    EXPECT_EQ(DefaultAnswer(YesNoCancel | DefaultButton3), AnswerCancel);
+    EXPECT_EQ(DefaultAnswer(OKOnly | DefaultButton2), AnswerOK) << "a button the box lacks names none";
+
+    // A real box: Enter answers with the default button.
+    Dialogs::setScripted(false);
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialogs::message(QStringLiteral("Delete Report(s)?"), OKCancel | Question | DefaultButton2), AnswerCancel);
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(Dialogs::message(QStringLiteral("Go on?"), OKCancel | Question), AnswerOK);
 }

@@ -32,6 +32,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <QTextBrowser>
 
 using namespace kt;
@@ -178,14 +180,14 @@ TEST_F(DialogsTest, FindReportByNameAcrossFoldersThenNotFoundThenAgain)
 
     const auto selectedId = [&] {
         const auto rows = w.Reports()->selectedItems();
-        return rows.size() == 1 ? rows.first()->text(ui::RecordIdColumn) : QString();
+        return rows.size() == 1 ? rows.first()->text(RecordIdColumn) : QString();
     };
     findButton->click();
     EXPECT_EQ(ui::NodeKey(w.Folders()->currentItem()), FolderKey(chiefs));
     EXPECT_TRUE(ui::IsNodeVisible(w.Folders()->currentItem())) << "the folder's parents are expanded";
     EXPECT_EQ(w.Reports()->topLevelItemCount(), 2) << "the found folder's reports are listed";
     EXPECT_EQ(selectedId(), QStringLiteral("2"));
-    EXPECT_EQ(w.Reports()->currentItem()->text(ui::RecordIdColumn), QStringLiteral("2"));
+    EXPECT_EQ(w.Reports()->currentItem()->text(RecordIdColumn), QStringLiteral("2"));
     EXPECT_EQ(findButton->text(), QStringLiteral("Find Next"));
 
     findButton->click();
@@ -429,4 +431,51 @@ TEST_F(HelpTest, MissingHelpFolderOrPageIsReported)
     QFile::remove(JoinPath(HelpFolder(), QStringLiteral("orvmsgs.html")));
     EXPECT_FALSE(ui::HelpWindow::ShowHelp(HelpContextCommand, 53));
     EXPECT_TRUE(messages().last().startsWith(QStringLiteral("The help topic cannot be found:")));
+}
+
+TEST_F(HelpTest, HelpOpensBesideItsOpenerAndClosesWithEscOrClose)
+{
+    installHelp();
+    QWidget opener;
+    opener.setGeometry(0, 30, 140, 100);
+    opener.show();
+    ASSERT_TRUE(ui::HelpWindow::ShowHelp(HelpContentsCommand, 0, &opener));
+    QPointer<ui::HelpWindow> help = ui::HelpWindow::Current();
+    EXPECT_FALSE(help->frameGeometry().intersects(opener.frameGeometry())) << "beside, not over its opener";
+    QTest::keyClick(help, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
+
+    ASSERT_TRUE(ui::HelpWindow::ShowHelp(HelpContentsCommand, 0, &opener));
+    help = ui::HelpWindow::Current();
+    auto* close = help->findChild<QPushButton*>(QStringLiteral("Close"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), QStringLiteral("Close"));
+    close->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(help.isNull() || !help->isVisible());
+}
+
+TEST_F(DialogsTest, FindReportMovesClearOfTheRowItFound)
+{
+    const int a = addFolder(2, QStringLiteral("A"), 1);
+    for (int i = 1; i <= 12; ++i)
+        addReport(i, a, QStringLiteral("SMITH %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("12345678%1").arg(i % 10));
+    KT_Main w;
+    w.Load();
+    w.show();
+    QCoreApplication::processEvents();
+    KT_FindReport* find = KT_FindReport::Open(&w);
+    QCoreApplication::processEvents();
+    for (const char* name : {"SMITH 01", "SMITH 06", "SMITH 12"}) {
+        Child<QLineEdit>(find, "Criteria")->setText(QLatin1String(name));
+        Child<QPushButton>(find, "Find")->click();
+        QCoreApplication::processEvents();
+        QTreeWidget* list = w.Reports();
+        ASSERT_EQ(list->selectedItems().size(), 1) << name;
+        const QRect row = list->visualItemRect(list->selectedItems().first());
+        const QRect rowOnScreen(list->viewport()->mapToGlobal(row.topLeft()), row.size());
+        EXPECT_FALSE(find->frameGeometry().intersects(rowOnScreen)) << name;
+    }
+    find->close();
 }

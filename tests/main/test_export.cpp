@@ -230,14 +230,19 @@ TEST_F(ExportTreeTest, WritesTheFolderAndItsSubtreeInTreeOrderWithTheirReports)
 
 TEST_F(ExportTreeTest, ValuesTheNewFileRefusesAreSkippedAndTheRestIsStored)
 {
-    // Values that only a foreign writer could have stored: longer than their fields.
+    // Values that only a file made before it checked sizes on every write can hold:
+    // longer than their fields.
     const int report = addReport(FolderKey(4), QStringLiteral("Long summary"));
+    for (const char* trigger : {"kt_size_update_Reports", "kt_size_update_Folders"})
+        open().execute(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(trigger)));
     open().execute(QStringLiteral("UPDATE Reports SET SummarySP = '12345' WHERE ReportID = ?"), {report});
     open().execute(QStringLiteral("UPDATE Folders SET UIC = 'TOO LONG' WHERE FolderID = 4"));
 
     const ExportSummary summary = ExportFolder(source, 4, target);
     EXPECT_EQ(summary.skippedFields, 2);
     EXPECT_EQ(summary.reports, 3);
+    EXPECT_EQ(summary.incompleteReports, QStringList{QStringLiteral("Long summary")}) << "told by name";
+    EXPECT_TRUE(IncompleteExportMessage(summary).endsWith(QStringLiteral("\r\nLong summary")));
     Recordset copied = Read(target, QStringLiteral("SELECT * FROM Reports WHERE Name = 'Long summary'"));
     ASSERT_FALSE(copied.isEOF());
     EXPECT_EQ(copied.value(QStringLiteral("SummarySP")).toString(), QStringLiteral("0")) << "a new row's value";

@@ -4,9 +4,11 @@
 #include "MainWindowFixture.h"
 
 #include "core/FolderKey.h"
+#include "core/ReportDate.h"
 #include "core/Schema.h"
 #include "core/Settings.h"
 #include "core/db/Database.h"
+#include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/TreeHelpers.h"
 #include "main/FolderTemplateBlocks.h"
@@ -133,6 +135,11 @@ protected:
     }
     static QLineEdit* line(KT_FolderTemplate* w, const QString& name) { return control<QLineEdit>(w, name); }
     static QCheckBox* box(KT_FolderTemplate* w, const QString& name) { return control<QCheckBox>(w, name); }
+    static QString mark(KT_FolderTemplate* w, const QString& markRow)
+    {
+        const auto* row = control<ui::MarkRow>(w, markRow);
+        return row ? row->mark() : QString();
+    }
     static QCheckBox* markBox(KT_FolderTemplate* w, const QString& row, int i)
     {
         return box(w, QStringLiteral("%1(%2)").arg(row).arg(i));
@@ -376,7 +383,7 @@ TEST_F(FolderTemplateTest, MarkRowsFollowClicksAndKeys)
             for (const Step& s : c.steps)
                 s.key ? keyBox(w, markBox(w, row, s.box)) : clickBox(w, markBox(w, row, s.box));
             EXPECT_EQ(tickedBox(w, row), c.ticked);
-            EXPECT_EQ(line(w, def->markBox)->text(), QString::fromLatin1(c.mark));
+            EXPECT_EQ(mark(w, def->markBox), QString::fromLatin1(c.mark));
             w->SaveButtonClick();
             EXPECT_EQ(stored(f, def->field), QVariant(QString::fromLatin1(c.mark).toInt()));
         }
@@ -456,15 +463,15 @@ TEST_F(FolderTemplateTest, Block16AsksAndOnOkPutsEveryTraitAndThePromotionOnNob)
         if (answer == ui::AnswerOK) {
             for (int r = 0; r < TraitRowCount; ++r) {
                 EXPECT_EQ(tickedBox(w, TemplateMarkRows()[r].row), -1) << TemplateMarkRows()[r].row.toStdString();
-                EXPECT_EQ(line(w, TemplateMarkRows()[r].markBox)->text(), QStringLiteral("-1"));
+                EXPECT_EQ(mark(w, TemplateMarkRows()[r].markBox), QStringLiteral("-1"));
             }
             EXPECT_EQ(tickedBox(w, "Block_45"), 0);
-            EXPECT_EQ(line(w, "PromRecom")->text(), QStringLiteral("0"));
+            EXPECT_EQ(mark(w, QStringLiteral("PromRecom")), QStringLiteral("0"));
         } else {
             EXPECT_EQ(tickedBox(w, "TEAM_Trait"), 3);
-            EXPECT_EQ(line(w, "TEAM")->text(), QStringLiteral("3"));
+            EXPECT_EQ(mark(w, QStringLiteral("TEAM")), QStringLiteral("3"));
             EXPECT_EQ(tickedBox(w, "Block_45"), 4);
-            EXPECT_EQ(line(w, "PromRecom")->text(), QStringLiteral("4"));
+            EXPECT_EQ(mark(w, QStringLiteral("PromRecom")), QStringLiteral("4"));
         }
         clickBox(w, box(w, "Block_16"));
         EXPECT_EQ(ui::Dialogs::shown().size(), 1) << "unticking asks nothing";

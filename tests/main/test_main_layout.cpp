@@ -88,3 +88,26 @@ TEST(CommandStates, FollowTheSelection)
     EXPECT_FALSE(CommandStates(false, false, false, false).value(QStringLiteral("FindReport")));
     EXPECT_TRUE(CommandStates(false, false, false, true).value(QStringLiteral("FindReport")));
 }
+
+TEST(MainLayout, AtTheMinimumSizeTheAutomaticTreeNeedsNoClamp)
+{
+    const TwipSize shown = MinimumInnerSize(1000, true);
+    EXPECT_EQ(shown, (TwipSize{3 * 1240 + 930, 4655}));
+    EXPECT_EQ(MinimumInnerSize(1000, false).height, 3590);
+    MainLayout l;
+    l.innerWidth = shown.width;
+    l.innerHeight = shown.height;
+    l.windowHeight = shown.height + 700;
+    AdjustFormLayout(l);   // as the last resize left it
+    InitFormLayout(l);
+    EXPECT_EQ(l.folderHeight, 0) << "the splitter stays automatic";
+    EXPECT_GE(l.buttonFrame.top - l.reportPanel.top, 900);
+    EXPECT_GE(l.buttons[0].width, 1240);
+    // One twip lower and the clamp would fix the splitter.
+    MainLayout lower = l;
+    lower.innerHeight = shown.height - 20;
+    lower.folderHeight = 0;
+    AdjustFormLayout(lower);
+    InitFormLayout(lower);
+    EXPECT_NE(lower.folderHeight, 0);
+}

@@ -8,18 +8,26 @@
 #include "core/db/Database.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/TreeHelpers.h"
+#include "core/ui/Twips.h"
+#include "core/ui/WindowPosition.h"
+#include "main/CommandStates.h"
 #include "main/FolderTree.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Main.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 using namespace kt;
 using namespace kt::db;
@@ -131,6 +139,11 @@ TEST_F(MainWindowTest, TreeLoadingPlacesLateChildrenSortsAndKeepsOrphans)
         << "orphans and cycles are shown under the root; a row with no parent is not";
     EXPECT_EQ(childTexts(w, FolderKey(late)), QStringList{"Late Child"});
     EXPECT_TRUE(ui::NodeExists(w.Folders(), FolderKey(child)));
+    // Every folder built on load is expanded, the subfolders' too.
+    for (QTreeWidgetItemIterator it(w.Folders()); *it; ++it)
+        EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+    EXPECT_TRUE(w.Folders()->visualItemRect(ui::FindNode(w.Folders(), FolderKey(child))).isValid())
+        << "a grandchild is visible without a click";
 }
 
 TEST_F(MainWindowTest, ListShowsTheFolderAndCountsKinds)
@@ -363,7 +376,9 @@ TEST_F(MainWindowTest, StartUpThatCannotCreateTheDefaultDatabaseSaysSo)
     w.Load();
     EXPECT_EQ(w.DBPath(), QString());
     ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
-    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Could not open: ") + DefaultDatabasePath());
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Could not open: ") + DefaultDatabasePath()
+                                                     + QStringLiteral("\r\n") + QDir::toNativeSeparators(data)
+                                                     + QStringLiteral(" is a file, not a folder."));
 }
 
 TEST_F(MainWindowTest, ExportCommandsWriteANewDatabaseTheUserCanOpen)
@@ -451,4 +466,223 @@ TEST_F(MainWindowTest, CreateFolderCommandMakesAFolderUnderTheSelectedOne)
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(childTexts(w, FolderKey(parent)), QStringList{"Deck Division"});
+}
+
+TEST_F(MainWindowTest, DeleteQuestionsHaveCancelAsTheirDefault)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    // Nobody answers: the box takes its default button, as Enter would.
+    w.SelectFolder(FolderKey(a));
+    selectRows(w, {0});
+    w.DeleteReportsCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Delete Report(s)?"));
+    EXPECT_EQ(ui::DefaultAnswer(ui::Dialogs::shown().last().style), ui::AnswerCancel);
+    EXPECT_EQ(reportCount(a), 1);
+    w.DeleteFolderCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("Delete this folder and all of its contents?"));
+    EXPECT_EQ(ui::DefaultAnswer(ui::Dialogs::shown().last().style), ui::AnswerCancel);
+    EXPECT_TRUE(ui::NodeExists(w.Folders(), FolderKey(a)));
+}
+
+TEST_F(MainWindowTest, WithNoDatabaseOpenEveryCommandOfTheTableIsOff)
+{
+    const auto allOff = [](KT_Main& w) {
+        for (const QString& name : SelectionCommands()) {
+            if (QPushButton* b = w.Button(name))
+                EXPECT_FALSE(b->isEnabled()) << name.toStdString();
+            if (QAction* a = w.MenuAction(name))
+                EXPECT_FALSE(a->isEnabled()) << name.toStdString();
+        }
+    };
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    {
+        KT_Main w;
+        w.Load();
+        w.SelectFolder(FolderKey(a));
+        selectRows(w, {0});
+        ASSERT_TRUE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
+        w.CloseDatabaseCommand();
+        allOff(w);
+    }
+    // A start that opens no database.
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), QString());
+    KT_Main w;
+    w.Load();
+    allOff(w);
+}
+
+TEST_F(MainWindowTest, ClosingAWindowThatDisabledTheMainWindowRestoresEachCommandsState)
+{
+    KT_Main w;
+    w.Load();
+    w.show();
+    QMenu* alternate = w.findChild<QMenu*>(QStringLiteral("Print_Alternate_Method_Menu"));
+    ASSERT_NE(alternate, nullptr);
+    ASSERT_TRUE(alternate->menuAction()->isEnabled());
+    ASSERT_FALSE(w.MenuAction(QStringLiteral("PrintSetup"))->isEnabled());
+    w.MenuAction(QStringLiteral("AboutOstrel"))->trigger();
+    ASSERT_FALSE(w.isEnabled());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("KT_About"))
+            top->close();
+    ASSERT_TRUE(w.isEnabled());
+    EXPECT_TRUE(alternate->menuAction()->isEnabled());
+    EXPECT_FALSE(w.MenuAction(QStringLiteral("PrintSetup"))->isEnabled()) << "not available yet";
+    EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled()) << "no report selected";
+    EXPECT_TRUE(w.Button(QStringLiteral("DeleteFolder"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, MouseOnTheTreeAndTheListKeepsWhatTheCommandsActOn)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+    addReport(a, QStringLiteral("Y"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.resize(600, 500);
+    w.show();
+    QCoreApplication::processEvents();
+    w.SelectFolder(FolderKey(a));
+    QTreeWidgetItem* node = ui::FindNode(w.Folders(), FolderKey(a));
+
+    // A click on the tree's empty area leaves the folder selected and highlighted.
+    QWidget* treeArea = w.Folders()->viewport();
+    QTest::mouseClick(treeArea, Qt::LeftButton, {}, QPoint(5, treeArea->height() - 3));
+    EXPECT_EQ(w.Folders()->currentItem(), node);
+    EXPECT_TRUE(node->isSelected());
+
+    // Ctrl on a selected row keeps the selection that a drag would take...
+    selectRows(w, {0, 1});
+    QWidget* listArea = w.Reports()->viewport();
+    const QPoint first = w.Reports()->visualItemRect(w.Reports()->topLevelItem(0)).center();
+    QTest::mousePress(listArea, Qt::LeftButton, Qt::ControlModifier, first);
+    EXPECT_EQ(w.SelectedReportIds().size(), 2);
+    // ...and a Ctrl-click that ends without a drag un-selects the row as usual.
+    QTest::mouseRelease(listArea, Qt::LeftButton, Qt::ControlModifier, first);
+    EXPECT_EQ(w.SelectedReportIds().size(), 1);
+    EXPECT_TRUE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
+
+    // Refilling the list (a resize) drops the selection, and the report commands follow.
+    w.resize(620, 520);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.SelectedReportIds().isEmpty());
+    EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled());
+    EXPECT_FALSE(w.MenuAction(QStringLiteral("ExportReportMenu"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, ExportFolderWritesTheTreeAsShownAndTheDialogKeepsItsLastName)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int b = addFolder(QStringLiteral("B"), a);
+    kt::test::AddRow(path, QStringLiteral("Folders"), {{"FolderName", QVariant()}, {"Parent", a}});
+    addReport(b, QStringLiteral("Kept"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.SelectFolder(FolderKey(a));
+    // Another user deletes B's row (its report stays) and adds a folder the tree does not show.
+    {
+        Database db = Database::open(path);
+        db.execute(QStringLiteral("DELETE FROM Folders WHERE FolderID = ?"), {b});
+    }
+    addFolder(QStringLiteral("Late"), a);
+
+    const QString out = env.path(QStringLiteral("shown.MDB"));
+    ui::Dialogs::setNextFileName(out);
+    w.ExportFolderCommand();
+    EXPECT_EQ(ui::Dialogs::shown().last().start, QFileInfo(path).absolutePath())
+        << "the first dialog starts in the open database's folder";
+    {
+        Database db = Database::open(out);
+        Recordset folders = db.openRecordset(QStringLiteral("SELECT FolderID, FolderName, Parent FROM Folders ORDER BY FolderID"));
+        QStringList names;
+        int newB = 0;
+        for (; !folders.isEOF(); folders.moveNext()) {
+            names << folders.value(1).toString();
+            if (folders.value(1).toString() == QLatin1String("B"))
+                newB = folders.value(0).toInt();
+        }
+        EXPECT_EQ(names, (QStringList{"A", "???", "B"})) << "node texts, in the tree's order, nothing added";
+        Recordset reports = db.openRecordset(QStringLiteral("SELECT Name, Parent FROM Reports"));
+        ASSERT_FALSE(reports.isEOF());
+        EXPECT_EQ(reports.value(0).toString(), QStringLiteral("Kept"));
+        EXPECT_EQ(reports.value(1).toString(), FolderKey(newB));
+    }
+
+    // Every file dialog of the window starts with the name the last one held.
+    w.MenuAction(QStringLiteral("ExportDataMenu"))->trigger();
+    EXPECT_EQ(ui::Dialogs::shown().last().start, out);
+    w.MenuAction(QStringLiteral("OpenDB"))->trigger();
+    EXPECT_EQ(ui::Dialogs::shown().last().start, out);
+}
+
+TEST_F(MainWindowTest, WindowsKeepTheirSizeAndPlaceOnTheScreen)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    addReport(a, QStringLiteral("GOLDENBERG-MACALLISTER, JON"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.show();
+    QCoreApplication::processEvents();
+
+    // At the first start the list's columns show their cells.
+    w.SelectFolder(FolderKey(a));
+    QTreeWidgetItem* row = w.Reports()->topLevelItem(0);
+    ASSERT_NE(row, nullptr);
+    const QFontMetrics fm(w.Reports()->font());
+    for (int n = 0; n < 6; ++n)
+        EXPECT_GE(w.Reports()->columnWidth(n), fm.horizontalAdvance(row->text(n))) << n;
+    // The database path stands after the "Folders" heading.
+    auto* heading = w.findChild<QLabel*>(QStringLiteral("FolderLabel"));
+    auto* dbPath = w.findChild<QLabel*>(QStringLiteral("DBPath"));
+    EXPECT_GT(dbPath->x(), heading->geometry().right());
+
+    // Made as small as it goes: the buttons stay clear of the list and of each other.
+    w.resize(200, 150);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.width(), 200);
+    auto* label = w.findChild<QLabel*>(QStringLiteral("ReportsLabel"));
+    auto* buttons = w.findChild<QFrame*>(QStringLiteral("ButtonFrame"));
+    EXPECT_GT(buttons->y(), label->geometry().bottom());
+    for (const QString& name : {QStringLiteral("ValidateFolder"), QStringLiteral("ExportReport")}) {
+        QPushButton* b = w.Button(name);
+        EXPECT_GE(b->width(), QFontMetrics(b->font()).horizontalAdvance(b->text())) << name.toStdString();
+    }
+    // The tree keeps room for a few folders, also after the window grows again.
+    EXPECT_GE(w.Folders()->height(), ui::TwipsToPixelsY(790));
+    w.resize(700, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GE(w.Folders()->height(), ui::TwipsToPixelsY(790));
+
+    // The folder template over a small window at the screen's corner opens on the screen.
+    w.move(0, 0);
+    QCoreApplication::processEvents();
+    w.SelectFolder(FolderKey(a));
+    w.CreateFolderCommand();
+    KT_FolderTemplate* t = KT_FolderTemplate::Current();
+    ASSERT_NE(t, nullptr);
+    const QRect screen = ui::AvailableScreenArea(t);
+    EXPECT_GE(t->frameGeometry().left(), screen.left());
+    EXPECT_GE(t->frameGeometry().top(), screen.top());
+    t->close();
+    QCoreApplication::processEvents();
+}
+
+TEST(WindowPlacement, OnTheScreenBesideTheOpenerClearOfARow)
+{
+    const QRect screen(0, 0, 800, 600);
+    EXPECT_EQ(ui::KeepOnScreen(QRect(-50, -20, 300, 200), screen), QRect(0, 0, 300, 200));
+    EXPECT_EQ(ui::KeepOnScreen(QRect(700, 500, 300, 200), screen), QRect(500, 400, 300, 200));
+    EXPECT_EQ(ui::KeepOnScreen(QRect(10, 10, 900, 200), screen).topLeft(), QPoint(0, 10)) << "too wide: left edge shows";
+    EXPECT_EQ(ui::BesideOpener(QRect(0, 0, 300, 200), QSize(200, 100), screen), QPoint(308, 0));
+    EXPECT_EQ(ui::BesideOpener(QRect(500, 50, 300, 200), QSize(200, 100), screen), QPoint(292, 50));
+    EXPECT_EQ(ui::BesideOpener(QRect(0, 0, 700, 200), QSize(300, 300), screen), QPoint(0, 208)) << "below";
+    EXPECT_EQ(ui::BesideOpener(QRect(0, 0, 419, 394), QSize(640, 520), screen), QPoint(160, 0))
+        << "no room anywhere: as far right as the screen allows";
+    EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 150, 800, 20), screen), QPoint(100, 178));
+    EXPECT_EQ(ui::ClearOf(QRect(100, 500, 200, 100), QRect(0, 550, 800, 20), screen), QPoint(100, 442));
+    EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 400, 800, 20), screen), QPoint(100, 100));
 }

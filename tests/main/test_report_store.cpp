@@ -56,7 +56,7 @@ TEST_F(ReportStoreTest, ListsAFoldersReportsByNameWithTheListCells)
     EXPECT_EQ(rows[2].cells.size(), 6);
     EXPECT_EQ(rows[2].cells[0], QStringLiteral("LTJG"));
     EXPECT_EQ(rows[2].cells[2], QStringLiteral("123-45-6789"));
-    EXPECT_EQ(rows[2].cells[ui::RecordIdColumn], QString::number(carr));
+    EXPECT_EQ(rows[2].cells[RecordIdColumn], QString::number(carr));
     EXPECT_EQ(rows[1].cells[3], QStringLiteral("???"));
     EXPECT_EQ(rows[1].kind, QString());
     EXPECT_EQ(ReportsLabelText(CountReportKinds(rows)), QStringLiteral("Reports ( 1 Evals / 1 Fit Reps)"));

@@ -4,11 +4,16 @@
 #include "core/ProgramFolder.h"
 #include "core/Schema.h"
 #include "core/Settings.h"
+#include "core/Upgrade.h"
 #include "core/db/Database.h"
 #include "core/ui/Dialogs.h"
 #include "main/KT_Main.h"
+#include "main/FileDialogStart.h"
 #include "main/RecentFiles.h"
+#include "main/StartupDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace kt;
@@ -114,4 +119,65 @@ TEST_F(StartupTest, OpeningAMissingFileSaysSoAndChangesNothing)
     ASSERT_EQ(ui::Dialogs::shown().size(), 1);
     EXPECT_EQ(ui::Dialogs::shown()[0].text, QStringLiteral("File does not exist."));
     EXPECT_EQ(ui::Dialogs::shown()[0].title, QStringLiteral("Kestrane Error"));
+}
+
+TEST_F(StartupTest, AFileThatCannotBeOpenedOrMadeSaysWhy)
+{
+    const QString folder = env.path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString inLocked = QDir(folder).filePath(QStringLiteral("DATA/KTDB.MDB"));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(CouldNotOpenReason(inLocked),
+              QStringLiteral("The folder %1 is read-only.").arg(QDir::toNativeSeparators(folder)));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QString file = env.path(QStringLiteral("ro.MDB"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    EXPECT_EQ(CouldNotOpenReason(file), QStringLiteral("The file is read-only."));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(CouldNotOpenReason(file), QString());
+
+    const QString blocker = env.path(QStringLiteral("DATA"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(CouldNotOpenReason(env.path(QStringLiteral("DATA/KTDB.MDB"))),
+              QStringLiteral("%1 is a file, not a folder.").arg(QDir::toNativeSeparators(blocker)));
+}
+
+TEST(FileDialogStart, LastNameElseTheDatabasesFolderElseData)
+{
+    EXPECT_EQ(FileDialogStart(QString(), QStringLiteral("/srv/kt/KTDB.MDB")), QStringLiteral("/srv/kt"));
+    EXPECT_EQ(FileDialogStart(QStringLiteral("/home/u/out.MDB"), QStringLiteral("/srv/kt/KTDB.MDB")),
+              QStringLiteral("/home/u/out.MDB"));
+    EXPECT_EQ(FileDialogStart(QStringLiteral("out.MDB"), QStringLiteral("/srv/kt/KTDB.MDB")),
+              QStringLiteral("/srv/kt/out.MDB"));
+    EXPECT_EQ(FileDialogStart(QString(), QString()), QFileInfo(DefaultDatabasePath()).absolutePath());
+}
+
+TEST_F(StartupTest, OpeningBehindAnotherWriterSaysTheFileIsBusyAndNothingWasConverted)
+{
+    const QString path = env.path(QStringLiteral("busy.MDB"));
+    CreateDatabase(path);
+    db::Database::open(path).execute(QStringLiteral("UPDATE Folders SET CommentsPitch = '12 PITCH'"));
+    InitSettings();
+    KT_Main main;
+    db::Database writer = db::Database::open(path);
+    writer.beginTrans();   // another user's long write
+    main.SetDBPath(path);
+    writer.rollback();
+
+    EXPECT_EQ(main.DBPath(), path) << "the database is open all the same";
+    ASSERT_EQ(ui::Dialogs::shown().size(), 1);
+    EXPECT_EQ(ui::Dialogs::shown()[0].text, BusyUpgradeMessage());
+    EXPECT_EQ(db::Database::open(path, db::OpenMode::ReadOnly)
+                  .openRecordset(QStringLiteral("Folders"))
+                  .value(QStringLiteral("CommentsPitch"))
+                  .toString(),
+              QStringLiteral("12 PITCH"));
 }

@@ -1,8 +1,8 @@
+#include <QProcess>
 #include "TestEnv.h"
 
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
-#include "core/AppState.h"
 #include "core/db/Database.h"
 
 #include <QDir>
@@ -19,8 +19,6 @@ TempEnv::TempEnv()
     QDir(dir_.path()).mkpath(QStringLiteral("machine"));
     SetProgramFolder(path(QStringLiteral("prog")));
     SetSettingsStoreFolders(path(QStringLiteral("user")), path(QStringLiteral("machine")));
-    ClearingBoxes = 0;
-    ToDateMessage.clear();
 }
 
 TempEnv::~TempEnv()
@@ -69,6 +67,15 @@ QString FixturePath(const QString& relative)
     if (!QFileInfo::exists(path))
         throw std::runtime_error("missing test data file: " + path.toStdString());
     return path;
+}
+
+int RunDbPeer(const QStringList& args)
+{
+    QProcess peer;
+    peer.start(QStringLiteral(KT_DB_PEER), args);
+    if (!peer.waitForFinished(30000) || peer.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return peer.exitCode();
 }
 
 } // namespace kt::test

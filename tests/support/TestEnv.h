@@ -46,4 +46,9 @@ int AddRow(const QString& dbPath, const QString& table, const FieldValues& value
 // throws when the file is missing.
 QString FixturePath(const QString& relative);
 
+// Runs the test helper kt_db_peer, another program on a database file, and returns its
+// exit code: "trywrite <file>" (0 when it got the write lock at once, 3 when busy),
+// "crash <file>" (stops mid-write, leaving its journal), "exec <file> <sql>".
+int RunDbPeer(const QStringList& args);
+
 } // namespace kt::test

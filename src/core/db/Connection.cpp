@@ -27,6 +27,14 @@ void ThrowSqlite(sqlite3* db, int rc, const QString& context)
     case SQLITE_NOTADB:
         throw DbError(err::NotADatabase, QStringLiteral("The database file is damaged or is not a database (%1).").arg(msg));
     case SQLITE_CONSTRAINT:
+        if (msg.startsWith(QLatin1String(kSizeErrorMark))) {
+            const QString rest = msg.mid(int(qstrlen(kSizeErrorMark)));
+            const int colon = rest.indexOf(QLatin1Char(':'));
+            throw DbError(err::FieldTooSmall,
+                          QStringLiteral("The field '%1' is too small to accept the amount of data you attempted "
+                                         "to add (at most %2 characters).")
+                              .arg(rest.mid(colon + 1), rest.left(colon)));
+        }
         throw DbError(err::DuplicateKey,
                       QStringLiteral("The changes you requested were not successful because they would create "
                                      "duplicate values in the index or primary key."));

@@ -78,6 +78,9 @@ private:
     QList<TableDef> tables_;
 };
 
+// The start of the message of the file's size checks: "kt-size:<size>:<field>".
+inline const char* const kSizeErrorMark = "kt-size:";
+
 // A new catalog generation mark, different from current.
 int NewCatalogGeneration(int current);
 

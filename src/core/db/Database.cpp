@@ -10,6 +10,14 @@
 
 namespace kt::db {
 
+QString NeedsRecoveryMessage(const QString& path)
+{
+    return QStringLiteral("'%1' was left in the middle of a write (a program stopped while writing it). "
+                          "It needs recovery: a user who can write the file and its folder must open it "
+                          "once to undo the unfinished write.")
+        .arg(path);
+}
+
 namespace {
 
 // Marks our files, so a SQLite file of another program is not taken for a database of ours.
@@ -46,13 +54,77 @@ QString columnDecl(const FieldDef& f, bool primaryKey)
     return decl;
 }
 
-void checkHeader(const QString& path)
+QString textLiteral(const QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString s = text;
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+// The triggers that hold every write to the sizes of a table's text fields, whatever
+// statement writes it: (name, SQL) pairs, none for a table without sized text fields.
+// SQLite's length() counts characters, as the layer's own check does.
+QList<QPair<QString, QString>> sizeTriggers(const TableDef& t)
+{
+    QStringList checks;
+    QStringList columns;
+    for (const FieldDef& f : t.fields) {
+        if (f.type != FieldType::Text || f.size <= 0)
+            continue;
+        checks << QStringLiteral("SELECT RAISE(ABORT, %1) WHERE length(NEW.%2) > %3;")
+                      .arg(textLiteral(QStringLiteral("%1%2:%3").arg(QLatin1String(kSizeErrorMark)).arg(f.size).arg(f.name)),
+                           quoted(f.name))
+                      .arg(f.size);
+        columns << quoted(f.name);
+    }
+    if (checks.isEmpty())
+        return {};
+    const QString body = QStringLiteral(" BEGIN ") + checks.join(QLatin1Char(' ')) + QStringLiteral(" END");
+    const QString insertName = QStringLiteral("kt_size_insert_") + t.name;
+    const QString updateName = QStringLiteral("kt_size_update_") + t.name;
+    return {{insertName, QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2").arg(quoted(insertName), quoted(t.name)) + body},
+            {updateName, QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3")
+                                 .arg(quoted(updateName), columns.join(QStringLiteral(", ")), quoted(t.name))
+                             + body}};
+}
+
+// Brings a table's size triggers in line with its definition; true when it wrote.
+bool refreshSizeTriggers(Connection& c, const TableDef& t)
+{
+    bool wrote = false;
+    for (const QString& prefix : {QStringLiteral("kt_size_insert_"), QStringLiteral("kt_size_update_")}) {
+        const QString name = prefix + t.name;
+        QString wanted;
+        for (const auto& trigger : sizeTriggers(t))
+            if (trigger.first == name)
+                wanted = trigger.second;
+        QString stored;
+        {
+            Statement st(c.handle(), QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"), {name});
+            if (st.step())
+                stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 0)));
+        }
+        if (stored == wanted)
+            continue;
+        if (!stored.isEmpty())
+            c.execute(QStringLiteral("DROP TRIGGER %1").arg(quoted(name)));
+        if (!wanted.isEmpty())
+            c.execute(wanted);
+        wrote = true;
+    }
+    return wrote;
+}
+
+// Reads the header through the file's shared use-mark descriptor: opening and closing
+// another descriptor would drop the locks of every connection of ours on the file.
+void checkHeader(const QString& path, const FileUseMark& mark)
+{
+    char buffer[100] = {};
+    const int read = mark.held() ? mark.readHead(buffer, sizeof buffer) : -1;
+    if (read < 0)
         throw DbError(err::CannotOpen,
                       QStringLiteral("Cannot open '%1'. You may not have permission to read it.").arg(path));
-    const QByteArray head = file.read(100);
+    const QByteArray head(buffer, read);
     if (head.startsWith(QByteArrayLiteral("SQLite format 3\0")) && head.size() == 100)
         return;
     if (head.size() >= 19 && (head.mid(4, 15) == "Standard Jet DB" || head.mid(4, 15) == "Standard ACE DB"))
@@ -62,6 +134,16 @@ void checkHeader(const QString& path)
                           .arg(path));
     throw DbError(err::NotADatabase,
                   QStringLiteral("'%1' is not a Kestrane database (unrecognized database format).").arg(path));
+}
+
+DbError needsRecoveryError(const QString& path)
+{
+    return DbError(err::CannotOpen, NeedsRecoveryMessage(path));
+}
+
+bool writable(const QFileInfo& info)
+{
+    return info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
 }
 
 sqlite3* openHandle(const QString& path, int flags)
@@ -79,6 +161,16 @@ sqlite3* openHandle(const QString& path, int flags)
     return h;
 }
 
+void RollBackHotJournal(const QString& path)
+{
+    // Any read through a connection that may write rolls a hot journal back; a journal of
+    // another program's running write is left alone (its lock tells SQLite it is live).
+    // A failure here is left to the open that follows, which reports it.
+    sqlite3* h = openHandle(path, SQLITE_OPEN_READWRITE);
+    sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(h);
+}
+
 } // namespace
 
 Database Database::open(const QString& path, OpenMode mode)
@@ -90,18 +182,29 @@ Database Database::open(const QString& path, OpenMode mode)
         throw DbError(err::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     if (info.isDir())
         throw DbError(err::NotADatabase, QStringLiteral("'%1' is a folder, not a database file.").arg(path));
-    checkHeader(path);
+    const FileUseMark probe(path);
+    checkHeader(path, probe);
     const bool readOnly = mode == OpenMode::ReadOnly;
-    if (!readOnly && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable()))
+    if (!readOnly && !writable(info))
         throw DbError(err::ReadOnly,
                       QStringLiteral("'%1' is read-only (the file or its folder cannot be written).").arg(path));
+    // A journal left by a program that stopped in the middle of a write can only be rolled
+    // back by a connection that may write; a read-only one would fail on it every time.
+    if (readOnly && QFileInfo::exists(path + QStringLiteral("-journal")) && writable(info))
+        RollBackHotJournal(path);
 
     sqlite3* h = openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     auto conn = std::make_shared<Connection>(h, info.absoluteFilePath(), readOnly);
+    conn->mark.acquire(conn->path());
     try {
         try {
+            // Reads the schema even when the catalog is known from another connection,
+            // so a damaged file is told at once.
+            conn->execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
             conn->tables();
         } catch (const DbError& e) {
+            if (readOnly && (sqlite3_extended_errcode(h) & 0xFFFF) == SQLITE_READONLY_ROLLBACK)
+                throw needsRecoveryError(path);
             // Tell a SQLite file of another program (no catalog) from other failures.
             if (e.number() == err::NotADatabase)
                 throw;
@@ -119,8 +222,23 @@ Database Database::open(const QString& path, OpenMode mode)
                           QStringLiteral("'%1' is damaged or is not a Kestrane database.").arg(path));
         throw;
     }
-    conn->mark.acquire(conn->path());
     return Database(conn);
+}
+
+bool NeedsRecovery(const QString& path)
+{
+    if (!QFileInfo::exists(path + QStringLiteral("-journal")))
+        return false;
+    const FileUseMark mark(path);   // keeps the descriptors of our other connections' file open
+    sqlite3* h = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(h);
+        return false;
+    }
+    sqlite3_extended_result_codes(h, 1);
+    const int rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(h);
+    return rc == SQLITE_READONLY_ROLLBACK;
 }
 
 Database Database::create(const QString& path)
@@ -254,6 +372,7 @@ void Database::createTable(const TableDef& def)
                                      "VALUES (?, ?, ?, ?, ?)"),
                       {def.name, ix.name, ix.field, int(ix.primary), int(ix.required)});
         c.catalogChanged();
+        refreshSizeTriggers(c, *c.table(def.name));
         c.commit();
     } catch (...) {
         c.rollback();
@@ -283,6 +402,7 @@ void Database::appendField(const QString& table, const FieldDef& field)
                    field.attributes, int(field.allowZeroLength), int(field.required),
                    field.defaultValue.isEmpty() ? QVariant() : QVariant(field.defaultValue)});
         c.catalogChanged();
+        refreshSizeTriggers(c, *c.table(tableName));
         c.commit();
     } catch (...) {
         c.rollback();
@@ -307,6 +427,33 @@ void Database::setDefaultValue(const QString& table, const QString& field, const
         c.execute(QStringLiteral("UPDATE SysFieldDefs SET DefaultValue = ? WHERE TableName = ? AND Name = ?"),
                   {value.isEmpty() ? QVariant() : QVariant(value), tableName, fieldName});
         c.catalogChanged();
+        c.commit();
+    } catch (...) {
+        c.rollback();
+        throw;
+    }
+}
+
+void Database::enforceFieldSizes()
+{
+    Connection& c = conn();
+    const QList<TableDef> tables = c.tables();
+    bool needed = false;
+    for (const TableDef& t : tables) {
+        for (const auto& trigger : sizeTriggers(t)) {
+            Statement st(c.handle(), QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?"),
+                         {trigger.first});
+            if (!st.step() || QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 0))) != trigger.second)
+                needed = true;
+        }
+    }
+    if (!needed)
+        return;   // written only when a check is missing
+    c.requireWritable();
+    c.begin();
+    try {
+        for (const TableDef& t : tables)
+            refreshSizeTriggers(c, t);
         c.commit();
     } catch (...) {
         c.rollback();

@@ -44,6 +44,9 @@ public:
     void createTable(const TableDef& def);
     void appendField(const QString& table, const FieldDef& field);   // at the end, also when rows exist
     void setDefaultValue(const QString& table, const QString& field, const QString& value);
+    // Makes the file refuse, on every write, a text longer than its field (files made
+    // before the file held that check get it here); writes only when a check is missing.
+    void enforceFieldSizes();
 
     // source: a table name, or a single-table "SELECT ... FROM table [WHERE ...] [ORDER BY ...]"
     // with '?' placeholders bound to params. Updatable when the type and options allow it
@@ -52,7 +55,8 @@ public:
                             RecordsetType type = RecordsetType::Dynaset, int options = 0) const;
 
     // Runs one statement with bound parameters; returns the number of rows changed.
-    // Values are not checked against the field definitions: for the program's own writes.
+    // Values are not converted to the field types, but a text longer than its field is
+    // refused (FieldTooSmall) here as on every other write: the file holds the check.
     int execute(const QString& sql, const QVariantList& params = {}) const;
 
     // Transactions nest; the outermost one takes the write lock at once.
@@ -68,6 +72,13 @@ private:
     Connection& conn() const;
     std::shared_ptr<Connection> c_;
 };
+
+// True when the file keeps the journal of a write that a program left unfinished (it
+// stopped or crashed mid-write), which only a connection that may write can roll back.
+// Opening the file read-write, or read-only when the file and its folder are writable,
+// rolls it back; a read-only open otherwise fails with a description saying so.
+bool NeedsRecovery(const QString& path);
+QString NeedsRecoveryMessage(const QString& path);   // what a failed read-only open says then
 
 // Rolls back unless committed: work on several rows that must succeed or fail together.
 class Transaction {

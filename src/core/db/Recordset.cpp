@@ -519,7 +519,10 @@ void Recordset::update()
         if (!d->fetch(key, stored))
             throw DbError(err::RecordDeleted, QStringLiteral("That record has been deleted by another user."));
         if ((d->options & SeeChanges) && !d->sameAsStored(row.values, stored)) {
-            row.values = stored;   // the row now shows what the other user stored
+            // The row now shows what the other user stored and the edit ends: the
+            // caller's values are written only after a fresh edit of those.
+            row.values = stored;
+            d->leaveEdit();
             throw DbError(err::WriteConflict,
                           QStringLiteral("The record was changed by another user since you began editing it; "
                                          "your changes were not saved."));

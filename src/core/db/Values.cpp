@@ -13,6 +13,25 @@ namespace kt::db {
 namespace {
 
 const QDate kOleEpoch(1899, 12, 30);
+constexpr double kFirstSerialDate = -657434;   // 1 January 100
+constexpr double kLastSerialDate = 2958465;    // 31 December 9999
+
+// The dates a field holds and stores as text: years 100 to 9999.
+bool storableDate(const QDate& d)
+{
+    return d.year() >= 100 && d.year() <= 9999;
+}
+
+// The length of a text as a user counts it: in characters, a pair of UTF-16 surrogates
+// being one.
+int characterCount(const QString& s)
+{
+    int n = 0;
+    for (const QChar c : s)
+        if (!c.isLowSurrogate())
+            ++n;
+    return n;
+}
 
 DbError conversionError(const FieldDef& f)
 {
@@ -32,27 +51,38 @@ bool isNumber(const QVariant& v)
     }
 }
 
-// A whole number from a value, rounding halves to even as the engine does; false when
-// the value has no numeric meaning.
-bool toWhole(const QVariant& v, double& out)
+// The number a value stands for: a yes/no value is -1 or 0. False when the value has no
+// numeric meaning; NaN and infinity have none.
+bool toNumber(const QVariant& v, double& out)
 {
     if (v.typeId() == QMetaType::Bool) {
         out = v.toBool() ? -1 : 0;
         return true;
     }
+    double d = 0;
     if (isNumber(v)) {
-        out = std::nearbyint(v.toDouble());
-        return true;
-    }
-    if (v.typeId() == QMetaType::QString) {
+        d = v.toDouble();
+    } else if (v.typeId() == QMetaType::QString) {
         bool ok = false;
-        const double d = v.toString().trimmed().toDouble(&ok);
+        d = v.toString().trimmed().toDouble(&ok);
         if (!ok)
             return false;
-        out = std::nearbyint(d);
-        return true;
+    } else {
+        return false;
     }
-    return false;
+    if (!std::isfinite(d))
+        return false;
+    out = d;
+    return true;
+}
+
+// A whole number from a value, rounding halves to even as the engine does.
+bool toWhole(const QVariant& v, double& out)
+{
+    if (!toNumber(v, out))
+        return false;
+    out = std::nearbyint(out);
+    return true;
 }
 
 QVariant toWholeField(const FieldDef& f, const QVariant& v, double lo, double hi)
@@ -72,11 +102,15 @@ QVariant toDateField(const FieldDef& f, const QVariant& v)
     case QMetaType::QDate:
         if (!v.toDate().isValid())
             return QVariant();
+        if (!storableDate(v.toDate()))
+            throw conversionError(f);
         return v;
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         if (!dt.isValid())
             return QVariant();
+        if (!storableDate(dt.date()))
+            throw conversionError(f);
         if (dt.time() == QTime(0, 0))
             return QVariant(dt.date());
         return QVariant(QDateTime(dt.date(), dt.time()));
@@ -85,7 +119,7 @@ QVariant toDateField(const FieldDef& f, const QVariant& v)
         const QString s = v.toString().trimmed();
         QDate d = QDate::fromString(s, Qt::ISODate);
         if (d.isValid())
-            return QVariant(d);
+            return toDateField(f, QVariant(d));
         const QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
         if (dt.isValid())
             return toDateField(f, QVariant(dt));
@@ -93,8 +127,11 @@ QVariant toDateField(const FieldDef& f, const QVariant& v)
     }
     default:
         if (isNumber(v)) {
-            // A serial date: whole days since 30 December 1899, the fraction the time.
+            // A serial date: whole days since 30 December 1899, the fraction the time,
+            // from 1 January 100 to 31 December 9999 as the engine's dates go.
             const double serial = v.toDouble();
+            if (!std::isfinite(serial) || serial < kFirstSerialDate || serial >= kLastSerialDate + 1)
+                throw conversionError(f);
             const double days = std::floor(serial);
             const QDate d = kOleEpoch.addDays(qint64(days));
             const int secs = int(std::lround((serial - days) * 86400.0));
@@ -153,9 +190,9 @@ QVariant CoerceToField(const FieldDef& f, const QVariant& v)
                 return QVariant(false);
         }
         double d = 0;
-        if (!toWhole(v, d) && !(isNumber(v)))
+        if (!toNumber(v, d))
             throw conversionError(f);
-        return QVariant(v.toDouble() != 0.0);
+        return QVariant(d != 0.0);
     }
     case FieldType::Integer:
         return toWholeField(f, v, -32768, 32767);
@@ -165,11 +202,12 @@ QVariant CoerceToField(const FieldDef& f, const QVariant& v)
         return toDateField(f, v);
     case FieldType::Text: {
         const QString s = toText(f, v);
-        if (f.size > 0 && s.size() > f.size)
+        const int length = characterCount(s);
+        if (f.size > 0 && length > f.size)
             throw DbError(err::FieldTooSmall,
                           QStringLiteral("The field '%1' is too small to accept the amount of data you attempted "
                                          "to add (%2 characters; at most %3).")
-                              .arg(f.name).arg(s.size()).arg(f.size));
+                              .arg(f.name).arg(length).arg(f.size));
         if (s.isEmpty() && !f.allowZeroLength)
             throw DbError(err::ZeroLengthNotAllowed,
                           QStringLiteral("Field '%1' cannot be a zero-length string.").arg(f.name));

@@ -28,24 +28,33 @@ Script& script()
     return s;
 }
 
-void record(const QString& kind, const QString& title, const QString& text, int style = 0)
+void record(const QString& kind, const QString& title, const QString& text, int style = 0,
+            const QString& start = QString())
 {
-    script().shown.append(ShownDialog{kind, title, text, style});
+    script().shown.append(ShownDialog{kind, title, text, style, start});
 }
 
-// The first button of each button set answers a box that nobody answered.
-int firstButton(int buttons)
+// The answers of a button set, in the order the buttons stand.
+QList<int> answersOf(int buttons)
 {
     switch (buttons) {
-    case AbortRetryIgnore: return AnswerAbort;
-    case YesNoCancel:
-    case YesNo: return AnswerYes;
-    case RetryCancel: return AnswerRetry;
-    default: return AnswerOK;
+    case OKCancel: return {AnswerOK, AnswerCancel};
+    case AbortRetryIgnore: return {AnswerAbort, AnswerRetry, AnswerIgnore};
+    case YesNoCancel: return {AnswerYes, AnswerNo, AnswerCancel};
+    case YesNo: return {AnswerYes, AnswerNo};
+    case RetryCancel: return {AnswerRetry, AnswerCancel};
+    default: return {AnswerOK};
     }
 }
 
 } // namespace
+
+int DefaultAnswer(int style)
+{
+    const QList<int> answers = answersOf(style & 0x0F);
+    const int index = (style & DefaultButton3) ? 2 : (style & DefaultButton2) ? 1 : 0;
+    return answers.value(index, answers.first());
+}
 
 int Dialogs::message(const QString& text, int style, const QString& title, QWidget* parent)
 {
@@ -53,7 +62,7 @@ int Dialogs::message(const QString& text, int style, const QString& title, QWidg
     const int icon = style & 0x70;
     if (script().on) {
         record(QStringLiteral("message"), title, text, style);
-        return script().answers.isEmpty() ? firstButton(buttons) : script().answers.dequeue();
+        return script().answers.isEmpty() ? DefaultAnswer(style) : script().answers.dequeue();
     }
     QMessageBox box(parent);
     box.setWindowTitle(title);
@@ -79,7 +88,10 @@ int Dialogs::message(const QString& text, int style, const QString& title, QWidg
     for (const B& b : set)
         all |= b.button;
     box.setStandardButtons(all);
-    box.setDefaultButton(set.first().button);
+    const int defaultAnswer = DefaultAnswer(style);
+    for (const B& b : set)
+        if (b.answer == defaultAnswer)
+            box.setDefaultButton(b.button);
     const int clicked = box.exec();
     for (const B& b : set)
         if (clicked == b.button)
@@ -111,7 +123,7 @@ bool Dialogs::input(const QString& prompt, const QString& title, QString& value,
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     if (script().on) {
-        record(QStringLiteral("open"), caption, filter);
+        record(QStringLiteral("open"), caption, filter, 0, folder);
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
     }
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
@@ -120,7 +132,7 @@ QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QSt
 QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     if (script().on) {
-        record(QStringLiteral("save"), caption, filter);
+        record(QStringLiteral("save"), caption, filter, 0, folder);
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
     }
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);

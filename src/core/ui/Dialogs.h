@@ -13,6 +13,7 @@ namespace kt::ui {
 enum MsgStyle {
     OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
     Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+    DefaultButton2 = 256, DefaultButton3 = 512,   // the default button, when not the first
 };
 enum MsgAnswer { AnswerOK = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 4, AnswerIgnore = 5,
                  AnswerYes = 6, AnswerNo = 7 };
@@ -21,16 +22,20 @@ enum MsgAnswer { AnswerOK = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 
 inline const char* const ErrorTitle = "Kestrane Error";
 inline const char* const ProgramTitle = "Kestrane";
 
+// The answer of the button that Enter presses in a box of this style.
+int DefaultAnswer(int style);
+
 struct ShownDialog {
     QString kind;      // "message", "input", "open", "save", "color", "printer"
     QString title;
     QString text;      // a message's text, an input box's prompt, a file dialog's filter
     int style = 0;
+    QString start;     // where a file dialog starts: a folder, or a file's path
 };
 
 // Every message, input, file, colour and printer dialog of the program goes through here.
 // In scripted mode (tests) nothing is shown: each dialog takes the next queued answer
-// (a box with no queued answer takes its first button, a file dialog is cancelled) and
+// (a box with no queued answer takes its default button, a file dialog is cancelled) and
 // is recorded, so a test can click through a whole story and check what was asked.
 class Dialogs {
 public:

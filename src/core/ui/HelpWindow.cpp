@@ -2,9 +2,11 @@
 
 #include "core/HelpTopics.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/WindowPosition.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -43,10 +45,14 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
     browser_->setObjectName(QStringLiteral("HelpPage"));
     browser_->setOpenLinks(true);
 
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("Close"));
+
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {contents, index, back, forward})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
@@ -58,12 +64,22 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(contents, &QPushButton::clicked, this, [this] { ShowRequest(HelpContentsCommand); });
     connect(index, &QPushButton::clicked, this, [this] { ShowRequest(HelpIndexCommand); });
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString page = browser_->documentTitle();
         setWindowTitle(page.isEmpty() ? kTitle : kTitle + QStringLiteral(" - ") + page);
     });
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 HelpWindow* HelpWindow::Current()
@@ -78,8 +94,12 @@ bool HelpWindow::ShowHelp(int command, qint32 context, QWidget* parent)
         Dialogs::message(page.problem, Exclamation, kTitle, parent);
         return false;
     }
-    if (!current())
+    if (!current()) {
         current() = new HelpWindow;
+        // A new help window stands beside the window that asked, not over it.
+        if (QWidget* opener = parent ? parent->window() : nullptr)
+            current()->move(BesideOpener(opener->frameGeometry(), current()->size(), AvailableScreenArea(opener)));
+    }
     current()->ShowPage(page.path);
     current()->show();
     current()->raise();

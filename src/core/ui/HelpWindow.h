@@ -21,6 +21,9 @@ public:
 
     QTextBrowser* Browser() const { return browser_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;   // Esc closes the window
+
 private:
     HelpWindow();
     void ShowPage(const QString& path);

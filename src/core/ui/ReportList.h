@@ -1,7 +1,7 @@
 #pragma once
+#include "core/ReportListCells.h"
+
 #include <QIcon>
-#include <QLocale>
-#include <QStringList>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -9,28 +9,6 @@ class QTreeWidgetItem;
 namespace kt::db { class Recordset; }
 
 namespace kt::ui {
-
-// The columns of every report list (the main window's, Open Report's, the import window's).
-QStringList ReportListCaptions();   // "Rank/Rate", "Name", "SSN", "Report", "ToDate", "Record ID"
-constexpr int RecordIdColumn = 5;
-
-// The six cells of a report row, from a recordset on a Reports row (Rate, Name, SSN,
-// ReportType, ToDate, ReportID); "???" where a value is missing.
-QStringList ReportListCells(const db::Recordset& rs);
-
-// The same for many rows of one recordset: the locale's date format and the fields'
-// places are looked up once.
-class ReportListFormatter {
-public:
-    ReportListFormatter();
-    QStringList cells(const db::Recordset& rs);
-
-private:
-    QLocale locale_;
-    QString dateFormat_;
-    const db::Recordset* columnsOf_ = nullptr;
-    int columns_[6] = {-1, -1, -1, -1, -1, -1};
-};
 
 // Appends one row for the recordset's current row to the end of the list.
 QTreeWidgetItem* AddReportListItem(QTreeWidget* list, const db::Recordset& rs, const QIcon& icon = QIcon());

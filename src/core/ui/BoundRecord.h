@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -28,20 +29,22 @@ namespace ui { class BoundControl; }
 // row's, into every bound control (UpdateControls), then raises Reposition. Nothing
 // else changes the controls.
 //
+// While it shows a row it raises RowShowing first and RowShown last, and IsShowingRow
+// is true in between, so that a window's change and click rules can tell the binder's
+// changes from the user's.
+//
 // When it writes: only in UpdateRecord, which the caller calls. Leaving a row (Refresh,
-// AddNew, FindFirst, MoveLast, Close, once rows are open) first raises
-// Validate(action, save) so the
-// window can save or cancel: save says whether a bound control has DataChanged set;
-// setting action to ActionCancel stops the operation. Whatever save holds afterwards,
-// the binder writes nothing: a row that is still pending (an edit or a new row not
-// stored) is dropped and the operation goes on.
+// AddNew, findFirst, moveLast, close, once rows are open) first calls the window's
+// Validate handler with a ValidateRequest, so the window can save or cancel: save says
+// whether a bound control has DataChanged set; cancel() stops the operation. Whatever
+// the handler did, the binder writes nothing: a row that is still pending (an edit or a
+// new row not stored) is dropped and the operation goes on.
 //
 // Errors of the database layer are thrown as db::DbError and reported by the window.
-// Connect to Validate directly (its arguments are references the handler changes).
 class BoundRecord : public QObject {
     Q_OBJECT
 public:
-    // The operation a Validate reports; a handler sets ActionCancel to stop it.
+    // The operation a Validate reports (ActionCancel, 0, is what a cancelled one becomes).
     enum Action {
         ActionCancel = 0,
         ActionMoveLast = 4,
@@ -50,6 +53,16 @@ public:
         ActionUnload = 11,    // Close: the window is being unloaded
         ActionRefresh = 16,   // Refresh: the row source is run again (often a new one)
     };
+
+    // What leaving a row asks the window: the operation, whether a bound control holds
+    // unsaved changes, and the window's answer.
+    struct ValidateRequest {
+        Action action;
+        bool save = false;
+        bool cancelled = false;
+        void cancel() { cancelled = true; }
+    };
+    using ValidateHandler = std::function<void(ValidateRequest&)>;
 
     explicit BoundRecord(QObject* parent = nullptr);
     ~BoundRecord() override;   // closes without Validate, dropping a pending row
@@ -61,6 +74,9 @@ public:
     void SetRecordSource(const QString& query, const QVariantList& params = {});
     int Options() const { return options_; }
     void SetOptions(int options) { options_ = options; }   // takes effect at the next Refresh
+
+    // The window's Validate handler; none lets every operation go on.
+    void SetValidate(ValidateHandler handler) { validate_ = std::move(handler); }
 
     // Validate (ActionRefresh) when rows are open; then opens the database if needed,
     // runs the row source and shows its first row (all controls empty when it yields
@@ -75,17 +91,20 @@ public:
 
     // Validate (ActionFind), then makes the first row whose field equals value current
     // and shows it. False when Validate cancelled or no row matched (Recordset().noMatch()).
-    bool FindFirst(const QString& field, const QVariant& value);
+    bool findFirst(const QString& field, const QVariant& value);
 
     // Validate (ActionMoveLast), then shows the last row (after an append-only new row was
     // stored, that row).
-    bool MoveLast();
+    bool moveLast();
 
     // Validate (ActionUnload), then drops a pending row and closes the rows and the
     // connection. False, with everything left open, when Validate cancelled.
-    bool Close();
+    bool close();
 
-    bool IsOpen() const { return rows_ != nullptr; }
+    bool isOpen() const { return rows_ != nullptr; }
+
+    // True while a row is being shown in the controls (between RowShowing and RowShown).
+    bool IsShowingRow() const { return showing_ > 0; }
 
     // The rows, for field values and definitions (by name or position), edit, update,
     // cancelUpdate, editMode and noMatch. Adding a row and moving go through the
@@ -100,11 +119,14 @@ public:
     void UpdateControls();
 
     // Writes every bound control whose DataChanged is set into the row and stores it
-    // (an existing row not yet in edit is put into edit first). All values are converted
+    // (an existing row not yet in edit is put into edit first); a control that keeps its
+    // field's value (a date box naming no date) writes nothing. All values are converted
     // and checked before anything is written: a DbError (a text longer than its field,
-    // a number or date that does not convert, a row changed by another user under
-    // SeeChanges) leaves nothing stored, the row pending and the flags set. On success
-    // every DataChanged is cleared.
+    // a number or date that does not convert) leaves nothing stored, the row pending and
+    // the flags set. A row changed by another user under SeeChanges (WriteConflict) is
+    // shown again as stored, its edit ended and every DataChanged cleared, so that a
+    // second UpdateRecord stores nothing until the user edits again. On success every
+    // DataChanged is cleared.
     void UpdateRecord();
 
     // True while a bound control with a non-blank DataField has DataChanged set.
@@ -113,14 +135,15 @@ public:
     // Binds a widget to a field (rebinding it when it is bound already) and returns its
     // control, owned by the binder; the widget shows the field at the next showing of a
     // row. Throws std::invalid_argument for a widget of a kind that cannot be bound.
-    ui::BoundControl* Bind(QWidget* widget, const QString& dataField);
-    void Unbind(QWidget* widget);
-    ui::BoundControl* Control(const QWidget* widget) const;   // null when not bound
-    QList<ui::BoundControl*> Controls() const;
+    ui::BoundControl* bind(QWidget* widget, const QString& dataField);
+    void unbind(QWidget* widget);
+    ui::BoundControl* control(const QWidget* widget) const;   // null when not bound
+    QList<ui::BoundControl*> controls() const;
 
 signals:
     void Reposition();
-    void Validate(int& action, bool& save);
+    void RowShowing();
+    void RowShown();
 
 private:
     bool leaveRow(int action);
@@ -136,6 +159,8 @@ private:
     QString openName_;   // the database name db_ was opened with
     std::unique_ptr<db::Recordset> rows_;
     QList<ui::BoundControl*> controls_;
+    ValidateHandler validate_;
+    int showing_ = 0;
 };
 
 } // namespace kt

@@ -1,4 +1,4 @@
-#include "core/BoundRecord.h"
+#include "core/ui/BoundRecord.h"
 
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
@@ -37,11 +37,12 @@ bool BoundRecord::leaveRow(int action)
 {
     if (!rows_)
         return true;
-    int act = action;
-    bool save = DataChanged();
-    emit Validate(act, save);
-    if (act == ActionCancel)
-        return false;
+    if (validate_) {
+        ValidateRequest request{static_cast<Action>(action), DataChanged()};
+        validate_(request);
+        if (request.cancelled)
+            return false;
+    }
     dropPendingRow();
     return true;
 }
@@ -86,7 +87,7 @@ bool BoundRecord::AddNew()
     return true;
 }
 
-bool BoundRecord::FindFirst(const QString& field, const QVariant& value)
+bool BoundRecord::findFirst(const QString& field, const QVariant& value)
 {
     db::Recordset& rs = Recordset();
     if (!leaveRow(ActionFind))
@@ -97,7 +98,7 @@ bool BoundRecord::FindFirst(const QString& field, const QVariant& value)
     return true;
 }
 
-bool BoundRecord::MoveLast()
+bool BoundRecord::moveLast()
 {
     db::Recordset& rs = Recordset();
     if (!leaveRow(ActionMoveLast))
@@ -107,7 +108,7 @@ bool BoundRecord::MoveLast()
     return true;
 }
 
-bool BoundRecord::Close()
+bool BoundRecord::close()
 {
     if (!leaveRow(ActionUnload))
         return false;
@@ -120,7 +121,7 @@ QList<BoundControl*> BoundRecord::liveControls() const
 {
     QList<BoundControl*> live;
     for (BoundControl* c : controls_)
-        if (c->Widget() && !IsBlank(c->DataField()))
+        if (c->widget() && !IsBlank(c->DataField()))
             live.append(c);
     return live;
 }
@@ -134,11 +135,21 @@ void BoundRecord::UpdateControls()
             throw db::DbError(db::err::ItemNotFound,
                               QStringLiteral("Item not found in this collection (field '%1').").arg(c->DataField()));
     const bool hasRow = rs.editMode() != db::EditMode::None || !(rs.isEOF() || rs.isBOF());
-    for (BoundControl* c : controls) {
-        const int column = rs.fieldIndex(c->DataField());
-        c->Show(rs.fieldDef(column), hasRow ? rs.value(column) : QVariant());
-        c->SetDataChanged(false);
+    ++showing_;
+    emit RowShowing();
+    try {
+        for (BoundControl* c : controls) {
+            const int column = rs.fieldIndex(c->DataField());
+            c->show(rs.fieldDef(column), hasRow ? rs.value(column) : QVariant());
+            c->setDataChanged(false);
+        }
+    } catch (...) {
+        --showing_;
+        emit RowShown();
+        throw;
     }
+    --showing_;
+    emit RowShown();
 }
 
 void BoundRecord::UpdateRecord()
@@ -156,15 +167,24 @@ void BoundRecord::UpdateRecord()
         if (column < 0)
             throw db::DbError(db::err::ItemNotFound,
                               QStringLiteral("Item not found in this collection (field '%1').").arg(c->DataField()));
-        writes.append({column, c->Value(rs.fieldDef(column))});
+        if (const std::optional<QVariant> value = c->value(rs.fieldDef(column)))
+            writes.append({column, *value});
     }
-    if (rs.editMode() == db::EditMode::None)
-        rs.edit();
-    for (const Write& w : writes)
-        rs.setValue(w.column, w.value);
-    rs.update();
+    try {
+        if (rs.editMode() == db::EditMode::None)
+            rs.edit();
+        for (const Write& w : writes)
+            rs.setValue(w.column, w.value);
+        rs.update();
+    } catch (const db::DbError& e) {
+        // Another user changed the row: show what is stored now, so the user's values
+        // are stored only after a fresh edit, never over the other's by a second try.
+        if (e.number() == db::err::WriteConflict)
+            UpdateControls();
+        throw;
+    }
     for (BoundControl* c : controls_)
-        c->SetDataChanged(false);
+        c->setDataChanged(false);
 }
 
 bool BoundRecord::DataChanged() const
@@ -175,10 +195,10 @@ bool BoundRecord::DataChanged() const
     return false;
 }
 
-BoundControl* BoundRecord::Bind(QWidget* widget, const QString& dataField)
+BoundControl* BoundRecord::bind(QWidget* widget, const QString& dataField)
 {
-    if (BoundControl* c = Control(widget)) {
-        c->SetDataField(dataField);
+    if (BoundControl* c = control(widget)) {
+        c->setDataField(dataField);
         return c;
     }
     auto* c = new BoundControl(widget, dataField, this);
@@ -186,25 +206,25 @@ BoundControl* BoundRecord::Bind(QWidget* widget, const QString& dataField)
     return c;
 }
 
-void BoundRecord::Unbind(QWidget* widget)
+void BoundRecord::unbind(QWidget* widget)
 {
-    if (BoundControl* c = Control(widget)) {
+    if (BoundControl* c = control(widget)) {
         controls_.removeOne(c);
         delete c;
     }
 }
 
-BoundControl* BoundRecord::Control(const QWidget* widget) const
+BoundControl* BoundRecord::control(const QWidget* widget) const
 {
     if (!widget)
         return nullptr;
     for (BoundControl* c : controls_)
-        if (c->Widget() == widget)
+        if (c->widget() == widget)
             return c;
     return nullptr;
 }
 
-QList<BoundControl*> BoundRecord::Controls() const
+QList<BoundControl*> BoundRecord::controls() const
 {
     return controls_;
 }

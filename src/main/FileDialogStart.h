@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace kt {
+
+// Where the main window's file dialogs (create, open, export) start. They share one
+// dialog, which keeps the name it last held: that name starts the next dialog. A name
+// without a folder, and a dialog with no name yet, start in the open database's folder,
+// or in the program's DATA folder when no database is open.
+QString FileDialogStart(const QString& lastName, const QString& dbPath);
+
+} // namespace kt
