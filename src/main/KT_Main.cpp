@@ -17,6 +17,7 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
 #include "main/Export.h"
 #include "main/FileDialogStart.h"
@@ -67,7 +68,6 @@ constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" whil
 const QSet<QString> kNotYetAvailable{
     "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
     "EditReport", "EditReportMenu", "PUEditReport",
-    "Print_Alternate_Method_Menu",
     "Import", "ImportDataMenu", "PUImportFolder",
 };
 
@@ -295,9 +295,6 @@ void KT_Main::BuildMenus()
     });
     QMenu* alternate = print->addMenu(QStringLiteral("Print Alternate Method"));
     alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
-    // The submenu itself is switched off, so that enabling the main window again (after a
-    // window that disabled it closes) does not switch it back on.
-    alternate->setEnabled(false);
     AddActions(alternate, {
         {"Print_Alternate_Method_PR_Menu", "Print Report"},
         {"Print_Alternate_Method_PRFP_Menu", "Print Report Front Page"},
@@ -399,6 +396,7 @@ void KT_Main::BuildPopUps()
     });
     Command(QStringLiteral("PUDeleteReport"), &KT_Main::DeleteReportsCommand);
     Command(QStringLiteral("PUExportReport"), &KT_Main::ExportReportsCommand);
+    WireAltPrintMenu(this, actions_, [this] { return DBPath(); }, [this] { return SelectedReportIds(); });
 }
 
 QAction* KT_Main::MenuAction(const QString& name) const { return actions_.value(name); }

@@ -522,14 +522,16 @@ TEST_F(MainWindowTest, ClosingAWindowThatDisabledTheMainWindowRestoresEachComman
     w.show();
     QMenu* alternate = w.findChild<QMenu*>(QStringLiteral("Print_Alternate_Method_Menu"));
     ASSERT_NE(alternate, nullptr);
-    ASSERT_FALSE(alternate->menuAction()->isEnabled());
+    ASSERT_TRUE(alternate->menuAction()->isEnabled());
+    ASSERT_FALSE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled());
     w.MenuAction(QStringLiteral("AboutOstrel"))->trigger();
     ASSERT_FALSE(w.isEnabled());
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("KT_About"))
             top->close();
     ASSERT_TRUE(w.isEnabled());
-    EXPECT_FALSE(alternate->menuAction()->isEnabled());
+    EXPECT_TRUE(alternate->menuAction()->isEnabled());
+    EXPECT_FALSE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled()) << "not available yet";
     EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled()) << "no report selected";
     EXPECT_TRUE(w.Button(QStringLiteral("DeleteFolder"))->isEnabled());
 }
