@@ -2,6 +2,8 @@
 
 #include "main/KT_Main.h"
 
+#include "core/ui/TreeHelpers.h"
+
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QHeaderView>
@@ -39,6 +41,50 @@ FolderTree::FolderTree(KT_Main* owner, QWidget* parent) : QTreeWidget(parent), o
     setSelectionMode(QAbstractItemView::SingleSelection);
     setRootIsDecorated(true);
     setItemsExpandable(true);
+    // Keeps the key-to-node hash in step with the tree, whoever changes it.
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { nodes_.clear(); });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    forgetSubtree(itemFromIndex(model()->index(row, 0, parent)));
+            });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            rememberSubtree(itemFromIndex(model()->index(row, 0, parent)));
+    });
+}
+
+FolderTree::~FolderTree()
+{
+    // The items go after this class's members: the hash no longer follows them.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void FolderTree::rememberNode(QTreeWidgetItem* node)
+{
+    const QString key = ui::NodeKey(node);
+    if (!key.isEmpty() && !nodes_.contains(key))
+        nodes_.insert(key, node);
+}
+
+void FolderTree::rememberSubtree(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    rememberNode(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        rememberSubtree(node->child(i));
+}
+
+void FolderTree::forgetSubtree(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    const QString key = ui::NodeKey(node);
+    if (nodes_.value(key) == node)
+        nodes_.remove(key);
+    for (int i = 0; i < node->childCount(); ++i)
+        forgetSubtree(node->child(i));
 }
 
 void FolderTree::setDropHighlight(QTreeWidgetItem* node)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QTreeWidget>
 
 namespace kt {
@@ -11,10 +12,17 @@ class FolderTree : public QTreeWidget {
     Q_OBJECT
 public:
     explicit FolderTree(KT_Main* owner, QWidget* parent = nullptr);
+    ~FolderTree() override;
 
     // The node drawn as the target of the current drag, or null.
     QTreeWidgetItem* dropHighlight() const { return dropHighlight_; }
     void setDropHighlight(QTreeWidgetItem* node);
+
+    // The node of a folder key, or null. Nodes are found through a hash that follows the
+    // tree: a node is entered by rememberNode once its key is set, and leaves with its
+    // subtree when it is deleted, taken out or the tree is cleared.
+    QTreeWidgetItem* nodeFor(const QString& key) const { return nodes_.value(key); }
+    void rememberNode(QTreeWidgetItem* node);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -28,9 +36,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void rememberSubtree(QTreeWidgetItem* node);
+    void forgetSubtree(QTreeWidgetItem* node);
+
     KT_Main* owner_;
     QTreeWidgetItem* dropHighlight_ = nullptr;
     QPoint pressPos_;
+    QHash<QString, QTreeWidgetItem*> nodes_;
 };
 
 // The main window's report list: six columns, several rows selectable.

@@ -42,6 +42,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
 
 namespace kt {
 
@@ -589,10 +591,17 @@ void KT_Main::InitFolders()
 
 QTreeWidgetItem* KT_Main::AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage)
 {
+    return AddFolderNode(parent, key, text, openImage, ui::ProgramIcon(QStringLiteral("closed.bmp")));
+}
+
+QTreeWidgetItem* KT_Main::AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage,
+                                        const QIcon& closed)
+{
     auto* node = parent ? new QTreeWidgetItem(parent, QStringList{text}) : new QTreeWidgetItem(folders_, QStringList{text});
     node->setData(0, ui::NodeKeyRole, key);
     node->setData(0, kOpenImageRole, openImage);
-    node->setIcon(0, ui::ProgramIcon(QStringLiteral("closed.bmp")));
+    node->setIcon(0, closed);
+    folders_->rememberNode(node);
     return node;
 }
 
@@ -631,22 +640,28 @@ void KT_Main::LoadFolders()
         return;
     }
     const FolderPlacement placement = PlaceFolders(rows);
-    QTreeWidgetItem* root = AddFolderNode(nullptr, placement.root.key(), placement.root.text, true);
+    // Each picture is read from disk once per load, not once per node.
+    const QIcon closed = ui::ProgramIcon(QStringLiteral("closed.bmp"));
+    const QIcon open = ui::ProgramIcon(QStringLiteral("open.bmp"));
+    QTreeWidgetItem* root = AddFolderNode(nullptr, placement.root.key(), placement.root.text, true, closed);
     for (const FolderNode& n : placement.nodes) {
-        QTreeWidgetItem* parent = ui::FindNode(folders_, n.parentKey());
-        if (parent && !ui::FindNode(folders_, n.key()))
-            AddFolderNode(parent, n.key(), n.text, true);
+        QTreeWidgetItem* parent = folders_->nodeFor(n.parentKey());
+        if (parent && !folders_->nodeFor(n.key()))
+            AddFolderNode(parent, n.key(), n.text, true, closed);
     }
     // Rows that cannot be placed are shown under the root, where they can be moved or deleted.
     for (const FolderNode& n : placement.leftovers)
-        if (!ui::FindNode(folders_, n.key()))
-            AddFolderNode(root, n.key(), n.text, true);
+        if (!folders_->nodeFor(n.key()))
+            AddFolderNode(root, n.key(), n.text, true, closed);
     folders_->sortItems(0, Qt::AscendingOrder);
     // Every folder built here is expanded and shows its "open" picture, childless ones too.
-    const QIcon open = ui::ProgramIcon(QStringLiteral("open.bmp"));
-    for (QTreeWidgetItemIterator it(folders_); *it; ++it) {
-        (*it)->setExpanded(true);
-        (*it)->setIcon(0, open);
+    // The expand handlers stay quiet meanwhile: the picture is set here, once.
+    {
+        const QSignalBlocker quiet(folders_);
+        for (QTreeWidgetItemIterator it(folders_); *it; ++it) {
+            (*it)->setExpanded(true);
+            (*it)->setIcon(0, open);
+        }
     }
     folders_->setCurrentItem(root);
     loadingTree_ = false;
@@ -667,10 +682,10 @@ void KT_Main::RefreshFolders()
     if (diff.unchanged)
         return;
     loadingTree_ = true;
-    QTreeWidgetItem* root = ui::FindNode(folders_, kRootKey);
+    QTreeWidgetItem* root = folders_->nodeFor(kRootKey);
     for (const FolderNode& n : diff.added) {
-        QTreeWidgetItem* parent = ui::FindNode(folders_, n.parentKey());
-        if (parent && !ui::FindNode(folders_, n.key())) {
+        QTreeWidgetItem* parent = folders_->nodeFor(n.parentKey());
+        if (parent && !folders_->nodeFor(n.key())) {
             AddFolderNode(parent, n.key(), n.text, false);
             parent->sortChildren(0, Qt::AscendingOrder);
             parent->setExpanded(true);
@@ -678,16 +693,16 @@ void KT_Main::RefreshFolders()
     }
     if (root)
         for (const FolderNode& n : diff.leftovers)
-            if (!ui::FindNode(folders_, n.key()))
+            if (!folders_->nodeFor(n.key()))
                 AddFolderNode(root, n.key(), n.text, false);
     for (const QString& key : diff.removed)
-        delete ui::FindNode(folders_, key);
+        delete folders_->nodeFor(key);
     loadingTree_ = false;
 }
 
 void KT_Main::SelectFolder(const QString& folderKey)
 {
-    if (QTreeWidgetItem* node = ui::FindNode(folders_, folderKey)) {
+    if (QTreeWidgetItem* node = folders_->nodeFor(folderKey)) {
         SelectNodeQuietly(node);
         folders_->scrollToItem(node);
         DisplayReports(folderKey);
@@ -1024,7 +1039,7 @@ void KT_Main::DeleteFolderCommand()
         const QList<int> gone = DeleteFolderAndContents(dbPath_->text(), FolderIdFromKey(NodeKey(node)));
         loadingTree_ = true;
         for (int id : gone)
-            delete ui::FindNode(folders_, FolderKey(id));
+            delete folders_->nodeFor(FolderKey(id));
         loadingTree_ = false;
     } catch (const db::DbError& e) {
         loadingTree_ = false;

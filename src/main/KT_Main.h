@@ -10,6 +10,7 @@
 
 class QAction;
 class QFrame;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -125,6 +126,8 @@ private:
     void Command(const QString& name, void (KT_Main::*handler)());
     void OpenRule();
     void LoadRecentFiles();
+    QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage,
+                                   const QIcon& closed);
     void SelectNodeQuietly(QTreeWidgetItem* node);
     void FinishDrop(QTreeWidgetItem* target);
     void ReadLayoutInputs();
