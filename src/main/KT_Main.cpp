@@ -59,6 +59,7 @@ namespace {
 const QString kMain = QStringLiteral("KT_Main");
 const QString kRootKey = QStringLiteral("a 1");
 constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" while expanded
+constexpr int ReportIdRole = Qt::UserRole;          // a report row's ReportID
 
 // Commands whose windows come with later parts of the program: they are shown with their
 // captions but stay off until they work.
@@ -101,6 +102,8 @@ KT_Main::~KT_Main()
 {
     // The list empties itself while it is destroyed after this window's own members.
     disconnect(reports_, nullptr, this, nullptr);
+    disconnect(folders_, nullptr, this, nullptr);
+    disconnect(folders_->model(), nullptr, this, nullptr);
 }
 
 // ---------------------------------------------------------------- construction
@@ -121,11 +124,27 @@ void KT_Main::BuildControls()
     dbPath_ = new QLabel(QStringLiteral("DBPath"), canvas_);
     dbPath_->setObjectName(QStringLiteral("DBPath"));
 
-    folders_ = new FolderTree(this, canvas_);
+    folders_ = new FolderTree(canvas_);
+    const auto released = [this](Qt::MouseButton button) {
+        if (button != Qt::LeftButton)
+            EndDragState();
+        InitButtons();
+    };
+    connect(folders_, &FolderTree::nodePressed, this, &KT_Main::FoldersMouseDown);
+    connect(folders_, &FolderTree::dragStarting, this, &KT_Main::StartFolderDrag);
+    connect(folders_, &FolderTree::movedWithoutLeft, this, &KT_Main::FoldersMouseMoveWithoutLeft);
+    connect(folders_, &FolderTree::released, this, released);
+    connect(folders_, &FolderTree::deleteReleased, this, &KT_Main::DeleteFolderCommand);
+    connect(folders_, &FolderTree::focusEntered, this, &KT_Main::InitButtons);
+    connect(folders_, &FolderTree::dragOver, this, &KT_Main::FoldersDragOver);
+    connect(folders_, &FolderTree::dragActionChanged, this, &KT_Main::SetReportDragAction);
+    connect(folders_, &FolderTree::dropped, this, &KT_Main::FoldersDragDrop);
     connect(folders_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        context_.folderKey = NodeKey(current);
         if (!loadingTree_ && current)
             FolderChosen(current);
     });
+    connect(folders_->model(), &QAbstractItemModel::modelReset, this, [this] { context_.folderKey.clear(); });
     connect(folders_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
         if (node->data(0, kOpenImageRole).toBool())
             node->setIcon(0, ui::ProgramIcon(QStringLiteral("open.bmp")));
@@ -145,7 +164,16 @@ void KT_Main::BuildControls()
 
     reportPanel_ = new QFrame(canvas_);
     reportPanel_->setObjectName(QStringLiteral("ReportPanel"));
-    reports_ = new ReportList(this, reportPanel_);
+    reports_ = new ReportList(reportPanel_);
+    connect(reports_, &ReportList::rightClicked, this, &KT_Main::ReportsRightClick);
+    connect(reports_, &ReportList::rowClicked, this, &KT_Main::ReportsItemClick);
+    connect(reports_, &ReportList::dragStarting, this, &KT_Main::StartReportDrag);
+    connect(reports_, &ReportList::movedWithoutLeft, this, &KT_Main::ReportsMouseMoveWithoutLeft);
+    connect(reports_, &ReportList::released, this, released);
+    connect(reports_, &ReportList::doubleClicked, this, &KT_Main::ReportsDoubleClick);
+    connect(reports_, &ReportList::keyDown, this, &KT_Main::ReportsKeyDown);
+    connect(reports_, &ReportList::keyUp, this, &KT_Main::ReportsKeyUp);
+    connect(reports_, &ReportList::focusEntered, this, &KT_Main::InitButtons);
     connect(reports_->header(), &QHeaderView::sectionClicked, this, &KT_Main::ReportsColumnClick);
     // The report commands follow the selection, also when refilling the list drops it.
     connect(reports_, &QTreeWidget::itemSelectionChanged, this, &KT_Main::InitButtons);
@@ -346,8 +374,8 @@ void KT_Main::BuildMenus()
     for (int i = 1; i <= 6; ++i)
         helpItem(QStringLiteral("ORVMSGM0%1").arg(i), HelpContextCommand, 50 + i);
     connect(actions_.value(QStringLiteral("AboutOstrel")), &QAction::triggered, this, [this] { KT_About::Open(this); });
-    connect(actions_.value(QStringLiteral("FindReport")), &QAction::triggered, this, [this] { KT_FindReport::Open(this); });
-    connect(actions_.value(QStringLiteral("Options")), &QAction::triggered, this, [this] { KT_Options::Open(this); });
+    connect(actions_.value(QStringLiteral("FindReport")), &QAction::triggered, this, [this] { KT_FindReport::Open(*this, this); });
+    connect(actions_.value(QStringLiteral("Options")), &QAction::triggered, this, [this] { KT_Options::Open(this, this); });
 }
 
 void KT_Main::BuildPopUps()
@@ -411,6 +439,7 @@ void KT_Main::Load()
                                  PixelsToTwipsY(height()));
     InitSettings();
     ui::WaitCursor wait;
+    context_.dbPath.clear();
     dbPath_->setText(QString());
     ui::RestoreWindowPosition(this);
     actions_.value(QStringLiteral("ButtonsMenu"))
@@ -449,7 +478,7 @@ void KT_Main::closeEvent(QCloseEvent* event)
     ui::SaveWindowPosition(this);
     WriteSetting(kMain, QStringLiteral("ViewButtons"),
                  actions_.value(QStringLiteral("ButtonsMenu"))->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    WriteSetting(kMain, QStringLiteral("DB"), dbPath_->text());
+    WriteSetting(kMain, QStringLiteral("DB"), context_.dbPath);
     for (int i = 0; i < 6; ++i)
         WriteSetting(kMain, QStringLiteral("ReportsColumn%1").arg(i + 1),
                      QString::number(PixelsToTwipsX(reports_->columnWidth(i))));
@@ -462,12 +491,13 @@ void KT_Main::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- the open database
 
-QString KT_Main::DBPath() const { return dbPath_->text(); }
+QString KT_Main::DBPath() const { return context_.dbPath; }
 
 void KT_Main::SetDBPath(const QString& path)
 {
-    if (dbPath_->text() == path)
+    if (context_.dbPath == path)
         return;
+    context_.dbPath = path;
     dbPath_->setText(path);
     dbPath_->adjustSize();
     OpenRule();
@@ -475,7 +505,7 @@ void KT_Main::SetDBPath(const QString& path)
 
 void KT_Main::OpenRule()
 {
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (path.isEmpty())
         return;
     if (!DriveAvailable(path) || !QFileInfo(path).isFile()) {
@@ -489,7 +519,7 @@ void KT_Main::OpenRule()
     folders_->clear();
     reports_->clear();
     LoadFolders();
-    if (!IsBlank(dbPath_->text())) {
+    if (!IsBlank(context_.dbPath)) {
         RotateRecentFiles(path);
         const UpgradeResult r = UpgradeDatabase(path);
         if (r.outcome == UpgradeResult::CouldNotOpen)
@@ -511,7 +541,7 @@ void KT_Main::LoadRecentFiles()
             connect(item, &QAction::triggered, this, [this, item] {
                 // The item's caption opens, without comparing it with the open path.
                 const QString chosen = item->data().toString();
-                if (chosen == dbPath_->text())
+                if (chosen == context_.dbPath)
                     OpenRule();
                 else
                     SetDBPath(chosen);
@@ -530,18 +560,18 @@ void KT_Main::LoadRecentFiles()
 void KT_Main::CreateDatabaseCommand()
 {
     QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"),
-                                         FileDialogStart(dialogFile_, dbPath_->text()),
+                                         FileDialogStart(dialogFile_, context_.dbPath),
                                          QStringLiteral("Access Database (*.MDB *.mdb)"));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".MDB");
     dialogFile_ = file;
-    if (file == dbPath_->text())
+    if (file == context_.dbPath)
         return;
     try {
         ui::WaitCursor wait;
-        CreateDatabase(file, dbPath_->text());
+        CreateDatabase(file, context_.dbPath);
     } catch (const db::DbError& e) {
         ShowError(QStringLiteral("Could not create database. ") + e.description());
         return;
@@ -552,13 +582,13 @@ void KT_Main::CreateDatabaseCommand()
 void KT_Main::OpenDatabaseCommand()
 {
     const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"),
-                                               FileDialogStart(dialogFile_, dbPath_->text()),
+                                               FileDialogStart(dialogFile_, context_.dbPath),
                                                QStringLiteral("Access Database (*.MDB *.mdb)"));
     if (!file.isEmpty())
         dialogFile_ = file;
     if (IsBlank(file))
         return;
-    if (file != dbPath_->text())
+    if (file != context_.dbPath)
         SetDBPath(file);
 }
 
@@ -570,12 +600,30 @@ void KT_Main::CloseDatabaseCommand()
     InitButtons();
 }
 
-QString KT_Main::SelectedFolderKey() const { return NodeKey(folders_->currentItem()); }
-QString KT_Main::RecordID() const { return recordId_->text(); }
-void KT_Main::SetRecordID(const QString& id) { recordId_->setText(id); }
-QString KT_Main::ReportType() const { return reportType_->text(); }
-void KT_Main::SetReportType(const QString& mode) { reportType_->setText(mode); }
+QString KT_Main::SelectedFolderKey() const { return context_.folderKey; }
+QString KT_Main::RecordID() const { return context_.recordId; }
+QString KT_Main::ReportType() const { return context_.reportType; }
 int KT_Main::ReportListCount() const { return reports_->topLevelItemCount(); }
+
+void KT_Main::SetRecordID(const QString& id)
+{
+    context_.recordId = id;
+    recordId_->setText(id);
+}
+
+void KT_Main::SetReportType(const QString& mode)
+{
+    context_.reportType = mode;
+    reportType_->setText(mode);
+}
+
+QString KT_Main::SelectedFolderPath() const
+{
+    QStringList texts;
+    for (QTreeWidgetItem* node = folders_->nodeFor(context_.folderKey); node; node = node->parent())
+        texts.prepend(node->text(0));
+    return texts.join(QLatin1Char('\\'));
+}
 
 void KT_Main::ShowError(const QString& text)
 {
@@ -609,7 +657,7 @@ void KT_Main::LoadFolders()
 {
     loadingTree_ = true;
     folders_->clear();
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (IsBlank(path) || !QFileInfo(path).isFile()) {
         loadingTree_ = false;
         InitButtons();
@@ -672,7 +720,7 @@ void KT_Main::LoadFolders()
 
 void KT_Main::RefreshFolders()
 {
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (IsBlank(path) || !QFileInfo(path).isFile())
         return;
     QStringList keys;
@@ -700,20 +748,45 @@ void KT_Main::RefreshFolders()
     loadingTree_ = false;
 }
 
+bool KT_Main::FolderShown(const QString& folderKey) const
+{
+    return folders_->nodeFor(folderKey) != nullptr;
+}
+
 void KT_Main::SelectFolder(const QString& folderKey)
 {
     if (QTreeWidgetItem* node = folders_->nodeFor(folderKey)) {
+        for (QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+            p->setExpanded(true);
         SelectNodeQuietly(node);
         folders_->scrollToItem(node);
         DisplayReports(folderKey);
     }
 }
 
+void KT_Main::AddFolderUnderSelected(const QString& folderKey, const QString& text)
+{
+    QTreeWidgetItem* parent = folders_->currentItem();
+    if (!parent)
+        return;
+    AddFolderNode(parent, folderKey, text, true);
+    parent->sortChildren(0, Qt::AscendingOrder);
+    // Collapsed and expanded again, so that the parent shows its "open" picture.
+    parent->setExpanded(false);
+    parent->setExpanded(true);
+}
+
+void KT_Main::SetSelectedFolderText(const QString& text)
+{
+    if (QTreeWidgetItem* node = folders_->currentItem())
+        node->setText(0, text);
+}
+
 void KT_Main::FolderChosen(QTreeWidgetItem* node)
 {
     const QString key = NodeKey(node);
     try {
-        const FolderFacts facts = ReadFolderFacts(dbPath_->text(), FolderIdFromKey(key));
+        const FolderFacts facts = ReadFolderFacts(context_.dbPath, FolderIdFromKey(key));
         // A folder another user deleted keeps the list as it was.
         if (facts.exists)
             DisplayReports(key);
@@ -775,7 +848,7 @@ void KT_Main::DisplayReports(const QString& folderKey)
 {
     QList<ReportListRow> rows;
     try {
-        rows = ReadFolderReports(dbPath_->text(), folderKey);
+        rows = ReadFolderReports(context_.dbPath, folderKey);
     } catch (const db::DbError& e) {
         ShowError(QStringLiteral("Cannot display reports. ") + e.description());
         return;
@@ -788,6 +861,7 @@ void KT_Main::DisplayReports(const QString& folderKey)
     int evals = 0, fitReps = 0;
     for (const ReportListRow& r : rows) {
         auto* item = new QTreeWidgetItem(r.cells);
+        item->setData(0, ReportIdRole, r.reportId);
         item->setIcon(0, leaf);
         items.append(item);
         if (r.kind == QLatin1String("Eval"))
@@ -817,24 +891,25 @@ void KT_Main::DisplayReports(const QString& folderKey)
 void KT_Main::RefreshReports()
 {
     QTreeWidgetItem* node = folders_->currentItem();
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (!node || IsBlank(path) || !QFileInfo(path).isFile())
         return;
     QList<int> shown;
     for (int i = 0; i < reports_->topLevelItemCount(); ++i)
-        shown << int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)));
+        shown << reports_->topLevelItem(i)->data(0, ReportIdRole).toInt();
     const ReportRefresh diff = CompareReports(path, NodeKey(node), shown);
     if (diff.unchanged)
         return;
     const QIcon leaf = ui::ProgramIcon(QStringLiteral("leaf.bmp"));
     for (const ReportListRow& r : diff.added) {
         auto* item = new QTreeWidgetItem(r.cells);
+        item->setData(0, ReportIdRole, r.reportId);
         item->setIcon(0, leaf);
         reports_->addTopLevelItem(item);
     }
     const QSet<int> gone(diff.gone.begin(), diff.gone.end());
     for (int i = reports_->topLevelItemCount() - 1; i >= 0; --i)
-        if (gone.contains(int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)))))
+        if (gone.contains(reports_->topLevelItem(i)->data(0, ReportIdRole).toInt()))
             delete reports_->takeTopLevelItem(i);
     reports_->sortItems(sortColumn_, sortOrder_);
     int evals = 0, fitReps = 0;
@@ -862,9 +937,38 @@ QList<int> KT_Main::SelectedReportIds() const
     for (int i = 0; i < reports_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = reports_->topLevelItem(i);
         if (row->isSelected())
-            ids << int(NumericValue(row->text(RecordIdColumn)));
+            ids << row->data(0, ReportIdRole).toInt();
     }
     return ids;
+}
+
+QTreeWidgetItem* KT_Main::ReportRow(int reportId) const
+{
+    for (int i = 0; i < reports_->topLevelItemCount(); ++i)
+        if (reports_->topLevelItem(i)->data(0, ReportIdRole).toInt() == reportId)
+            return reports_->topLevelItem(i);
+    return nullptr;
+}
+
+bool KT_Main::SelectReport(int reportId)
+{
+    reports_->clearSelection();
+    QTreeWidgetItem* row = ReportRow(reportId);
+    if (!row)
+        return false;
+    reports_->setCurrentItem(row);
+    row->setSelected(true);
+    reports_->scrollToItem(row);
+    return true;
+}
+
+QRect KT_Main::ReportRowRect(int reportId) const
+{
+    QTreeWidgetItem* row = ReportRow(reportId);
+    if (!row)
+        return QRect();
+    const QRect shown = reports_->visualItemRect(row);
+    return QRect(reports_->viewport()->mapToGlobal(shown.topLeft()), shown.size());
 }
 
 void KT_Main::ReportsColumnClick(int column)
@@ -928,7 +1032,7 @@ void KT_Main::FinishLayout()
     if (layout_.folderHeightChanged)
         WriteSetting(kMain, QStringLiteral("FolderHeight"), QString::number(layout_.folderHeight));
     ApplyLayout();
-    if (QTreeWidgetItem* node = folders_->currentItem(); node && !IsBlank(dbPath_->text()))
+    if (QTreeWidgetItem* node = folders_->currentItem(); node && !IsBlank(context_.dbPath))
         DisplayReports(NodeKey(node));
 }
 
@@ -1002,10 +1106,16 @@ void KT_Main::SplitterReleased()
     setFocus();
 }
 
+void KT_Main::RestoreDefaultPosition()
+{
+    move(TwipsToPixelsX(defaultMainPosition_.x()), TwipsToPixelsY(defaultMainPosition_.y()));
+    resize(TwipsToPixelsX(defaultMainPosition_.width()), TwipsToPixelsY(defaultMainPosition_.height()));
+}
+
 void KT_Main::InitButtons()
 {
     // With no database open every selection command is off, whatever the controls still hold.
-    const bool open = !IsBlank(dbPath_->text());
+    const bool open = !IsBlank(context_.dbPath);
     const bool folder = open && folders_->currentItem() != nullptr;
     const bool report = open && !reports_->selectedItems().isEmpty();
     const QHash<QString, bool> states =
@@ -1036,7 +1146,7 @@ void KT_Main::DeleteFolderCommand()
         return;
     ui::WaitCursor wait;
     try {
-        const QList<int> gone = DeleteFolderAndContents(dbPath_->text(), FolderIdFromKey(NodeKey(node)));
+        const QList<int> gone = DeleteFolderAndContents(context_.dbPath, FolderIdFromKey(NodeKey(node)));
         loadingTree_ = true;
         for (int id : gone)
             delete folders_->nodeFor(FolderKey(id));
@@ -1062,7 +1172,7 @@ void KT_Main::DeleteReportsCommand()
     ui::WaitCursor wait;
     const QString key = SelectedFolderKey();
     try {
-        DeleteReports(dbPath_->text(), ids);
+        DeleteReports(context_.dbPath, ids);
         RecountIfAutoSummary(key);
     } catch (const db::DbError& e) {
         ShowError(QStringLiteral("Could not delete the reports. ") + e.description());
@@ -1074,20 +1184,20 @@ void KT_Main::DeleteReportsCommand()
 
 void KT_Main::RecountIfAutoSummary(const QString& folderKey)
 {
-    if (ReadFolderFacts(dbPath_->text(), FolderIdFromKey(folderKey)).autoSummary)
-        UpdateFolderSummary({dbPath_->text(), folderKey, QString(), nullptr, ReportListCount() > 0});
+    if (ReadFolderFacts(context_.dbPath, FolderIdFromKey(folderKey)).autoSummary)
+        UpdateFolderSummary({context_.dbPath, folderKey, QString(), nullptr, ReportListCount() > 0});
 }
 
 // ---------------------------------------------------------------- export
 
 void KT_Main::CreateFolderCommand()
 {
-    KT_FolderTemplate::CreateFolder(this);
+    KT_FolderTemplate::CreateFolder(*this, this);
 }
 
 void KT_Main::EditFolderCommand()
 {
-    KT_FolderTemplate::EditFolder(this);
+    KT_FolderTemplate::EditFolder(*this, this);
 }
 
 void KT_Main::ExportFolderCommand()
@@ -1125,23 +1235,23 @@ QList<ExportNode> ShownSubtree(QTreeWidgetItem* node)
 void KT_Main::ExportCommand(bool wholeFolder)
 {
     QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle),
-                                         FileDialogStart(dialogFile_, dbPath_->text()),
+                                         FileDialogStart(dialogFile_, context_.dbPath),
                                          QString::fromLatin1(ExportFileFilter));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QString::fromLatin1(ExportDefaultSuffix);
     dialogFile_ = file;
-    if (!CanExportTo(file, dbPath_->text())) {
+    if (!CanExportTo(file, context_.dbPath)) {
         ShowError(QString::fromLatin1(CannotExportText));
         return;
     }
     ui::WaitCursor wait;
     try {
         if (wholeFolder)
-            ExportFolder(dbPath_->text(), ShownSubtree(folders_->currentItem()), file);
+            ExportFolder(context_.dbPath, ShownSubtree(folders_->currentItem()), file);
         else
-            ExportReports(dbPath_->text(), SelectedReportIds(), file);
+            ExportReports(context_.dbPath, SelectedReportIds(), file);
     } catch (const db::DbError& e) {
         ShowError(QString::fromLatin1(ExportFailedText) + e.description());
     }
@@ -1270,7 +1380,7 @@ void KT_Main::DropFolderOn(QTreeWidgetItem* target)
     }
     try {
         ui::WaitCursor wait;
-        MoveFolder(dbPath_->text(), FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
+        MoveFolder(context_.dbPath, FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
     } catch (const db::DbError& e) {
         folders_->setDropHighlight(nullptr);
         dragMode_.clear();
@@ -1301,9 +1411,9 @@ void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
     ui::WaitCursor wait;
     try {
         if (copy)
-            CopyReports(dbPath_->text(), ids, targetKey);
+            CopyReports(context_.dbPath, ids, targetKey);
         else
-            MoveReports(dbPath_->text(), ids, targetKey);
+            MoveReports(context_.dbPath, ids, targetKey);
     } catch (const db::DbError& e) {
         FinishDrop(target);
         DisplayReports(targetKey);
