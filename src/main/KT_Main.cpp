@@ -22,6 +22,7 @@
 #include "main/KT_FindReport.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
+#include "main/MainMenus.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
 #include "main/FolderStore.h"
@@ -57,27 +58,8 @@ using ui::TwipsToPixelsY;
 namespace {
 
 const QString kMain = QStringLiteral("KT_Main");
-const QString kRootKey = QStringLiteral("a 1");
 constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" while expanded
 constexpr int ReportIdRole = Qt::UserRole;          // a report row's ReportID
-
-// Commands whose windows come with later parts of the program: they are shown with their
-// captions but stay off until they work.
-const QSet<QString> kNotYetAvailable{
-    "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
-    "EditReport", "EditReportMenu", "PUEditReport",
-    "PrintReport", "PrintReportMenu", "FrontPageMenu", "BackPageMenu", "PrintFolder", "PrintFolderMenu",
-    "PrintSummary", "PrintSummaryMenu", "PUPrintFolder", "PUPrintSummary", "PUPrintReport", "PrintSetup",
-    "Print_Alternate_Method_Menu", "PrintPBE", "PrintPBFR", "PrintPBSL", "RequestPSR", "RequestMicrofiche",
-    "ValidateFolder", "ValidateReport", "ValidateFolderMenu", "ValidateReportMenu", "PUValidateFolder",
-    "PUValidateReport",
-    "Import", "ImportDataMenu", "PUImportFolder",
-};
-
-QString errorTitle()
-{
-    return QString::fromLatin1(ui::ErrorTitle);
-}
 
 int twipsWidthOfText(const QFontMetrics& fm, const QString& text)
 {
@@ -181,16 +163,8 @@ void KT_Main::BuildControls()
     buttonFrame_ = new QFrame(canvas_);
     buttonFrame_->setObjectName(QStringLiteral("ButtonFrame"));
     buttonFrame_->setFrameShape(QFrame::StyledPanel);
-    const char* const grid[15][2] = {
-        {"AddFolder", "Create Folder"},     {"AddFitRep", "Create FitRep"},    {"PrintReport", "Print Report"},
-        {"EditFolder", "Edit Folder"},      {"AddEval", "Create Eval"},        {"PrintSummary", "Print Summary"},
-        {"DeleteFolder", "Delete Folder"},  {"EditReport", "Edit Report"},     {"Import", "Import Data"},
-        {"PrintFolder", "Print Folder"},    {"DeleteReport", "Delete Report"}, {"Export", "Export Folder"},
-        {"ValidateFolder", "Validate Folder"}, {"ValidateReport", "Validate Report"},
-        {"ExportReport", "Export Report(s)"},
-    };
-    for (const auto& b : grid)
-        AddButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
+    for (const MenuItem& b : ButtonGrid)
+        AddButton(QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
     connect(buttons_.value(QStringLiteral("DeleteFolder")), &QPushButton::clicked, this, &KT_Main::DeleteFolderCommand);
     connect(buttons_.value(QStringLiteral("DeleteReport")), &QPushButton::clicked, this, &KT_Main::DeleteReportsCommand);
     connect(buttons_.value(QStringLiteral("Export")), &QPushButton::clicked, this, &KT_Main::ExportFolderCommand);
@@ -219,7 +193,7 @@ QPushButton* KT_Main::AddButton(const QString& name, const QString& caption)
     b->setFont(f);
     buttons_.insert(name, b);
     buttonOrder_.append(b);
-    if (kNotYetAvailable.contains(name))
+    if (SwitchedOffCommands().contains(name))
         b->setEnabled(false);
     return b;
 }
@@ -229,19 +203,18 @@ QAction* KT_Main::AddAction(QMenu* menu, const QString& name, const QString& cap
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     actions_.insert(name, a);
-    if (kNotYetAvailable.contains(name))
+    if (SwitchedOffCommands().contains(name))
         a->setEnabled(false);
     return a;
 }
 
-void KT_Main::AddActions(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> items)
+void KT_Main::AddActions(QMenu* menu, std::span<const MenuItem> items)
 {
-    // A pair of nulls stands for a separator.
-    for (const auto& [name, caption] : items) {
-        if (!name)
+    for (const MenuItem& item : items) {
+        if (!item.name)
             menu->addSeparator();
         else
-            AddAction(menu, QString::fromLatin1(name), QString::fromLatin1(caption));
+            AddAction(menu, QString::fromLatin1(item.name), QString::fromLatin1(item.caption));
     }
 }
 
@@ -255,21 +228,9 @@ void KT_Main::BuildMenus()
 {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
     QMenu* newMenu = fileMenu_->addMenu(QStringLiteral("&New"));
-    AddActions(newMenu, {
-        {"AddFolderMenu", "&Folder"},
-        {"AddEvalMenu", "&Evaluation"},
-        {"AddFitRepMenu", "Fitness &Report"},
-    });
+    AddActions(newMenu, NewMenuItems);
     fileMenu_->addSeparator();
-    AddActions(fileMenu_, {
-        {"CreateDB", "Create &Database"},
-        {"OpenDB", "&Open Database"},
-        {"CloseDB", "&Close Database"},
-        {nullptr, nullptr},
-        {"ImportDataMenu", "&Import Data"},
-        {"ExportDataMenu", "&Export Folder"},
-        {"ExportReportMenu", "Export &Report"},
-    });
+    AddActions(fileMenu_, FileMenuItems);
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("MenuBar0"));
     recentSeparatorEnd_ = fileMenu_->addSeparator();
     recentSeparatorEnd_->setObjectName(QStringLiteral("MenuBar9"));
@@ -284,16 +245,7 @@ void KT_Main::BuildMenus()
     connect(actions_.value(QStringLiteral("QuitProgram")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    AddActions(edit, {
-        {"EditFolderMenu", "Edit &Folder"},
-        {"DeleteFolderMenu", "Delete Fol&der"},
-        {nullptr, nullptr},
-        {"EditReportMenu", "Edit &Report"},
-        {"RemoveReportMenu", "Delete Re&port(s)"},
-        {nullptr, nullptr},
-        {"ValidateFolderMenu", "&Validate Folder"},
-        {"ValidateReportMenu", "V&alidate Report"},
-    });
+    AddActions(edit, EditMenuItems);
     edit->addSeparator();
     AddAction(edit, QStringLiteral("FindReport"), QStringLiteral("F&ind Report"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     AddAction(edit, QStringLiteral("Options"), QStringLiteral("&Options"));
@@ -311,48 +263,19 @@ void KT_Main::BuildMenus()
 
     QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("PrintMenu"));
-    AddActions(print, {
-        {"PrintSetup", "Printer &Setup"},
-        {nullptr, nullptr},
-        {"PrintReportMenu", "Print &Report"},
-        {"FrontPageMenu", "Print Report Fr&ont Page"},
-        {"BackPageMenu", "Print Report &Back Page"},
-        {"PrintFolderMenu", "Print &Folder"},
-        {"PrintSummaryMenu", "Print Summary &Letter"},
-    });
+    AddActions(print, PrintMenuItems);
     QMenu* alternate = print->addMenu(QStringLiteral("Print Alternate Method"));
     alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
     // The submenu itself is switched off, so that enabling the main window again (after a
     // window that disabled it closes) does not switch it back on.
     alternate->setEnabled(false);
-    AddActions(alternate, {
-        {"Print_Alternate_Method_PR_Menu", "Print Report"},
-        {"Print_Alternate_Method_PRFP_Menu", "Print Report Front Page"},
-        {"Print_Alternate_Method_PRBP_Menu", "Print Report Back Page"},
-        {"Print_Alternate_Method_Folder_Menu", "Print Folder"},
-        {"Print_Alternate_Method_Blank_Eval_Menu", "Print Blank Eval"},
-        {"Print_Alternate_Method_Blank_Fitrep_Menu", "Print Blank Fitrep"},
-    });
+    AddActions(alternate, AlternatePrintItems);
     print->addSeparator();
-    AddActions(print, {
-        {"PrintPBE", "Print Blank &Evaluation"},
-        {"PrintPBFR", "Print Blank F&itness Report"},
-        {"PrintPBSL", "Print Blank S&ummary Letter"},
-        {nullptr, nullptr},
-        {"RequestPSR", "Print &PSR Request Form"},
-        {"RequestMicrofiche", "Print &Microfiche Request Form"},
-    });
+    AddActions(print, BlankFormItems);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    AddActions(help, {
-        {"HelpContents", "&Contents"},
-        {"HelpSearch", "&Search for Help on ..."},
-        {"TechSupport", "&Technical Support"},
-        {"AdminSupport", "&Administrative Support"},
-        {nullptr, nullptr},
-        {"Instruction7710", "&TAVBUR Instruction 7710"},
-    });
+    AddActions(help, HelpMenuItems);
     QMenu* orvmsgs = help->addMenu(QStringLiteral("ORVMSGs"));
     orvmsgs->setObjectName(QStringLiteral("ORVMSGs"));
     for (int i = 1; i <= 6; ++i)
@@ -380,30 +303,15 @@ void KT_Main::BuildMenus()
 
 void KT_Main::BuildPopUps()
 {
-    // Pop-up items run the commands of their buttons; they are never switched off by the
-    // selection, only while their command is not yet available.
+    // Pop-up items run the commands of their buttons; the selection never switches them
+    // off, only SwitchedOffCommands does.
     folderPopUp_ = new QMenu(this);
     folderPopUp_->setObjectName(QStringLiteral("FolderPopUp"));
     QMenu* puNew = folderPopUp_->addMenu(QStringLiteral("New"));
     puNew->setObjectName(QStringLiteral("PUNew"));
-    AddActions(puNew, {
-        {"PUNewFEval", "Evaluation"},
-        {"PUNewFFitRep", "Fitness Report"},
-        {"PUNewFFolder", "Folder"},
-    });
+    AddActions(puNew, FolderPopUpNewItems);
     folderPopUp_->addSeparator();
-    AddActions(folderPopUp_, {
-        {"PUEditFolder", "Edit Folder"},
-        {"PUDeleteFolder", "Delete Folder"},
-        {nullptr, nullptr},
-        {"PUPrintFolder", "Print Folder"},
-        {"PUPrintSummary", "Print Summary"},
-        {nullptr, nullptr},
-        {"PUValidateFolder", "Validate Folder"},
-        {nullptr, nullptr},
-        {"PUExportFolder", "Export Folder"},
-        {"PUImportFolder", "Import Folder"},
-    });
+    AddActions(folderPopUp_, FolderPopUpItems);
     Command(QStringLiteral("PUDeleteFolder"), &KT_Main::DeleteFolderCommand);
     Command(QStringLiteral("PUNewFFolder"), &KT_Main::CreateFolderCommand);
     Command(QStringLiteral("PUEditFolder"), &KT_Main::EditFolderCommand);
@@ -411,19 +319,7 @@ void KT_Main::BuildPopUps()
 
     reportPopUp_ = new QMenu(this);
     reportPopUp_->setObjectName(QStringLiteral("ReportPopUp"));
-    AddActions(reportPopUp_, {
-        {"PUNewREval", "New Evaluation"},
-        {"PUNewRFitRep", "New Fitness Report"},
-        {nullptr, nullptr},
-        {"PUEditReport", "Edit Report"},
-        {"PUDeleteReport", "Delete Report"},
-        {nullptr, nullptr},
-        {"PUPrintReport", "Print Report"},
-        {nullptr, nullptr},
-        {"PUValidateReport", "Validate Report"},
-        {nullptr, nullptr},
-        {"PUExportReport", "Export Report"},
-    });
+    AddActions(reportPopUp_, ReportPopUpItems);
     Command(QStringLiteral("PUDeleteReport"), &KT_Main::DeleteReportsCommand);
     Command(QStringLiteral("PUExportReport"), &KT_Main::ExportReportsCommand);
 }
@@ -467,7 +363,7 @@ void KT_Main::Load()
         QString text = QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB")));
         if (const QString why = CouldNotOpenReason(path); !why.isEmpty())
             text += QStringLiteral("\r\n") + why;
-        Dialogs::message(text, ui::Critical, errorTitle(), this);
+        Dialogs::message(text, ui::Critical, ui::ErrorTitleText(), this);
         LoadRecentFiles();
     }
     InitButtons();
@@ -511,7 +407,7 @@ void KT_Main::OpenRule()
     if (!DriveAvailable(path) || !QFileInfo(path).isFile()) {
         reportsLabel_->setText(QStringLiteral("Reports"));
         reportsLabel_->adjustSize();
-        Dialogs::message(QStringLiteral("File does not exist."), ui::Critical, errorTitle(), this);
+        Dialogs::message(QStringLiteral("File does not exist."), ui::Critical, ui::ErrorTitleText(), this);
         SetDBPath(QString());
         return;
     }
@@ -627,7 +523,7 @@ QString KT_Main::SelectedFolderPath() const
 
 void KT_Main::ShowError(const QString& text)
 {
-    Dialogs::message(text, ui::Critical, errorTitle(), this);
+    Dialogs::message(text, ui::Critical, ui::ErrorTitleText(), this);
 }
 
 // ---------------------------------------------------------------- the folder tree
@@ -730,7 +626,7 @@ void KT_Main::RefreshFolders()
     if (diff.unchanged)
         return;
     loadingTree_ = true;
-    QTreeWidgetItem* root = folders_->nodeFor(kRootKey);
+    QTreeWidgetItem* root = folders_->nodeFor(RootFolderKey());
     for (const FolderNode& n : diff.added) {
         QTreeWidgetItem* parent = folders_->nodeFor(n.parentKey());
         if (parent && !folders_->nodeFor(n.key())) {
@@ -981,13 +877,12 @@ void KT_Main::ReportsColumnClick(int column)
 
 void KT_Main::ReportsItemClick()
 {
-    dragMode_ = QStringLiteral("OK");
+    dragMode_ = DragState::RowClicked;
     InitButtons();
 }
 
 void KT_Main::ReportsDoubleClick()
 {
-    // Opening a report in its editor comes with the editors.
     EndDragState();
 }
 
@@ -999,14 +894,14 @@ void KT_Main::ReportsRightClick(const QPoint& globalPos)
 
 void KT_Main::ReportsKeyDown(int key)
 {
-    if (dragMode_ == QLatin1String("OK") || IsBlank(dragMode_))
+    if (dragMode_ == DragState::RowClicked || dragMode_ == DragState::None)
         return;
     SetReportDragAction(key == Qt::Key_Control);
 }
 
 void KT_Main::ReportsKeyUp(int key)
 {
-    if (dragMode_ == QLatin1String("OK") || IsBlank(dragMode_)) {
+    if (dragMode_ == DragState::RowClicked || dragMode_ == DragState::None) {
         if (key == Qt::Key_Delete)
             DeleteReportsCommand();
         return;
@@ -1121,7 +1016,7 @@ void KT_Main::InitButtons()
     const QHash<QString, bool> states =
         CommandStates(folder, report, reports_->topLevelItemCount() > 0, folders_->topLevelItemCount() > 0);
     for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
-        const bool on = it.value() && !kNotYetAvailable.contains(it.key());
+        const bool on = it.value() && !SwitchedOffCommands().contains(it.key());
         if (QPushButton* b = buttons_.value(it.key()))
             b->setEnabled(on);
         if (QAction* a = actions_.value(it.key()))
@@ -1136,7 +1031,7 @@ void KT_Main::DeleteFolderCommand()
     QTreeWidgetItem* node = folders_->currentItem();
     if (!node)
         return;
-    if (NodeKey(node) == kRootKey) {
+    if (NodeKey(node) == RootFolderKey()) {
         ShowError(QStringLiteral("Cannot remove 'ROOT' folder."));
         return;
     }
@@ -1262,7 +1157,7 @@ void KT_Main::ExportCommand(bool wholeFolder)
 void KT_Main::StartFolderDrag()
 {
     QTreeWidgetItem* node = folders_->currentItem();
-    dragMode_ = QStringLiteral("Move Folder");
+    dragMode_ = DragState::MoveFolder;
     if (!node)
         return;
     auto* drag = new QDrag(folders_);
@@ -1277,9 +1172,9 @@ void KT_Main::StartFolderDrag()
 
 void KT_Main::StartReportDrag(bool copy)
 {
-    if (dragMode_ != QLatin1String("OK"))
+    if (dragMode_ != DragState::RowClicked)
         return;
-    dragMode_ = copy ? QStringLiteral("Copy Report") : QStringLiteral("Move Report");
+    dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
     auto* drag = new QDrag(reports_);
     auto* mime = new QMimeData;
     mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
@@ -1296,25 +1191,24 @@ void KT_Main::StartReportDrag(bool copy)
 
 void KT_Main::SetReportDragAction(bool copy)
 {
-    if (dragMode_ == QLatin1String("Move Report") || dragMode_ == QLatin1String("Copy Report"))
-        dragMode_ = copy ? QStringLiteral("Copy Report") : QStringLiteral("Move Report");
+    if (dragMode_ == DragState::MoveReport || dragMode_ == DragState::CopyReport)
+        dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
 }
 
 void KT_Main::EndDragState()
 {
-    dragMode_.clear();
+    dragMode_ = DragState::None;
 }
 
 void KT_Main::FoldersMouseMoveWithoutLeft()
 {
-    if (!dragMode_.isEmpty())
-        dragMode_.clear();
+    dragMode_ = DragState::None;
 }
 
 void KT_Main::ReportsMouseMoveWithoutLeft()
 {
-    if (dragMode_ == QLatin1String("OK"))
-        dragMode_.clear();
+    if (dragMode_ == DragState::RowClicked)
+        dragMode_ = DragState::None;
 }
 
 void KT_Main::FoldersDragOver(QTreeWidgetItem* node, int y, int state)
@@ -1343,7 +1237,7 @@ void KT_Main::FoldersDragDrop(const QString& source)
     if (source == QLatin1String("Folders"))
         DropFolderOn(target);
     else if (source == QLatin1String("Reports"))
-        DropReportsOn(target, dragMode_ != QLatin1String("Move Report"));
+        DropReportsOn(target, dragMode_ != DragState::MoveReport);
     else
         folders_->setDropHighlight(nullptr);
 }
@@ -1362,7 +1256,7 @@ void KT_Main::FinishDrop(QTreeWidgetItem* target)
     if (target)
         SelectNodeQuietly(target);
     folders_->setDropHighlight(nullptr);
-    dragMode_.clear();
+    dragMode_ = DragState::None;
     InitButtons();   // the list was filled again
 }
 
@@ -1383,7 +1277,7 @@ void KT_Main::DropFolderOn(QTreeWidgetItem* target)
         MoveFolder(context_.dbPath, FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
     } catch (const db::DbError& e) {
         folders_->setDropHighlight(nullptr);
-        dragMode_.clear();
+        dragMode_ = DragState::None;
         ShowError(e.description());
         return;
     }

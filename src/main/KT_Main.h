@@ -5,8 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QRect>
-#include <initializer_list>
-#include <utility>
+#include <span>
 
 class QAction;
 class QFrame;
@@ -20,6 +19,11 @@ class QTreeWidgetItem;
 namespace kt {
 
 class FolderTree;
+struct MenuItem;
+
+// Where a drag with the mouse stands: none, a report row clicked (a drag may start from
+// it), or a drag under way.
+enum class DragState { None, RowClicked, MoveFolder, MoveReport, CopyReport };
 class ReportList;
 class SplitterBar;
 
@@ -114,8 +118,8 @@ public:
     FolderTree* Folders() const { return folders_; }
     ReportList* Reports() const { return reports_; }
     QString ReportsLabelText() const;
-    QString DragMode() const { return dragMode_; }
-    void SetDragMode(const QString& mode) { dragMode_ = mode; }
+    DragState DragMode() const { return dragMode_; }
+    void SetDragMode(DragState mode) { dragMode_ = mode; }
     QAction* MenuAction(const QString& name) const;
     QPushButton* Button(const QString& name) const;
     QMenu* FolderPopUp() const { return folderPopUp_; }
@@ -132,7 +136,7 @@ private:
     void BuildMenus();
     void BuildPopUps();
     QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
-    void AddActions(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> items);
+    void AddActions(QMenu* menu, std::span<const MenuItem> items);
     QPushButton* AddButton(const QString& name, const QString& caption);
     void Command(const QString& name, void (KT_Main::*handler)());
     void OpenRule();
@@ -177,7 +181,7 @@ private:
     QList<QPushButton*> buttonOrder_;
     MainLayout layout_;
     QRect defaultMainPosition_;
-    QString dragMode_;
+    DragState dragMode_ = DragState::None;
     int sortColumn_ = 1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool loadingTree_ = false;

@@ -178,10 +178,10 @@ TEST_F(MainWindowTest, FolderDropsRefusedAndAccepted)
 
     // Into its own subtree: refused, nothing written, the drag state kept.
     w.SelectFolder(FolderKey(a));
-    w.SetDragMode(QStringLiteral("Move Folder"));
+    w.SetDragMode(DragState::MoveFolder);
     w.DropFolderOn(node(a11));
     EXPECT_EQ(node(a11)->parent()->parent(), node(a));
-    EXPECT_EQ(w.DragMode(), QStringLiteral("Move Folder"));
+    EXPECT_EQ(w.DragMode(), DragState::MoveFolder);
     {
         Database db = Database::open(path);
         EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT Parent FROM Folders WHERE FolderID = ?"), {a}).value(0).toInt(), 1);
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, FolderDropsRefusedAndAccepted)
     EXPECT_EQ(node(a)->parent(), node(b));
     EXPECT_EQ(node(a11)->parent(), node(a1));
     EXPECT_EQ(w.SelectedFolderKey(), FolderKey(b));
-    EXPECT_EQ(w.DragMode(), QString());
+    EXPECT_EQ(w.DragMode(), DragState::None);
     Database db = Database::open(path);
     EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT Parent FROM Folders WHERE FolderID = ?"), {a}).value(0).toInt(), b);
 }
