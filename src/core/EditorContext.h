@@ -2,6 +2,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 namespace kt {
@@ -33,6 +34,10 @@ public:
     virtual QString ReportType() const = 0;
     virtual void SetReportType(const QString& mode) = 0;
     virtual int ReportListCount() const = 0;         // rows in the report list
+    // The cells of the current report row ("Rank/Rate", "Name", "SSN", "Report", "ToDate",
+    // "Record ID"): the current row when it is selected, else the first selected one;
+    // empty when no row is selected.
+    virtual QStringList CurrentReportCells() const = 0;
 
     // The tree and the list.
     virtual void RefreshReports() = 0;               // picks up rows added or removed meanwhile

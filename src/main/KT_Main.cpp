@@ -82,8 +82,8 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildMenus();
     BuildPopUps();
     ConnectPrintCommands(*this);
-    ConnectPrintDialogCommands(this);
-    ConnectValidationCommands(this);
+    ConnectPrintDialogCommands(*this);
+    ConnectValidationCommands(*this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
 }
@@ -223,6 +223,16 @@ void KT_Main::AddActions(QMenu* menu, std::span<const MenuItem> items)
             menu->addSeparator();
         else
             AddAction(menu, QString::fromLatin1(item.name), QString::fromLatin1(item.caption));
+    }
+}
+
+void KT_Main::OnCommand(const QStringList& names, const std::function<void()>& handler)
+{
+    for (const QString& name : names) {
+        if (QAction* a = actions_.value(name))
+            connect(a, &QAction::triggered, this, handler);
+        if (QPushButton* b = buttons_.value(name))
+            connect(b, &QPushButton::clicked, this, handler);
     }
 }
 
@@ -849,6 +859,21 @@ QList<int> KT_Main::SelectedReportIds() const
             ids << row->data(0, ReportIdRole).toInt();
     }
     return ids;
+}
+
+QStringList KT_Main::CurrentReportCells() const
+{
+    QTreeWidgetItem* row = reports_->currentItem();
+    if (!row || !row->isSelected()) {
+        const QList<QTreeWidgetItem*> selected = reports_->selectedItems();
+        if (selected.isEmpty())
+            return {};
+        row = selected.first();
+    }
+    QStringList cells;
+    for (int c = 0; c < reports_->columnCount(); ++c)
+        cells << row->text(c);
+    return cells;
 }
 
 QTreeWidgetItem* KT_Main::ReportRow(int reportId) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/EditorContext.h"
+#include "main/CommandHost.h"
 #include "main/MainLayout.h"
 
 #include <QHash>
@@ -31,7 +32,7 @@ class SplitterBar;
 // label names the open database; setting it opens a database, emptying it closes it. It
 // owns the editing context (EditingContext), which other windows read and write through
 // MainWindowContext.
-class KT_Main : public QMainWindow, public MainWindowContext {
+class KT_Main : public QMainWindow, public MainWindowContext, public CommandHost {
     Q_OBJECT
 public:
     explicit KT_Main(QWidget* parent = nullptr);
@@ -50,6 +51,7 @@ public:
     QString SelectedFolderKey() const override;
     QString SelectedFolderPath() const override;
     QList<int> SelectedReportIds() const override;
+    QStringList CurrentReportCells() const override;
     QString RecordID() const override;
     int ReportListCount() const override;
     void SetRecordID(const QString& id) override;
@@ -120,6 +122,11 @@ public:
     QString ReportsLabelText() const;
     DragState DragMode() const { return dragMode_; }
     void SetDragMode(DragState mode) { dragMode_ = mode; }
+    // The command modules' view of this window.
+    MainWindowContext& Context() override { return *this; }
+    QWidget* Window() override { return this; }
+    void OnCommand(const QStringList& names, const std::function<void()>& handler) override;
+
     QAction* MenuAction(const QString& name) const;
     QPushButton* Button(const QString& name) const;
     QMenu* FolderPopUp() const { return folderPopUp_; }

@@ -27,6 +27,8 @@ public:
     QString ReportType() const override { return context.reportType; }
     void SetReportType(const QString& mode) override { context.reportType = mode; }
     int ReportListCount() const override { return reportListCount; }
+    QStringList currentReportCells;
+    QStringList CurrentReportCells() const override { return currentReportCells; }
 
     void RefreshReports() override { calls << QStringLiteral("RefreshReports"); }
     void RefreshFolders() override { calls << QStringLiteral("RefreshFolders"); }
