@@ -50,13 +50,13 @@ void EnsureEngineIndexes(db::Database& db)
     struct EngineIndex {
         const char* name;
         const char* table;
-        const char* columns;
+        const char* column;
         bool oldPitchOnly;
     };
     static constexpr EngineIndex indexes[] = {
         {"ReportsByParent", "Reports", "Parent", false},
         {"ReportsBySSN", "Reports", "SSN", false},
-        {"ReportsByName", "Reports", "Name, Parent", false},   // covers Find Report's search by name
+        {"ReportsByName", "Reports", "Name", false},
         {"ReportsOldPitch", "Reports", "CommentsPitch", true},
         {"FoldersOldPitch", "Folders", "CommentsPitch", true},
     };
@@ -69,7 +69,7 @@ void EnsureEngineIndexes(db::Database& db)
         if (found.recordCount() == 0)
             missing << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
                            .arg(QString::fromLatin1(i.name), QString::fromLatin1(i.table),
-                                QString::fromLatin1(i.columns),
+                                QString::fromLatin1(i.column),
                                 i.oldPitchOnly ? QStringLiteral(" WHERE ") + OldPitchFilter() : QString());
     }
     if (missing.isEmpty())

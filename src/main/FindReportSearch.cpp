@@ -38,13 +38,14 @@ std::optional<ReportSearchRow> FindNextReport(const QString& dbPath, SearchBy by
     // The database narrows the rows down, and ReportMatches decides. By name, LIKE folds
     // letter case for ASCII only, so names with other characters are all handed on (a
     // name's length in characters and in bytes differ exactly then); the index on Name
-    // and Parent covers the query, which the unary plus on ReportID lets the planner use.
-    // By SSN, the index on SSN finds the equal ones.
+    // covers that query, which the unary plus on ReportID lets the planner use, and the
+    // folder is read for a matching row alone. By SSN, the index on SSN finds the equal ones.
     static const QString byName = QStringLiteral(
-        "SELECT ReportID, Parent, Name, NULL FROM Reports WHERE +ReportID > ? AND Name <> '' "
+        "SELECT ReportID, NULL, Name, NULL FROM Reports WHERE +ReportID > ? AND Name <> '' "
         "AND (Name LIKE ? ESCAPE '\\' OR length(Name) <> length(CAST(Name AS BLOB))) ORDER BY +ReportID LIMIT 64");
     static const QString bySsn = QStringLiteral(
         "SELECT ReportID, Parent, NULL, SSN FROM Reports WHERE SSN = ? AND ReportID > ? ORDER BY ReportID LIMIT 64");
+    static const QString parentOf = QStringLiteral("SELECT Parent FROM Reports WHERE ReportID = ?");
 
     int after = IsBlank(lastReportId) ? 0 : int(NumericValue(lastReportId));
     db::Database db = db::Database::open(dbPath, db::OpenMode::ReadOnly);
@@ -58,11 +59,20 @@ std::optional<ReportSearchRow> FindNextReport(const QString& dbPath, SearchBy by
         for (; !rs.isEOF(); rs.moveNext()) {
             ReportSearchRow row;
             row.reportId = rs.value(0).toInt();
-            row.parent = rs.value(1).toString();
             row.name = rs.value(2);
             row.ssn = rs.value(3);
             after = row.reportId;
-            if (ReportMatches(row, by, criterion) && (!canShowFolder || canShowFolder(row.parent)))
+            if (!ReportMatches(row, by, criterion))
+                continue;
+            if (by == SearchBy::Name) {
+                const db::Recordset parent = ReadRows(db, parentOf, {row.reportId});
+                if (parent.isEOF())
+                    continue;
+                row.parent = parent.value(0).toString();
+            } else {
+                row.parent = rs.value(1).toString();
+            }
+            if (!canShowFolder || canShowFolder(row.parent))
                 return row;
         }
     }
