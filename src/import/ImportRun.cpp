@@ -19,15 +19,20 @@ namespace {
 // skipped and noted for the summary.
 class RecordsetRow : public TargetRow {
 public:
-    RecordsetRow(db::Recordset& rs, QStringList& notCarried) : rs_(rs), notCarried_(notCarried) {}
+    RecordsetRow(db::Recordset& rs, QStringList& notCarried) : rs_(rs), notCarried_(notCarried)
+    {
+        for (int i = 0; i < rs_.fieldCount(); ++i)
+            index_.insert(rs_.fieldName(i).toUpper(), i);
+    }
     void setLabel(const QString& label) { label_ = label; }
 
     bool set(const QString& field, const QVariant& value) override
     {
-        if (rs_.fieldIndex(field) < 0)
+        const int i = index_.value(field.toUpper(), -1);
+        if (i < 0)
             return false;
         try {
-            rs_.setValue(field, value);
+            rs_.setValue(i, value);
             return true;
         } catch (const db::DbError&) {
             notCarried_ << QStringLiteral("%1: %2 \"%3\"").arg(label_, field, value.toString());
@@ -36,13 +41,15 @@ public:
     }
     QVariant get(const QString& field) const override
     {
-        return rs_.fieldIndex(field) < 0 ? QVariant() : rs_.value(field);
+        const int i = index_.value(field.toUpper(), -1);
+        return i < 0 ? QVariant() : rs_.value(i);
     }
 
 private:
     db::Recordset& rs_;
     QStringList& notCarried_;
     QString label_;
+    QHash<QString, int> index_;
 };
 
 struct LoadedSource {

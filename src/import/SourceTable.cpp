@@ -4,10 +4,13 @@ namespace kt::import {
 
 int SourceTable::fieldIndex(const QString& field) const
 {
-    for (int i = 0; i < fields.size(); ++i)
-        if (fields[i].compare(field, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    if (indexedFields_ != fields.size()) {
+        index_.clear();
+        for (int i = int(fields.size()) - 1; i >= 0; --i)   // the first of equal names wins
+            index_.insert(fields[i].toUpper(), i);
+        indexedFields_ = fields.size();
+    }
+    return index_.value(field.toUpper(), -1);
 }
 
 QVariant SourceTable::value(int row, const QString& field) const

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,6 +30,10 @@ public:
     int rowCount() const { return int(rows.size()); }
     // The value of a field in a row; Null when the table has no such field.
     QVariant value(int row, const QString& field) const;
+
+private:
+    mutable QHash<QString, int> index_;   // upper-cased name -> column, built on first use
+    mutable qsizetype indexedFields_ = -1;
 };
 
 // A view of one row of a table, for the conversions and the group paths.
