@@ -6,6 +6,7 @@
 #include "TestEnv.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 using namespace kt::import;
@@ -219,4 +220,35 @@ TEST(SourceLists, ReportDateCells)
     const QLocale l;
     EXPECT_EQ(ReportDateCell(QStringLiteral("99JUL15")),
               l.toString(QDate(1999, 7, 15), l.dateFormat(QLocale::ShortFormat)).toUpper());
+}
+
+TEST_F(ImportRunTest, OwnDatabaseSourceIsReadWithoutChangingIt)
+{
+    const QString file = env.path(QStringLiteral("src/OTHER.MDB"));
+    QDir().mkpath(env.path(QStringLiteral("src")));
+    kt::CreateDatabase(file);
+    {
+        kt::db::Database s = kt::db::Database::open(file);
+        s.execute(QStringLiteral("INSERT INTO Folders (FolderName, FolderID, Parent, UIC) VALUES ('Deck', 2, 1, '12345')"));
+        s.execute(QStringLiteral("INSERT INTO Reports (Parent, ReportType, Name, PROF) VALUES ('a 2', 'Eval', 'ONE, A', 3)"));
+        s.execute(QStringLiteral("INSERT INTO Reports (Parent, ReportType, Name) VALUES ('a 1', 'FitRep', 'TWO, B')"));
+    }
+    const QByteArray before = Checksum(file);
+    const QStringList entries = QDir(env.path(QStringLiteral("src"))).entryList(QDir::Files | QDir::Hidden);
+    const SourceView v = LoadSourceView(file);
+    ASSERT_EQ(v.detection.kind, kind::Kestrane);
+    const int deck = v.tree.find(QStringLiteral("a 2"));
+    ASSERT_GE(deck, 0);
+    const ImportSummary s = RunImport(db, folderRequest(v, deck, file));
+    EXPECT_EQ(s.folders, 1);
+    EXPECT_EQ(s.reports, 1);
+    const auto folder = rows(QStringLiteral("SELECT FolderID, UIC FROM Folders WHERE FolderName = 'Deck'"));
+    ASSERT_EQ(folder.size(), 1);
+    EXPECT_EQ(folder[0][1], QVariant(QStringLiteral("12345")));
+    const auto report = rows(QStringLiteral("SELECT Parent, PROF FROM Reports WHERE Name = 'ONE, A'"));
+    ASSERT_EQ(report.size(), 1);
+    EXPECT_EQ(report[0][0], QVariant(QStringLiteral("a %1").arg(folder[0][0].toInt())));
+    EXPECT_EQ(report[0][1], QVariant(3));
+    EXPECT_EQ(Checksum(file), before);
+    EXPECT_EQ(QDir(env.path(QStringLiteral("src"))).entryList(QDir::Files | QDir::Hidden), entries);
 }
