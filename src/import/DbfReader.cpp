@@ -197,13 +197,18 @@ SourceTable DbfReader::parse(const QByteArray& dbf, const QByteArray* memo, cons
     }
     if (fields.isEmpty() || 1 + offset != recordLength)
         throw damaged();
+    // A file cut short is refused as a whole; only a look at the first record (detection)
+    // needs no more than that record.
     const qint64 end = qint64(headerLength) + qint64(count) * recordLength;
-    if (end > dbf.size())
+    if (!firstOnly && end > dbf.size())
         throw damaged();
 
     int live = 0;
     for (quint32 r = 0; r < count; ++r) {
-        const char* rec = d + headerLength + qint64(r) * recordLength;
+        const qint64 at = qint64(headerLength) + qint64(r) * recordLength;
+        if (at + recordLength > dbf.size())
+            throw damaged();
+        const char* rec = d + at;
         if (rec[0] == '*')
             continue;
         if (rec[0] != ' ')

@@ -3,6 +3,7 @@
 #include "import/SourceKind.h"
 #include "import/SourceReader.h"
 #include "import/SourceTree.h"
+#include "import/SourceView.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -51,11 +52,15 @@ TEST(Detection, EverySampleFile)
         EXPECT_EQ(d.caption, c.caption) << c.file;
         EXPECT_TRUE(d.error.isEmpty()) << c.file;
     }
-    for (const char* file : {"dbf/BROKEN.DBF", "dbf/NOMEMO.DBF"}) {
-        const Detection d = DetectImportFormat(FixturePath(QString::fromLatin1(file)));
-        EXPECT_EQ(d.kind, kind::DontKnow) << file;
-        EXPECT_FALSE(d.error.isEmpty()) << file;   // shown as "Kestrane Error"
-    }
+    // A memo file that is missing fails at the first record; a file cut short after its
+    // first record is recognised, and refused when it is read whole.
+    const Detection nomemo = DetectImportFormat(FixturePath(QStringLiteral("dbf/NOMEMO.DBF")));
+    EXPECT_EQ(nomemo.kind, kind::DontKnow);
+    EXPECT_FALSE(nomemo.error.isEmpty());   // shown as "Kestrane Error"
+    const SourceView broken = LoadSourceView(FixturePath(QStringLiteral("dbf/BROKEN.DBF")));
+    EXPECT_EQ(broken.detection.kind, kind::OstrelExport);
+    EXPECT_FALSE(broken.error.isEmpty());
+    EXPECT_TRUE(broken.tree.isEmpty());
     const Detection eval = DetectImportFormat(FixturePath(QStringLiteral("jet/EVAL.MDB")));
     EXPECT_EQ(eval.kind, kind::Ostrel);
     EXPECT_EQ(eval.table, QStringLiteral("Eval Report"));
