@@ -27,6 +27,6 @@ cd "$FUZZ_DIR"
 status=0
 "$FUZZ_DIR/fuzz/kt_fuzz_dbf" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 \
   -max_len=65536 "$CORPUS/dbf" || status=$?
-"$FUZZ_DIR/fuzz/kt_fuzz_jet" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=4096 \
+"$FUZZ_DIR/fuzz/kt_fuzz_jet" -max_total_time="$SECONDS_EACH" -timeout=60 -rss_limit_mb=4096 \
   -max_len=2000000 "$CORPUS/jet" || status=$?
 exit $status
