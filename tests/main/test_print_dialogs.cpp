@@ -132,8 +132,25 @@ public:
     QString folder;
     QString DBPath() const override { return db; }
     QString SelectedFolderKey() const override { return folder; }
+    QString SelectedFolderPath() const override { return QString(); }
+    QList<int> SelectedReportIds() const override { return {}; }
     QString RecordID() const override { return QString(); }
+    void SetRecordID(const QString&) override {}
+    QString ReportType() const override { return QString(); }
+    void SetReportType(const QString&) override {}
     int ReportListCount() const override { return 0; }
+    void RefreshReports() override {}
+    void RefreshFolders() override {}
+    bool FolderShown(const QString&) const override { return false; }
+    void SelectFolder(const QString&) override {}
+    bool SelectReport(int) override { return false; }
+    QRect ReportRowRect(int) const override { return {}; }
+    void AddFolderUnderSelected(const QString&, const QString&) override {}
+    void SetSelectedFolderText(const QString&) override {}
+    QRect WindowGeometry() const override { return {}; }
+    void SetWindowEnabled(bool) override {}
+    void InitButtons() override {}
+    void RestoreDefaultPosition() override {}
 };
 
 class PrintDialogsTest : public kt::test::StoreTest {
