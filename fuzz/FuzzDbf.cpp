@@ -13,9 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qsizetype cut = input.indexOf(marker);
     const QByteArray dbf = cut < 0 ? input : input.left(cut);
     const QByteArray memo = cut < 0 ? QByteArray() : input.mid(cut + marker.size());
-    try {
-        kt::import::DbfReader::parse(dbf, cut < 0 ? nullptr : &memo, QStringLiteral("FUZZ.DBF"));
-    } catch (const kt::import::ImportError&) {
+    for (const bool firstOnly : {false, true}) {
+        try {
+            kt::import::DbfReader::parse(dbf, cut < 0 ? nullptr : &memo, QStringLiteral("FUZZ.DBF"), firstOnly);
+        } catch (const kt::import::ImportError&) {
+        }
     }
     return 0;
 }
