@@ -93,6 +93,8 @@ void KT_ImportData::BuildControls()
     drive_ = new QComboBox(fileFrame);
     drive_->setObjectName(QStringLiteral("Drive1"));
     drive_->addItems(Places());
+    drive_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    drive_->setMinimumContentsLength(8);
     dirs_ = new QListWidget(fileFrame);
     dirs_->setObjectName(QStringLiteral("Dir1"));
     auto* formatLabel = new QLabel(QStringLiteral("Format:"), fileFrame);
@@ -187,6 +189,15 @@ void KT_ImportData::OpenFolder(const QString& path)
         return;
     shownDir_ = dir.absolutePath();
     fileDir_ = shownDir_;
+    // The place list shows the place the folder lies in.
+    int place = 0;
+    for (int i = 0; i < drive_->count(); ++i) {
+        const QString root = drive_->itemText(i);
+        if ((shownDir_ == root || shownDir_.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/')))
+            && root.size() >= drive_->itemText(place).size())
+            place = i;
+    }
+    drive_->setCurrentIndex(place);
     FillFolderList();
     FillFileList();
 }
