@@ -7,6 +7,21 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FUZZ_DIR="${KT_FUZZ_DIR:-$ROOT/build-fuzz}"
 SECONDS_EACH="${1:-10}"
 
+# clang and its libFuzzer runtime, besides what the build needs.
+"$ROOT/scripts/setup.sh" >/dev/null
+missing=()
+for p in clang libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
 if [ ! -f "$FUZZ_DIR/CMakeCache.txt" ]; then
   CXX=clang++ CC=clang cmake -S "$ROOT" -B "$FUZZ_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKT_BUILD_FUZZ=ON -DKT_BUILD_TESTS=OFF >/dev/null
