@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QMap>
 #include <QFile>
 
 using namespace kt::import;
@@ -251,4 +252,27 @@ TEST_F(ImportRunTest, OwnDatabaseSourceIsReadWithoutChangingIt)
     EXPECT_EQ(report[0][1], QVariant(3));
     EXPECT_EQ(Checksum(file), before);
     EXPECT_EQ(QDir(env.path(QStringLiteral("src"))).entryList(QDir::Files | QDir::Hidden), entries);
+}
+
+TEST(SourceLists, ReportKindCellsOfTheTwoDbaseFamilies)
+{
+    // Block layout: a rate without a paygrade ("sn") is a fitness report; a blank one "???".
+    const SourceView eval = LoadSourceView(FixturePath(QStringLiteral("dbf/EVALRV6.DBF")));
+    QMap<QString, QString> kinds;
+    for (int n = 0; n < eval.tree.size(); ++n)
+        for (const SourceListRow& row : eval.reports(n))
+            kinds[row.cells[1]] = row.cells[3] + QLatin1Char('/') + row.cells[5];
+    ASSERT_EQ(kinds.size(), 6);
+    EXPECT_EQ(kinds[QStringLiteral("ELLERBY, MAEVE O")], QStringLiteral("FitRep/5"));
+    EXPECT_EQ(kinds[QStringLiteral("QUENNELL, ASA M")], QStringLiteral("???/4"));
+    EXPECT_EQ(kinds[QStringLiteral("HARROWGATE, PIA L")], QStringLiteral("Eval/1"));
+    // Export layout: a rate without a paygrade (RDML) shows "???".
+    const SourceView exp = LoadSourceView(FixturePath(QStringLiteral("dbf/KTFEXP.DBF")));
+    kinds.clear();
+    for (int n = 0; n < exp.tree.size(); ++n)
+        for (const SourceListRow& row : exp.reports(n))
+            kinds[row.cells[2]] = row.cells[3] + QLatin1Char('/') + row.cells[5];
+    ASSERT_EQ(kinds.size(), 7);
+    EXPECT_EQ(kinds[QStringLiteral("900-20-1149")], QStringLiteral("???/6"));
+    EXPECT_EQ(kinds[QStringLiteral("900-38-6624")], QStringLiteral("FitRep/5"));   // blank NAME shows "???"
 }
