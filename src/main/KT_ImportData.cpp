@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -173,6 +174,7 @@ void KT_ImportData::BuildControls()
     connect(dirs_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         OpenFolder(item->data(Qt::UserRole).toString());
     });
+    dirs_->installEventFilter(this);
     connect(files_, &QListWidget::itemClicked, this, &KT_ImportData::FileClick);
     connect(folders_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { NodeClick(node); });
     connect(reports_, &QTreeWidget::itemClicked, this, [this] { ReportRowClick(); });
@@ -438,6 +440,19 @@ void KT_ImportData::ImportClick()
     main_.RefreshFolders();
     main_.SelectFolder(target);
     close();
+}
+
+bool KT_ImportData::eventFilter(QObject* watched, QEvent* event)
+{
+    // Any character key in the folder list opens the highlighted folder.
+    if (watched == dirs_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint() && dirs_->currentItem()) {
+            OpenFolder(dirs_->currentItem()->data(Qt::UserRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void KT_ImportData::done(int result)

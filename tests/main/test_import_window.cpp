@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -167,4 +168,34 @@ TEST_F(ImportWindowTest, TheMainWindowsCommandsOpenTheWindowAndWaitForIt)
     w->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(ImportWindowTest, FolderListClicksAndKeys)
+{
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    const QString dir = samples();
+    QDir().mkpath(dir + QStringLiteral("/sub"));
+    QFile::copy(kt::test::FixturePath(QStringLiteral("dbf/UNKNOWN.DBF")), dir + QStringLiteral("/sub/only.dbf"));
+    w.OpenFolder(dir);
+    const int before = w.Files()->count();
+    // A single click lists the folder's files; a second one refreshes them and forgets the file.
+    w.HighlightFolder(dir + QStringLiteral("/sub"));
+    ASSERT_EQ(w.Files()->count(), 1);
+    ASSERT_TRUE(w.ChooseFile(QStringLiteral("only.dbf")));
+    EXPECT_EQ(w.FormatCaption(), QStringLiteral("Unknown"));
+    w.HighlightFolder(dir + QStringLiteral("/sub"));
+    EXPECT_EQ(w.FormatCaption(), QString());
+    // A character key opens the highlighted folder.
+    auto* dirs = w.findChild<QListWidget*>(QStringLiteral("Dir1"));
+    ASSERT_NE(dirs, nullptr);
+    w.OpenFolder(dir);
+    EXPECT_EQ(w.Files()->count(), before);
+    const auto found = dirs->findItems(QStringLiteral("sub"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    dirs->setCurrentItem(found.first());
+    QTest::keyClick(dirs, Qt::Key_S);
+    EXPECT_EQ(w.Files()->count(), 1);
+    EXPECT_EQ(dirs->item(0)->text(), QStringLiteral(".."));
 }
