@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QMap>
+#include <QDate>
 #include <QFile>
 
 using namespace kt::import;
@@ -275,4 +276,41 @@ TEST(SourceLists, ReportKindCellsOfTheTwoDbaseFamilies)
     ASSERT_EQ(kinds.size(), 7);
     EXPECT_EQ(kinds[QStringLiteral("900-20-1149")], QStringLiteral("???/6"));
     EXPECT_EQ(kinds[QStringLiteral("900-38-6624")], QStringLiteral("FitRep/5"));   // blank NAME shows "???"
+}
+
+TEST_F(ImportRunTest, ExportFilesRowByRow)
+{
+    struct Expect {
+        const char* file;
+        qint64 position;
+        QList<QPair<const char*, QVariant>> fields;
+    };
+    const Expect cases[] = {
+        {"dbf/KTEEXP.DBF", 2,
+         {{"Name", QStringLiteral("BRÄNDSTRÖM, ELIN K")}, {"SSN", QStringLiteral("900228154")},
+          {"ReportType", QStringLiteral("Eval")}, {"PROF", 3}, {"QUAL", 3}, {"EO", 3}, {"MIL", 4}, {"PA", 3},
+          {"TEAM", 4}, {"LEAD", QVariant()}, {"TAC", QVariant()}, {"PromotionRecom", 3},
+          {"SummaryProm", QStringLiteral("1")}, {"SummaryEP", QStringLiteral("0")}, {"ToDate", QDate(1998, 11, 15)},
+          {"CommentsPitch", QStringLiteral("10 POINT")}, {"RetentionYes", true}, {"Active", true}}},
+        {"dbf/KTEEXP.DBF", 3, {{"UIC", QVariant()}, {"TAR", true}, {"Qualifications", QString()}}},
+        {"dbf/FORMFLOW.DBF", 2,
+         {{"Rate", QStringLiteral("LCDR")}, {"ReportType", QStringLiteral("FitRep")}, {"MIS", 5}, {"TAC", 4},
+          {"PA", QVariant()}, {"QUAL", QVariant()}, {"PromotionRecom", 5}, {"ToDate", QDate(1999, 10, 31)}}},
+        {"dbf/EVALEXP.DBF", 3,
+         {{"Rate", QStringLiteral("sa")}, {"ReportType", QStringLiteral("???")}, {"PA", 2}, {"TAC", QVariant()}}},
+    };
+    for (const Expect& c : cases) {
+        const QString file = FixturePath(QString::fromLatin1(c.file));
+        const SourceView v = LoadSourceView(file);
+        ImportRequest r = folderRequest(v, -1, file);
+        r.recordIds = {c.position};
+        ASSERT_EQ(RunImport(db, r).reports, 1) << c.file;
+        kt::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Reports ORDER BY ReportID DESC"));
+        for (const auto& [field, value] : c.fields) {
+            const QVariant got = rs.value(QString::fromLatin1(field));
+            EXPECT_EQ(got.isNull(), value.isNull()) << c.file << " " << field;
+            if (!value.isNull())
+                EXPECT_EQ(got.toString(), value.toString()) << c.file << " " << field;
+        }
+    }
 }
