@@ -2,7 +2,8 @@
 # Builds the benchmark programs, generates databases of 20,000 reports in 300 folders and
 # of 200,000 in 3,000 in a temporary folder and times the main window's data operations on them
 # against bare SQLite, then times report printing by both methods (to PDF and to a
-# recording) and validating a folder of 300 reports. Options: --scattered (the worst-case
+# recording), validating a folder of 300 reports and importing 10,000 records from a
+# dBASE export file and from a database of our own kind. Options: --scattered (the worst-case
 # report layout), and the number of timed runs per step (default 31). Non-zero when a
 # target is missed.
 set -euo pipefail
@@ -19,7 +20,7 @@ for arg in "$@"; do
 done
 
 "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint kt_bench_import
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -39,4 +40,6 @@ echo
 "$BUILD_DIR/bench/kt_bench_validation" "$RUNS" || status=$?
 echo
 "$BUILD_DIR/bench/kt_bench_altprint" || status=$?
+echo
+"$BUILD_DIR/bench/kt_bench_import" "$WORK/bench-20000.MDB" 5 || status=$?
 exit $status

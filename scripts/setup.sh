@@ -9,7 +9,7 @@ BUILD_DIR="${KT_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6test6
-  libsqlite3-dev libgtest-dev
+  libsqlite3-dev libgtest-dev mdbtools-dev
   fonts-liberation2 poppler-utils
 )
 

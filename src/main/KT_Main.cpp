@@ -24,6 +24,7 @@
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
 #include "main/MainValidation.h"
+#include "main/MainImportCommands.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
@@ -84,6 +85,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     ConnectPrintCommands(*this);
     ConnectPrintDialogCommands(*this);
     ConnectValidationCommands(*this);
+    ConnectImportCommands(*this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
 }

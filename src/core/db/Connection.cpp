@@ -53,8 +53,30 @@ Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& params
     const int rc = sqlite3_prepare_v2(db, text.constData(), text.size(), &stmt_, nullptr);
     if (rc != SQLITE_OK)
         ThrowSqlite(db, rc, QStringLiteral("Invalid statement"));
+    bind(params);
+}
+
+Statement::Statement(Connection& c, const QString& sql, const QVariantList& params) : db_(c.handle())
+{
+    stmt_ = c.takeCached(sql);
+    if (!stmt_) {
+        const QByteArray text = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &stmt_, nullptr);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(db_, rc, QStringLiteral("Invalid statement"));
+    }
+    owner_ = &c;
+    sql_ = sql;
+    bind(params);
+}
+
+void Statement::bind(const QVariantList& params)
+{
     if (sqlite3_bind_parameter_count(stmt_) != params.size()) {
-        sqlite3_finalize(stmt_);
+        if (owner_)
+            owner_->giveBack(sql_, stmt_);
+        else
+            sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         throw DbError(err::InvalidArgument,
                       QStringLiteral("Too few or too many parameters: expected %1.").arg(params.size()));
@@ -65,8 +87,35 @@ Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& params
 
 Statement::~Statement()
 {
-    if (stmt_)
+    if (!stmt_)
+        return;
+    if (owner_ && owner_->handle() == db_)
+        owner_->giveBack(sql_, stmt_);
+    else
         sqlite3_finalize(stmt_);
+}
+
+sqlite3_stmt* Connection::takeCached(const QString& sql)
+{
+    return cached_.take(sql);
+}
+
+void Connection::giveBack(const QString& sql, sqlite3_stmt* stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!db_ || cached_.contains(sql) || cached_.size() >= 64) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    cached_.insert(sql, stmt);
+}
+
+void Connection::finalizeCached()
+{
+    for (sqlite3_stmt* st : std::as_const(cached_))
+        sqlite3_finalize(st);
+    cached_.clear();
 }
 
 bool Statement::step()
@@ -103,6 +152,7 @@ void Connection::close()
 {
     if (!db_)
         return;
+    finalizeCached();
     if (depth_ > 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
@@ -127,7 +177,7 @@ void Connection::requireWritable() const
 int Connection::execute(const QString& sql, const QVariantList& params)
 {
     requireOpen();
-    Statement st(db_, sql, params);
+    Statement st(*this, sql, params);
     while (st.step()) {
     }
     return sqlite3_changes(db_);
@@ -135,7 +185,7 @@ int Connection::execute(const QString& sql, const QVariantList& params)
 
 int Connection::catalogGeneration()
 {
-    Statement st(db_, QStringLiteral("PRAGMA user_version"));
+    Statement st(*this, QStringLiteral("PRAGMA user_version"));
     return st.step() ? sqlite3_column_int(st.handle(), 0) : 0;
 }
 
@@ -301,14 +351,14 @@ int Connection::reserveAutoNumber(const QString& table)
     try {
         qint64 counter = 0;
         {
-            Statement st(db_, QStringLiteral("SELECT AutoNumber FROM SysTableDefs WHERE Name = ?"), {t->name});
+            Statement st(*this, QStringLiteral("SELECT AutoNumber FROM SysTableDefs WHERE Name = ?"), {t->name});
             if (st.step())
                 counter = sqlite3_column_int64(st.handle(), 0);
         }
         {
             // Rows stored with an explicit key move the counter on, so no number is handed out twice.
-            Statement st(db_, QStringLiteral("SELECT max(%1) FROM %2").arg(QuotedIdentifier(pk->field),
-                                                                            QuotedIdentifier(t->name)));
+            Statement st(*this, QStringLiteral("SELECT max(%1) FROM %2").arg(QuotedIdentifier(pk->field),
+                                                                              QuotedIdentifier(t->name)));
             if (st.step() && sqlite3_column_type(st.handle(), 0) == SQLITE_INTEGER)
                 counter = std::max<qint64>(counter, sqlite3_column_int64(st.handle(), 0));
         }

@@ -13,10 +13,16 @@ struct sqlite3_stmt;
 
 namespace kt::db {
 
-// A prepared statement that finalizes itself.
+// A prepared statement that finalizes itself, or, taken from a connection's cache, goes
+// back to it reset.
+class Connection;
 class Statement {
 public:
     Statement(sqlite3* db, const QString& sql, const QVariantList& params = {});
+    // The connection's prepared statement for this text when it is free: statements run
+    // again and again (inserts of many rows, the catalog and autonumber look-ups) are
+    // compiled once per connection.
+    Statement(Connection& c, const QString& sql, const QVariantList& params = {});
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -27,8 +33,11 @@ public:
     QString columnName(int i) const;
 
 private:
+    void bind(const QVariantList& params);
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    Connection* owner_ = nullptr;
+    QString sql_;
 };
 
 // Names of the layer's own system tables.
@@ -66,7 +75,13 @@ public:
 
     FileUseMark mark;
 
+    // The statement cache (see Statement): take a free compiled statement, give it back.
+    sqlite3_stmt* takeCached(const QString& sql);
+    void giveBack(const QString& sql, sqlite3_stmt* stmt);
+
 private:
+    void finalizeCached();
+    QHash<QString, sqlite3_stmt*> cached_;   // free statements only
     void loadCatalog();
     int catalogGeneration();
 
