@@ -2,6 +2,7 @@
 # Builds the fuzz targets of the import readers with clang in build-fuzz/ and runs each for
 # the given number of seconds (default 10) on the sample files as seed corpus. Non-zero
 # when a target finds a crash, a hang or a sanitizer report (the input is left in build-fuzz/).
+# "fuzz.sh build" only builds them (CI keeps them building this way).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 FUZZ_DIR="${KT_FUZZ_DIR:-$ROOT/build-fuzz}"
@@ -27,6 +28,9 @@ if [ ! -f "$FUZZ_DIR/CMakeCache.txt" ]; then
     -DKT_BUILD_FUZZ=ON -DKT_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$FUZZ_DIR" -j"$(nproc)" --target kt_fuzz_dbf kt_fuzz_jet
+if [ "$SECONDS_EACH" = "build" ]; then
+  exit 0
+fi
 
 # Seeds: every dBASE sample (with its memo file after the marker) and every Jet sample.
 CORPUS="$FUZZ_DIR/corpus"
