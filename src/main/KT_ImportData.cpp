@@ -53,7 +53,8 @@ bool IsImportFile(const QString& name)
 
 KT_ImportData* KT_ImportData::Open(MainWindowContext& main, QWidget* opener)
 {
-    auto* w = new KT_ImportData(main, opener);
+    // No parent: a child of the disabled opener would be disabled with it.
+    auto* w = new KT_ImportData(main, nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose);
     MainWindowContext* ctx = &main;
     ShowModalByHand(w, opener, [ctx] { ctx->SetWindowEnabled(true); });

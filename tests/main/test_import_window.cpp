@@ -95,6 +95,25 @@ TEST_F(ImportWindowTest, ImportIsOffUntilTheNewFilesTreeIsShown)
     EXPECT_TRUE(w.ImportButton()->isEnabled());
 }
 
+TEST_F(ImportWindowTest, TheImportCommandDisablesTheMainWindowAndTheWindowTakesInput)
+{
+    KT_Main main;
+    main.Load();
+    main.show();
+    main.MenuAction(QStringLiteral("ImportDataMenu"))->trigger();
+    KT_ImportData* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<KT_ImportData*>(top))
+            w = found;
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->isVisible());
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.isEnabled());
+}
+
 TEST_F(ImportWindowTest, ImportsAFolderSubtreeUnderTheSelectedFolder)
 {
     KT_Main main;
