@@ -1,0 +1,166 @@
+#include "FitRepFixture.h"
+
+using namespace kt;
+using namespace kt::test;
+using ui::Dialogs;
+
+namespace {
+const QString NobQuestion = QStringLiteral(
+    "By marking Blk 16/Blk 42 (NOB), will force Blks 33-40 (all traits), Blk 43 (Summary) to be blanked. Is this ok?");
+}
+
+TEST_F(FitRepTest, NotObservedQuestion)
+{
+    const int id = addReport({{"PROF", 4}, {"EO", 3}, {"PromotionRecom", 3}, {"RecommendA", "XO"},
+                              {"SummaryProm", "1"}, {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
+    ASSERT_TRUE(openReport(id));
+    ASSERT_TRUE(box("FitRep_PRO(4)")->isChecked());
+
+    // Cancel: the box stays checked, the grades stay and leaving again asks nothing.
+    control("FitRep_NOB")->setFocus();
+    box("FitRep_NOB")->click();
+    Dialogs::reset();
+    Dialogs::setNextAnswer(ui::AnswerCancel);
+    leaveTo("FitRep_Regular");
+    EXPECT_EQ(shownTexts(), QStringList{NobQuestion});
+    EXPECT_TRUE(box("FitRep_NOB")->isChecked());
+    EXPECT_TRUE(box("FitRep_PRO(4)")->isChecked());
+    settle();
+    leaveTo("FitRep_NOB");
+    leaveTo("FitRep_Regular");
+    EXPECT_EQ(shownTexts().size(), 1);
+
+    // Unchecking and checking again makes it due; OK blanks the grades.
+    control("FitRep_NOB")->setFocus();
+    box("FitRep_NOB")->click();
+    box("FitRep_NOB")->click();
+    Dialogs::setNextAnswer(ui::AnswerOK);
+    leaveTo("FitRep_Regular");
+    EXPECT_EQ(shownTexts().size(), 2);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(box(QStringLiteral("FitRep_PRO(%1)").arg(i).toLatin1())->isChecked());
+    EXPECT_EQ(qobject_cast<ui::MarkRow*>(control("PROF_Bound"))->mark(), QStringLiteral("-1"));
+    EXPECT_TRUE(box("FitRep_Prom_Recom(0)")->isChecked());
+    EXPECT_EQ(qobject_cast<ui::MarkRow*>(control("Prom_Recom_Bound"))->mark(), QStringLiteral("0"));
+    EXPECT_EQ(line("FitRep_Sum_PROM")->text(), QString());
+    EXPECT_EQ(memo("FitRep_RecommendA")->toPlainText(), QString());
+    EXPECT_EQ(editor->StatusText(1), QStringLiteral("Trait Average: 0.00  "));
+    editor->Save_FitRep_Click();
+    EXPECT_EQ(stored(id, "PROF").toInt(), -1);
+    EXPECT_EQ(stored(id, "PromotionRecom").toInt(), 0);
+    EXPECT_TRUE(stored(id, "NOB").toBool());
+}
+
+TEST_F(FitRepTest, DutyStatusBoxesExcludeOneAnotherOnlyByTheUser)
+{
+    const int id = addReport({{"Active", true}, {"TAR", true}, {"Duties", QString(21, ' ')},
+                              {"CommentsPitch", "10 POINT"}});
+    ASSERT_TRUE(openReport(id));
+    // Shown as stored, both ticked.
+    EXPECT_TRUE(box("FitRep_Active")->isChecked());
+    EXPECT_TRUE(box("FitRep_TAR")->isChecked());
+    control("FitRep_Inactive")->setFocus();
+    box("FitRep_Inactive")->click();
+    EXPECT_FALSE(box("FitRep_Active")->isChecked());
+    EXPECT_FALSE(box("FitRep_TAR")->isChecked());
+    EXPECT_TRUE(box("FitRep_Inactive")->isChecked());
+    control("FitRep_Special")->setFocus();
+    box("FitRep_DetInd")->setChecked(true);   // by code: stays
+    box("FitRep_Special")->click();
+    EXPECT_FALSE(box("FitRep_DetInd")->isChecked());
+}
+
+TEST_F(FitRepTest, AnEvaluationRateIsRefusedAndNotCopied)
+{
+    ASSERT_TRUE(openNew());
+    type("FitRep_1_Rate", QStringLiteral("sn"));
+    leaveTo("FitRep_1_Desig");
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral("Invalid Rank/Rate, please correct")));
+    EXPECT_EQ(line("FitRep_1_Rate")->text(), QStringLiteral("sn"));
+    EXPECT_EQ(line("FitRep_2_Rate")->text(), QString());
+    type("FitRep_1_Rate", QStringLiteral("xyz"));
+    leaveTo("FitRep_1_Desig");
+    EXPECT_EQ(line("FitRep_2_Rate")->text(), QStringLiteral("XYZ"));
+}
+
+TEST_F(FitRepTest, SavingWithTheFocusInTheBackCopyStoresWhatWasTyped)
+{
+    ASSERT_TRUE(openNew());
+    editor->ShowPage(editor::Page::Back);
+    type("FitRep_2_Name", QStringLiteral("LAST, TYPED"));
+    // No focus change before the save.
+    editor->Save_FitRep_Click();
+    EXPECT_EQ(stored(host.recordId.toInt(), "Name").toString(), QStringLiteral("LAST, TYPED"));
+    EXPECT_EQ(line("FitRep_1_Name")->text(), QStringLiteral("LAST, TYPED"));
+}
+
+TEST_F(FitRepTest, SwitchingReportsAsksAndClearsTheGrades)
+{
+    const int first = addReport({{"Name", "AAA"}, {"PROF", 5}, {"Duties", QString(21, ' ')},
+                                 {"CommentsPitch", "10 POINT"}});
+    const int second = addReport({{"Name", "BBB"}, {"EO", 2}, {"Duties", QString(21, ' ')},
+                                  {"CommentsPitch", "10 POINT"}});
+    ASSERT_TRUE(openReport(first));
+    type("FitRep_UIC", QStringLiteral("111"));
+
+    Dialogs::reset();
+    Dialogs::setNextAnswer(ui::AnswerCancel);
+    editor->OpenReport(second);
+    EXPECT_EQ(host.recordId, QString::number(first));
+    EXPECT_EQ(line("FitRep_1_Name")->text(), QStringLiteral("AAA"));
+    EXPECT_EQ(line("FitRep_UIC")->text(), QStringLiteral("111"));
+
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    editor->OpenReport(second);
+    EXPECT_EQ(host.recordId, QString::number(second));
+    EXPECT_EQ(line("FitRep_1_Name")->text(), QStringLiteral("BBB"));
+    EXPECT_FALSE(box("FitRep_PRO(5)")->isChecked());
+    EXPECT_TRUE(box("FitRep_EQ(2)")->isChecked());
+    EXPECT_TRUE(stored(first, "UIC").isNull());
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+}
+
+TEST_F(FitRepTest, AnEvaluationIsHandedOverAfterTheEditorCloses)
+{
+    const int fit = addReport({{"Name", "AAA"}, {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
+    const int eval = addReport({{"Name", "EEE"}}, QStringLiteral("Eval"));
+    QString handedOver;
+    KT_FitRep::SetEvalOpener([&](editor::ReportEditorHost& h) { handedOver = h.RecordID() + " " + h.ReportType(); });
+    ASSERT_TRUE(openReport(fit));
+    type("FitRep_UIC", QStringLiteral("111"));
+
+    Dialogs::setNextAnswer(ui::AnswerCancel);   // the close is cancelled: nothing is handed over
+    editor->OpenReport(eval);
+    EXPECT_TRUE(handedOver.isEmpty());
+    EXPECT_EQ(host.recordId, QString::number(fit));
+    EXPECT_TRUE(editor->isVisible());
+
+    Dialogs::setNextAnswer(ui::AnswerYes);
+    editor->OpenReport(eval);
+    EXPECT_EQ(handedOver, QStringLiteral("%1 Edit Eval").arg(eval));
+    EXPECT_EQ(stored(fit, "UIC").toString(), QStringLiteral("111"));
+    KT_FitRep::SetEvalOpener(nullptr);
+}
+
+TEST_F(FitRepTest, UnknownKindIsRepairedBeforeOpening)
+{
+    const int fit = addReport({{"Name", "AAA"}, {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
+    const int unknown = addReport({{"Name", "QQQ"}, {"Rate", "???"}, {"Duties", QString(21, ' ')},
+                                   {"CommentsPitch", "10 POINT"}},
+                                  QStringLiteral("???"));
+    ASSERT_TRUE(openReport(fit));
+
+    Dialogs::setNextInputCancelled();   // Cancel leaves the row as it was
+    editor->OpenReport(unknown);
+    EXPECT_EQ(stored(unknown, "Rate").toString(), QStringLiteral("???"));
+    EXPECT_EQ(stored(unknown, "ReportType").toString(), QStringLiteral("???"));
+    EXPECT_EQ(host.recordId, QString::number(fit));
+
+    Dialogs::setNextInput(QStringLiteral("xyz"));         // no paygrade: asked again
+    Dialogs::setNextInput(QStringLiteral(" lcdr "));
+    editor->OpenReport(unknown);
+    EXPECT_EQ(stored(unknown, "Rate").toString(), QStringLiteral("LCDR"));
+    EXPECT_EQ(stored(unknown, "ReportType").toString(), QStringLiteral("FitRep"));
+    EXPECT_EQ(host.recordId, QString::number(unknown));
+    EXPECT_EQ(line("FitRep_1_Name")->text(), QStringLiteral("QQQ"));
+}
