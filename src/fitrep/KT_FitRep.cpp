@@ -21,7 +21,9 @@
 #include "editor/NarrativeRules.h"
 #include "editor/ScrollGeometry.h"
 #include "editor/SummaryCount.h"
+#include "editor/Speller.h"
 #include "editor/ui/FormPageView.h"
+#include "editor/ui/TextTools.h"
 #include "fitrep/FitRepBlocks.h"
 #include "print/forms/FormPage.h"
 
@@ -338,6 +340,17 @@ void KT_FitRep::BuildMenus()
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     QAction* autoSummary = add(tools, "AutoSummary", QStringLiteral("&Auto Summary"), [this] { AutoSummaryClick(); });
     autoSummary->setCheckable(true);
+    tools->addSeparator();
+    add(tools, "SpellCheck", QStringLiteral("&Spell Check"), [this] {
+        QWidget* active = QApplication::focusWidget();
+        auto checker = HunspellChecker::Default();
+        editor::ui::SpellCheckControl(active, *checker, this);
+    }, QKeySequence(Qt::Key_F7));
+    add(tools, "Thesaurus", QStringLiteral("&Thesaurus"), [this] {
+        QWidget* active = QApplication::focusWidget();
+        auto thesaurus = Thesaurus::Default();
+        editor::ui::ThesaurusForControl(active, *thesaurus, this);
+    });
     // The check mark follows the folder's flag, changed only by AutoSummaryClick.
     disconnect(autoSummary, &QAction::triggered, nullptr, nullptr);
     connect(autoSummary, &QAction::triggered, this, [this, autoSummary] {

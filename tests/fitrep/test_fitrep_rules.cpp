@@ -1,4 +1,7 @@
 #include "FitRepFixture.h"
+#include "editor/ui/TextTools.h"
+
+#include <QTextCursor>
 
 using namespace kt;
 using namespace kt::test;
@@ -163,4 +166,39 @@ TEST_F(FitRepTest, UnknownKindIsRepairedBeforeOpening)
     EXPECT_EQ(stored(unknown, "ReportType").toString(), QStringLiteral("FitRep"));
     EXPECT_EQ(host.recordId, QString::number(unknown));
     EXPECT_EQ(line("FitRep_1_Name")->text(), QStringLiteral("QQQ"));
+}
+
+TEST_F(FitRepTest, SpellCheckAndThesaurusOnTheFocusedControl)
+{
+    using editor::ui::SpellChoice;
+    ASSERT_TRUE(openNew());
+    editor::ui::ResetTextToolScript();
+    control("FitRep_NOB")->setFocus();
+    editor->Action(QStringLiteral("SpellCheck"))->trigger();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Cannot spell check this field"));
+
+    memo("FitRep_Achievements")->setPlainText(QStringLiteral("Led the reprot team to big gains"));
+    control("FitRep_Achievements")->setFocus();
+    editor::ui::SetNextSpellChoice({SpellChoice::Replace, QStringLiteral("report")});
+    editor->Action(QStringLiteral("SpellCheck"))->trigger();
+    EXPECT_EQ(editor::ui::AskedWords(), QStringList{"reprot"});
+    EXPECT_EQ(memo("FitRep_Achievements")->toPlainText(), QStringLiteral("Led the report team to big gains"));
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Finished"));
+
+    // The thesaurus: a word and the blank after it; the synonym takes the word's place.
+    QTextCursor c = memo("FitRep_Achievements")->textCursor();
+    c.setPosition(23);
+    c.setPosition(27, QTextCursor::KeepAnchor);   // "big "
+    memo("FitRep_Achievements")->setTextCursor(c);
+    editor::ui::SetNextSynonym(QStringLiteral("large"));
+    editor->Action(QStringLiteral("Thesaurus"))->trigger();
+    EXPECT_EQ(editor::ui::AskedWords().last(), QStringLiteral("big"));
+    EXPECT_EQ(memo("FitRep_Achievements")->toPlainText(), QStringLiteral("Led the report team to large gains"));
+    EXPECT_EQ(memo("FitRep_Achievements")->textCursor().selectedText(), QStringLiteral("large"));
+
+    c.clearSelection();
+    memo("FitRep_Achievements")->setTextCursor(c);
+    editor->Action(QStringLiteral("Thesaurus"))->trigger();
+    EXPECT_EQ(shownTexts().last(), QStringLiteral("Need to highlight the text to use the Thesaurus"));
+    editor::ui::ResetTextToolScript();
 }
