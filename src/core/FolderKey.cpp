@@ -17,4 +17,9 @@ int FolderIdFromKey(const QString& key)
     return ok ? id : 0;
 }
 
+QString RootFolderKey()
+{
+    return FolderKey(RootFolderId);
+}
+
 } // namespace kt

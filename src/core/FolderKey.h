@@ -3,6 +3,10 @@
 
 namespace kt {
 
+// The root folder's FolderID and key.
+constexpr int RootFolderId = 1;
+QString RootFolderKey();
+
 // A folder's key: the letter a, one blank and the FolderID ("a 1" is the root folder).
 // It keys the tree's nodes and is what Reports.Parent holds.
 QString FolderKey(int folderId);

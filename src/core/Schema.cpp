@@ -26,9 +26,7 @@ void buildTables(Database& db)
 {
     db.createTable(ReportsTableDef());
     db.createTable(FoldersTableDef());
-    // Reports are always listed and counted by folder; the engine keeps this index for
-    // itself (it is not one of the table definitions' indexes).
-    db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ReportsByParent ON Reports (Parent)"));
+    EnsureEngineIndexes(db);
     {
         db::Recordset root = db.openRecordset(QStringLiteral("SELECT * FROM Folders"), {}, db::RecordsetType::Dynaset,
                                               db::AppendOnly);
@@ -41,6 +39,45 @@ void buildTables(Database& db)
 }
 
 } // namespace
+
+QString OldPitchFilter()
+{
+    return QStringLiteral("CommentsPitch IN ('10 PITCH', '12 PITCH')");
+}
+
+void EnsureEngineIndexes(db::Database& db)
+{
+    struct EngineIndex {
+        const char* name;
+        const char* table;
+        const char* column;
+        bool oldPitchOnly;
+    };
+    static constexpr EngineIndex indexes[] = {
+        {"ReportsByParent", "Reports", "Parent", false},
+        {"ReportsBySSN", "Reports", "SSN", false},
+        {"ReportsOldPitch", "Reports", "CommentsPitch", true},
+        {"FoldersOldPitch", "Folders", "CommentsPitch", true},
+    };
+    // Read first: indexes that exist cost no write lock.
+    QStringList missing;
+    for (const EngineIndex& i : indexes) {
+        const db::Recordset found = db.openRecordset(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name = ?"),
+            {QString::fromLatin1(i.name)}, db::RecordsetType::Snapshot, db::ReadOnlyOption);
+        if (found.recordCount() == 0)
+            missing << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
+                           .arg(QString::fromLatin1(i.name), QString::fromLatin1(i.table),
+                                QString::fromLatin1(i.column),
+                                i.oldPitchOnly ? QStringLiteral(" WHERE ") + OldPitchFilter() : QString());
+    }
+    if (missing.isEmpty())
+        return;
+    db::Transaction tx(db);
+    for (const QString& sql : std::as_const(missing))
+        db.execute(sql);
+    tx.commit();
+}
 
 namespace {
 

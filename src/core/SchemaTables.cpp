@@ -72,7 +72,7 @@ IndexDef primaryKey(const char* fieldName)
 TableDef ReportsTableDef()
 {
     TableDef t;
-    t.name = QStringLiteral("Reports");
+    t.name = QString::fromLatin1(ReportsTable);
     t.fields << field({"Parent", T, 12}) << autoNumber("ReportID") << field({"ReportType", T, 15});
     for (const Column& c : kReportBlocks)
         t.fields << field(c);
@@ -84,7 +84,7 @@ TableDef ReportsTableDef()
 TableDef FoldersTableDef()
 {
     TableDef t;
-    t.name = QStringLiteral("Folders");
+    t.name = QString::fromLatin1(FoldersTable);
     t.fields << field({"FolderName", T, 50}) << autoNumber("FolderID") << field({"Parent", I, 0});
     for (const Column& c : kReportBlocks)
         t.fields << field(c);

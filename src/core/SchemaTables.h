@@ -3,6 +3,10 @@
 
 namespace kt {
 
+// The names of the program's tables.
+inline const char* const ReportsTable = "Reports";
+inline const char* const FoldersTable = "Folders";
+
 // The program's database format: every table with its fields in their stored order.
 // The order is part of the format: folder rows are copied onto each other by position
 // from the fourth field on.

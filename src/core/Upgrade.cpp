@@ -72,18 +72,29 @@ UpgradeResult UpgradeDatabase(const QString& path)
         return {UpgradeResult::Stopped, e.description()};
     }
 
-    // The old pitch words become the current ones; every other value stays. They change
-    // together, in one transaction: behind another program's long write it waits once,
-    // and then says that nothing was converted rather than passing over it in silence.
+    // The old pitch words become the current ones; every other value stays. The rows are
+    // found through indexes that hold only rows with an old word (the columns compare
+    // without regard to case), so a file with nothing to convert costs a look-up and takes
+    // no write lock. Rows to convert change together, in one transaction: behind another
+    // program's long write it waits once, and then says that nothing was converted rather
+    // than passing over it in silence.
     try {
-        db::Transaction conversions(db);
+        EnsureEngineIndexes(db);
+        bool oldWords = false;
         for (const char* table : {"Reports", "Folders"})
-            db.execute(QStringLiteral("UPDATE %1 SET CommentsPitch = CASE upper(CommentsPitch) "
-                                      "WHEN '10 PITCH' THEN '10 POINT' ELSE '12 POINT' END "
-                                      "WHERE upper(CommentsPitch) IN ('10 PITCH', '12 PITCH')")
-                           .arg(QString::fromLatin1(table)));
-        db.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ReportsByParent ON Reports (Parent)"));
-        conversions.commit();
+            oldWords = oldWords
+                || db.openRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                                        .arg(QString::fromLatin1(table), OldPitchFilter()),
+                                    {}, db::RecordsetType::Snapshot, db::ReadOnlyOption)
+                           .recordCount() > 0;
+        if (oldWords) {
+            db::Transaction conversions(db);
+            for (const char* table : {"Reports", "Folders"})
+                db.execute(QStringLiteral("UPDATE %1 SET CommentsPitch = CASE upper(CommentsPitch) "
+                                          "WHEN '10 PITCH' THEN '10 POINT' ELSE '12 POINT' END WHERE %2")
+                               .arg(QString::fromLatin1(table), OldPitchFilter()));
+            conversions.commit();
+        }
     } catch (const db::DbError& e) {
         if (e.number() == db::err::RecordLocked)
             return {UpgradeResult::Busy, e.description()};

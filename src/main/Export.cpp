@@ -22,7 +22,6 @@ using db::Recordset;
 
 namespace {
 
-constexpr int kRootId = 1;
 // Reports are copied by name from their third field (ReportType) on; the first two,
 // Parent and ReportID, are the new file's own.
 constexpr int kFirstReportContentField = 2;
@@ -285,17 +284,17 @@ ExportSummary ExportFolder(const QString& dbPath, const QList<ExportNode>& tree,
     }
 
     return Fill(targetPath, dbPath, [&](Database& out, ExportSummary& summary) {
-        Recordset newFolders = AppendTo(out, QStringLiteral("Folders"));
-        Recordset newReports = AppendTo(out, QStringLiteral("Reports"));
+        Recordset newFolders = AppendTo(out, QString::fromLatin1(FoldersTable));
+        Recordset newReports = AppendTo(out, QString::fromLatin1(ReportsTable));
         QList<int> newIds;   // by the index of the node in order
         newIds.reserve(order.size());
         for (const ExportNode& node : order) {
             const auto row = folders.values.constFind(node.folderId);
             const bool stored = row != folders.values.constEnd();
-            int newId = kRootId;
+            int newId = RootFolderId;
             if (node.parentIndex < 0) {
                 // The exported folder takes the place of the new file's root row.
-                Recordset root = out.openRecordset(QStringLiteral("SELECT * FROM Folders WHERE FolderID = ?"), {kRootId});
+                Recordset root = out.openRecordset(QStringLiteral("SELECT * FROM Folders WHERE FolderID = ?"), {RootFolderId});
                 root.edit();
                 SetOrSkip(root, root.fieldIndex(QStringLiteral("FolderName")), node.text, summary);
                 if (stored)
@@ -304,7 +303,7 @@ ExportSummary ExportFolder(const QString& dbPath, const QList<ExportNode>& tree,
             } else {
                 newFolders.addNew();
                 newId = newFolders.value(QStringLiteral("FolderID")).toInt();
-                newFolders.setValue(QStringLiteral("Parent"), newIds.value(node.parentIndex, kRootId));
+                newFolders.setValue(QStringLiteral("Parent"), newIds.value(node.parentIndex, RootFolderId));
                 SetOrSkip(newFolders, newFolders.fieldIndex(QStringLiteral("FolderName")), node.text, summary);
                 if (stored)
                     CopyTemplate(newFolders, *row, summary);
@@ -331,8 +330,8 @@ ExportSummary ExportReports(const QString& dbPath, const QList<int>& reportIds, 
     return Fill(targetPath, dbPath, [&](Database& out, ExportSummary& summary) {
         if (!source.isOpen())
             return;
-        Recordset newReports = AppendTo(out, QStringLiteral("Reports"));
-        const QString rootKey = FolderKey(kRootId);
+        Recordset newReports = AppendTo(out, QString::fromLatin1(ReportsTable));
+        const QString rootKey = FolderKey(RootFolderId);
         for (int id : reportIds) {
             const Recordset report = source.report(id);
             if (!report.isEOF())

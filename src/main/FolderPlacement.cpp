@@ -10,7 +10,6 @@ namespace kt {
 
 namespace {
 
-constexpr int kRootId = 1;
 
 // Passes over the rows in stored order: a row not yet done goes under its parent once
 // the parent is placed. Passes repeat while some row waits for its parent, and end when
@@ -76,11 +75,11 @@ FolderPlacement PlaceFolders(const QList<FolderRow>& rows)
 {
     FolderPlacement out;
     QVector<bool> done(rows.size(), false);
-    QSet<int> placed{kRootId};
+    QSet<int> placed{RootFolderId};
 
-    out.root = {kRootId, 0, FolderNodeText(QVariant())};
+    out.root = {RootFolderId, 0, FolderNodeText(QVariant())};
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].folderId == kRootId) {
+        if (rows[i].folderId == RootFolderId) {
             out.root.text = FolderNodeText(rows[i].folderName);
             out.rootStored = true;
             done[i] = true;
@@ -111,7 +110,7 @@ FolderRefresh CompareFolders(const QList<FolderRow>& rows, const QStringList& no
         nodeIds.insert(FolderIdFromKey(key));
 
     // New rows go only under nodes that stay: a node whose row is gone is about to be removed.
-    QSet<int> placed{kRootId};
+    QSet<int> placed{RootFolderId};
     for (int id : std::as_const(nodeIds))
         if (rowIds.contains(id))
             placed.insert(id);
@@ -127,7 +126,7 @@ FolderRefresh CompareFolders(const QList<FolderRow>& rows, const QStringList& no
 
     for (const QString& key : nodeKeys) {
         const int id = FolderIdFromKey(key);
-        if (id != kRootId && !rowIds.contains(id))
+        if (id != RootFolderId && !rowIds.contains(id))
             out.removed.append(key);
     }
     return out;

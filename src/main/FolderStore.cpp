@@ -17,7 +17,6 @@ namespace err = db::err;
 
 namespace {
 
-constexpr int kRootId = 1;
 constexpr int kLargestParent = 32767;   // Folders.Parent is a 16-bit field
 
 // True when folderId is targetId or one of its ancestors by the stored parent links.
@@ -40,7 +39,7 @@ QList<int> Subtree(const Database& db, int folderId)
     Recordset rs = ReadRows(db, QStringLiteral("SELECT FolderID, Parent FROM Folders"));
     ForEachRow(rs, [&](const Recordset& row) { children.insert(row.value(1).toInt(), row.value(0).toInt()); });
     QList<int> ids{folderId};
-    QSet<int> seen{folderId, kRootId};
+    QSet<int> seen{folderId, RootFolderId};
     for (qsizetype next = 0; next < ids.size(); ++next) {
         for (int child : children.values(ids[next])) {
             if (!seen.contains(child)) {
@@ -86,7 +85,7 @@ FolderFacts ReadFolderFacts(const QString& dbPath, int folderId)
 
 void MoveFolder(const QString& dbPath, int folderId, int targetId)
 {
-    if (folderId == kRootId)
+    if (folderId == RootFolderId)
         throw DbError(err::InvalidArgument, QStringLiteral("The root folder cannot be moved."));
     if (targetId > kLargestParent)
         throw DbError(err::NumericOverflow,
@@ -110,9 +109,9 @@ void MoveFolder(const QString& dbPath, int folderId, int targetId)
 
 QList<int> DeleteFolderAndContents(const QString& dbPath, int folderId)
 {
-    if (folderId == kRootId)
+    if (folderId == RootFolderId)
         throw DbError(err::InvalidArgument, QStringLiteral("Cannot remove 'ROOT' folder."));
-    if (folderId < kRootId)
+    if (folderId < RootFolderId)
         throw DbError(err::InvalidArgument, QStringLiteral("There is no folder number %1.").arg(folderId));
 
     Database db = Database::open(dbPath);

@@ -1,5 +1,6 @@
 #include "main/FolderTemplateSave.h"
 
+#include "core/FolderKey.h"
 #include "core/ReportDate.h"
 #include "core/db/Database.h"
 #include "main/StoreSupport.h"
@@ -9,7 +10,6 @@
 namespace kt {
 
 namespace {
-constexpr int kRootFolderId = 1;
 constexpr int kFirstTemplateField = 3;   // Name, the fourth field
 } // namespace
 
@@ -27,7 +27,7 @@ void CopyTemplateFields(const db::Recordset& from, db::Recordset& to)
 
 void CopyParentTemplate(const QString& dbPath, int parentId, db::Recordset& newRow)
 {
-    if (parentId == kRootFolderId)
+    if (parentId == RootFolderId)
         return;
     db::Database db = db::Database::open(dbPath, db::OpenMode::ReadOnly);
     {

@@ -1,6 +1,6 @@
 #include "main/FolderTree.h"
 
-#include "main/KT_Main.h"
+#include "core/ui/TreeHelpers.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
@@ -28,7 +28,7 @@ bool leftAlone(Qt::MouseButtons buttons)
 
 } // namespace
 
-FolderTree::FolderTree(KT_Main* owner, QWidget* parent) : QTreeWidget(parent), owner_(owner)
+FolderTree::FolderTree(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("Folders"));
     setHeaderHidden(true);
@@ -39,6 +39,50 @@ FolderTree::FolderTree(KT_Main* owner, QWidget* parent) : QTreeWidget(parent), o
     setSelectionMode(QAbstractItemView::SingleSelection);
     setRootIsDecorated(true);
     setItemsExpandable(true);
+    // Keeps the key-to-node hash in step with the tree, whoever changes it.
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { nodes_.clear(); });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    forgetSubtree(itemFromIndex(model()->index(row, 0, parent)));
+            });
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            rememberSubtree(itemFromIndex(model()->index(row, 0, parent)));
+    });
+}
+
+FolderTree::~FolderTree()
+{
+    // The items go after this class's members: the hash no longer follows them.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void FolderTree::rememberNode(QTreeWidgetItem* node)
+{
+    const QString key = ui::NodeKey(node);
+    if (!key.isEmpty() && !nodes_.contains(key))
+        nodes_.insert(key, node);
+}
+
+void FolderTree::rememberSubtree(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    rememberNode(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        rememberSubtree(node->child(i));
+}
+
+void FolderTree::forgetSubtree(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    const QString key = ui::NodeKey(node);
+    if (nodes_.value(key) == node)
+        nodes_.remove(key);
+    for (int i = 0; i < node->childCount(); ++i)
+        forgetSubtree(node->child(i));
 }
 
 void FolderTree::setDropHighlight(QTreeWidgetItem* node)
@@ -69,39 +113,37 @@ void FolderTree::mousePressEvent(QMouseEvent* event)
     // Clicks on the expand sign only expand.
     QTreeWidget::mousePressEvent(event);
     if (node)
-        owner_->FoldersMouseDown(node, event->buttons(), event->globalPosition().toPoint());
+        emit nodePressed(node, event->buttons(), event->globalPosition().toPoint());
 }
 
 void FolderTree::mouseMoveEvent(QMouseEvent* event)
 {
     if (leftAlone(event->buttons())) {
         if ((event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance())
-            owner_->StartFolderDrag();
+            emit dragStarting();
         return;
     }
-    owner_->FoldersMouseMoveWithoutLeft();
+    emit movedWithoutLeft();
     QTreeWidget::mouseMoveEvent(event);
 }
 
 void FolderTree::mouseReleaseEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton)
-        owner_->EndDragState();
-    owner_->InitButtons();
+    emit released(event->button());
 }
 
 void FolderTree::keyReleaseEvent(QKeyEvent* event)
 {
     QTreeWidget::keyReleaseEvent(event);
     if (event->key() == Qt::Key_Delete)
-        owner_->DeleteFolderCommand();
+        emit deleteReleased();
 }
 
 void FolderTree::focusInEvent(QFocusEvent* event)
 {
     QTreeWidget::focusInEvent(event);
-    owner_->InitButtons();
+    emit focusEntered();
 }
 
 void FolderTree::dragEnterEvent(QDragEnterEvent* event)
@@ -111,7 +153,7 @@ void FolderTree::dragEnterEvent(QDragEnterEvent* event)
         return;
     }
     event->acceptProposedAction();
-    owner_->FoldersDragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 0);
+    emit dragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 0);
 }
 
 void FolderTree::dragMoveEvent(QDragMoveEvent* event)
@@ -120,15 +162,15 @@ void FolderTree::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    owner_->SetReportDragAction(event->proposedAction() == Qt::CopyAction);
+    emit dragActionChanged(event->proposedAction() == Qt::CopyAction);
     event->acceptProposedAction();
-    owner_->FoldersDragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 2);
+    emit dragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 2);
 }
 
 void FolderTree::dragLeaveEvent(QDragLeaveEvent* event)
 {
     QTreeWidget::dragLeaveEvent(event);
-    owner_->FoldersDragOver(nullptr, -1, 1);
+    emit dragOver(nullptr, -1, 1);
 }
 
 void FolderTree::dropEvent(QDropEvent* event)
@@ -136,11 +178,11 @@ void FolderTree::dropEvent(QDropEvent* event)
     const QString source = sourceOf(event);
     setDropHighlight(itemAt(event->position().toPoint()));
     event->acceptProposedAction();
-    owner_->SetReportDragAction(event->proposedAction() == Qt::CopyAction);
-    owner_->FoldersDragDrop(source);
+    emit dragActionChanged(event->proposedAction() == Qt::CopyAction);
+    emit dropped(source);
 }
 
-ReportList::ReportList(KT_Main* owner, QWidget* parent) : QTreeWidget(parent), owner_(owner)
+ReportList::ReportList(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("Reports"));
     setRootIsDecorated(false);
@@ -164,7 +206,7 @@ void ReportList::mousePressEvent(QMouseEvent* event)
             row->setSelected(true);
         }
         setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
-        owner_->ReportsRightClick(event->globalPosition().toPoint());
+        emit rightClicked(event->globalPosition().toPoint());
         return;
     }
     // Ctrl on a row already selected may start a copy drag: the selection stays as it is
@@ -179,7 +221,7 @@ void ReportList::mousePressEvent(QMouseEvent* event)
     }
     // The row click is taken when the button goes down, before any drag can start.
     if (row && event->button() == Qt::LeftButton)
-        owner_->ReportsItemClick();
+        emit rowClicked();
 }
 
 void ReportList::mouseMoveEvent(QMouseEvent* event)
@@ -187,11 +229,11 @@ void ReportList::mouseMoveEvent(QMouseEvent* event)
     if (leftAlone(event->buttons())) {
         if ((event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
             pendingToggle_ = nullptr;
-            owner_->StartReportDrag(event->modifiers() == Qt::ControlModifier);
+            emit dragStarting(event->modifiers() == Qt::ControlModifier);
         }
         return;
     }
-    owner_->ReportsMouseMoveWithoutLeft();
+    emit movedWithoutLeft();
     QTreeWidget::mouseMoveEvent(event);
 }
 
@@ -201,33 +243,31 @@ void ReportList::mouseReleaseEvent(QMouseEvent* event)
         pendingToggle_->setSelected(false);
     pendingToggle_ = nullptr;
     QTreeWidget::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton)
-        owner_->EndDragState();
-    owner_->InitButtons();
+    emit released(event->button());
 }
 
 void ReportList::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeWidget::mouseDoubleClickEvent(event);
-    owner_->ReportsDoubleClick();
+    emit doubleClicked();
 }
 
 void ReportList::keyPressEvent(QKeyEvent* event)
 {
     QTreeWidget::keyPressEvent(event);
-    owner_->ReportsKeyDown(event->key());
+    emit keyDown(event->key());
 }
 
 void ReportList::keyReleaseEvent(QKeyEvent* event)
 {
     QTreeWidget::keyReleaseEvent(event);
-    owner_->ReportsKeyUp(event->key());
+    emit keyUp(event->key());
 }
 
 void ReportList::focusInEvent(QFocusEvent* event)
 {
     QTreeWidget::focusInEvent(event);
-    owner_->InitButtons();
+    emit focusEntered();
 }
 
 void ReportList::dragEnterEvent(QDragEnterEvent* event)

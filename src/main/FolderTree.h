@@ -1,20 +1,37 @@
 #pragma once
+#include <QHash>
 #include <QTreeWidget>
 
 namespace kt {
 
-class KT_Main;
-
-// The main window's folder tree. Mouse, key and drag-and-drop events go to the main
-// window's handlers, which hold the logic.
+// The main window's folder tree. It reports mouse, key and drag-and-drop events through
+// its signals; the main window's handlers hold the logic.
 class FolderTree : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit FolderTree(KT_Main* owner, QWidget* parent = nullptr);
+    explicit FolderTree(QWidget* parent = nullptr);
+    ~FolderTree() override;
 
     // The node drawn as the target of the current drag, or null.
     QTreeWidgetItem* dropHighlight() const { return dropHighlight_; }
     void setDropHighlight(QTreeWidgetItem* node);
+
+    // The node of a folder key, or null. Nodes are found through a hash that follows the
+    // tree: a node is entered by rememberNode once its key is set, and leaves with its
+    // subtree when it is deleted, taken out or the tree is cleared.
+    QTreeWidgetItem* nodeFor(const QString& key) const { return nodes_.value(key); }
+    void rememberNode(QTreeWidgetItem* node);
+
+signals:
+    void nodePressed(QTreeWidgetItem* node, Qt::MouseButtons buttons, const QPoint& globalPos);
+    void dragStarting();                       // the left button moved far enough on a node
+    void movedWithoutLeft();                   // the pointer moved with another or no button
+    void released(Qt::MouseButton button);
+    void deleteReleased();                     // the Delete key came up
+    void focusEntered();
+    void dragOver(QTreeWidgetItem* node, int y, int state);   // state: 0 enter, 1 leave, 2 over
+    void dragActionChanged(bool copy);
+    void dropped(const QString& source);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -28,16 +45,30 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    KT_Main* owner_;
+    void rememberSubtree(QTreeWidgetItem* node);
+    void forgetSubtree(QTreeWidgetItem* node);
+
     QTreeWidgetItem* dropHighlight_ = nullptr;
     QPoint pressPos_;
+    QHash<QString, QTreeWidgetItem*> nodes_;
 };
 
 // The main window's report list: six columns, several rows selectable.
 class ReportList : public QTreeWidget {
     Q_OBJECT
 public:
-    explicit ReportList(KT_Main* owner, QWidget* parent = nullptr);
+    explicit ReportList(QWidget* parent = nullptr);
+
+signals:
+    void rightClicked(const QPoint& globalPos);   // the row under the pointer is selected first
+    void rowClicked();                            // the left button went down on a row
+    void dragStarting(bool copy);
+    void movedWithoutLeft();
+    void released(Qt::MouseButton button);
+    void doubleClicked();
+    void keyDown(int key);
+    void keyUp(int key);
+    void focusEntered();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,7 +83,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    KT_Main* owner_;
     QPoint pressPos_;
     QTreeWidgetItem* pendingToggle_ = nullptr;   // a selected row Ctrl-pressed, not yet un-selected
 };

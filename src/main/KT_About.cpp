@@ -35,11 +35,10 @@ QLabel* BoldLabel(QWidget* parent, const char* name, const QString& text, int le
 
 KT_About* KT_About::Open(QWidget* opener)
 {
-    opener->setEnabled(false);
     // No parent: a child of the disabled opener would be disabled with it.
     auto* about = new KT_About(nullptr);
     about->SetFormName(opener->objectName());
-    about->show();
+    ShowModalByHand(about, opener, [about] { EnableWindowNamed(about->FormName()); });
     return about;
 }
 
@@ -93,14 +92,5 @@ void KT_About::SetFormName(const QString& name)
     formName_->setText(name);
 }
 
-void KT_About::done(int result)
-{
-    // Every way of closing passes here once: the close box, Esc.
-    if (!unloaded_) {
-        unloaded_ = true;
-        EnableWindowNamed(FormName(), parentWidget());
-    }
-    QDialog::done(result);
-}
 
 } // namespace kt

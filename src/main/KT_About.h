@@ -20,12 +20,8 @@ public:
     QString FormName() const;
     void SetFormName(const QString& name);
 
-protected:
-    void done(int result) override;
-
 private:
     QLabel* formName_ = nullptr;
-    bool unloaded_ = false;
 };
 
 } // namespace kt

@@ -4,13 +4,10 @@
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
-#include "core/ui/ReportList.h"
-#include "core/ui/TreeHelpers.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
 #include "main/FindReportSearch.h"
-#include "main/FolderTree.h"
-#include "main/KT_Main.h"
+#include "core/EditorContext.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -46,11 +43,11 @@ void MakeBold(QWidget* w)
 
 } // namespace
 
-KT_FindReport* KT_FindReport::Open(KT_Main* main)
+KT_FindReport* KT_FindReport::Open(MainWindowContext& main, QWidget* opener)
 {
     if (!current()) {
-        current() = new KT_FindReport(main);
-        current()->setWindowIcon(main->windowIcon());
+        current() = new KT_FindReport(main, opener);
+        current()->setWindowIcon(opener->windowIcon());
         ui::WaitCursor wait;
         current()->Load();
     }
@@ -65,9 +62,9 @@ KT_FindReport* KT_FindReport::Current()
     return current();
 }
 
-KT_FindReport::KT_FindReport(KT_Main* main)
-    : QDialog(main, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main)
+KT_FindReport::KT_FindReport(MainWindowContext& main, QWidget* opener)
+    : QDialog(opener, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main), opener_(opener)
 {
     setObjectName(kKey);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -126,7 +123,7 @@ void KT_FindReport::Load()
 {
     // The design place: over the main window. A stored place takes over from it.
     adjustSize();
-    move(main_->geometry().center() - rect().center());
+    move(main_.WindowGeometry().center() - rect().center());
     ui::RestoreWindowPosition(this);
     if (SettingNumber(ReadSetting(kKey, QStringLiteral("Name"))) == 0) {
         searchSSN_->setChecked(true);
@@ -167,10 +164,10 @@ void KT_FindReport::SearchSSNClick()
 
 void KT_FindReport::FindClick()
 {
-    setWindowIcon(main_->windowIcon());
+    setWindowIcon(opener_->windowIcon());
     find_->setText(QStringLiteral("Find Next"));
 
-    const QString path = main_->DBPath();
+    const QString path = main_.DBPath();
     if (IsBlank(path) || !QFileInfo(path).isFile())
         return;
 
@@ -180,11 +177,11 @@ void KT_FindReport::FindClick()
     try {
         ui::WaitCursor wait;
         // A report whose folder is not in the tree cannot be shown; the search passes over it.
-        const auto inTree = [this](const QString& key) { return ui::FindNode(main_->Folders(), key) != nullptr; };
+        const auto inTree = [this](const QString& key) { return main_.FolderShown(key); };
         found = FindNextReport(ReadReportSearchRows(path), by, criterion, reportId_->text(), inTree);
     } catch (const db::DbError& e) {
         ui::Dialogs::message(QStringLiteral("Cannot search the reports. ") + e.description(), ui::Critical,
-                             QString::fromLatin1(ui::ErrorTitle), this);
+                             ui::ErrorTitleText(), this);
         return;
     }
 
@@ -200,29 +197,14 @@ void KT_FindReport::FindClick()
 
 void KT_FindReport::ShowFound(const QString& folderKey, int reportId)
 {
-    QTreeWidgetItem* node = ui::FindNode(main_->Folders(), folderKey);
-    for (QTreeWidgetItem* p = node ? node->parent() : nullptr; p; p = p->parent())
-        p->setExpanded(true);
-    main_->SelectFolder(folderKey);
-
-    QTreeWidget* list = main_->Reports();
-    const QString id = QString::number(reportId);
-    list->clearSelection();
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
-        if (row->text(RecordIdColumn) == id) {
-            list->setCurrentItem(row);
-            row->setSelected(true);
-            list->scrollToItem(row);
-            // The dialog moves out of the way of the row it found.
-            const QRect shown = list->visualItemRect(row);
-            const QRect onScreen(list->viewport()->mapToGlobal(shown.topLeft()), shown.size());
-            const QPoint place = ui::ClearOf(frameGeometry(), onScreen, ui::AvailableScreenArea(this));
-            move(pos() + (place - frameGeometry().topLeft()));
-            break;
-        }
+    main_.SelectFolder(folderKey);
+    if (main_.SelectReport(reportId)) {
+        // The dialog moves out of the way of the row it found.
+        const QRect onScreen = main_.ReportRowRect(reportId);
+        const QPoint place = ui::ClearOf(frameGeometry(), onScreen, ui::AvailableScreenArea(this));
+        move(pos() + (place - frameGeometry().topLeft()));
     }
-    main_->InitButtons();
+    main_.InitButtons();
 }
 
 bool KT_FindReport::eventFilter(QObject* watched, QEvent* event)

@@ -8,7 +8,7 @@ class QRadioButton;
 
 namespace kt {
 
-class KT_Main;
+class MainWindowContext;
 
 // Find Report: finds a report anywhere in the open database by the member's name or
 // SSN and shows it in the main window (its folder selected, the report's row selected).
@@ -17,9 +17,10 @@ class KT_Main;
 class KT_FindReport : public QDialog {
     Q_OBJECT
 public:
-    // What the main window's Find Report command does: loads the window when it is not
-    // open, gives it the main window's icon and shows it. There is one at a time.
-    static KT_FindReport* Open(KT_Main* main);
+    // What the main window's Find Report command does: loads the window beside its
+    // opener (the main window) when it is not open, gives it the opener's icon and shows
+    // it. There is one at a time.
+    static KT_FindReport* Open(MainWindowContext& main, QWidget* opener);
 
     // The open Find Report window, or null.
     static KT_FindReport* Current();
@@ -29,7 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit KT_FindReport(KT_Main* main);
+    KT_FindReport(MainWindowContext& main, QWidget* opener);
     void Load();
     void Unload();
     void SearchNameClick();
@@ -37,7 +38,8 @@ private:
     void FindClick();
     void ShowFound(const QString& folderKey, int reportId);
 
-    KT_Main* main_;
+    MainWindowContext& main_;
+    QWidget* opener_;
     QLineEdit* criteria_ = nullptr;
     QRadioButton* searchName_ = nullptr;
     QRadioButton* searchSSN_ = nullptr;

@@ -1,5 +1,6 @@
 #include "main/KT_FolderTemplate.h"
 
+#include "core/EditorContext.h"
 #include "core/FolderKey.h"
 #include "core/FolderSummary.h"
 #include "core/ReportDate.h"
@@ -9,13 +10,11 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/FormBuilder.h"
 #include "core/ui/ProgramIcons.h"
-#include "core/ui/TreeHelpers.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
 #include "main/FolderTemplateSave.h"
-#include "main/FolderTree.h"
-#include "main/KT_Main.h"
+#include "main/OpenerWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,11 +46,6 @@ QPointer<KT_FolderTemplate>& current()
     return window;
 }
 
-QString errorTitle()
-{
-    return QString::fromLatin1(ui::ErrorTitle);
-}
-
 void makeBold(QWidget* w)
 {
     QFont f = w->font();
@@ -63,61 +57,61 @@ void makeBold(QWidget* w)
 
 // ---------------------------------------------------------------- the two commands
 
-KT_FolderTemplate* KT_FolderTemplate::Open(KT_Main* main)
+KT_FolderTemplate* KT_FolderTemplate::Open(MainWindowContext& main, QWidget* opener)
 {
-    main->setEnabled(false);
-    auto* window = new KT_FolderTemplate(main);
+    auto* window = new KT_FolderTemplate(main, opener);
     current() = window;
+    opener->setEnabled(false);
     window->Load();
-    window->show();
+    ShowModalByHand(window, opener);
     window->raise();
     window->activateWindow();
     return window;
 }
 
-KT_FolderTemplate* KT_FolderTemplate::CreateFolder(KT_Main* main)
+KT_FolderTemplate* KT_FolderTemplate::CreateFolder(MainWindowContext& main, QWidget* opener)
 {
     if (current())
         return current();
     std::optional<ui::WaitCursor> wait(std::in_place);
-    const QString parentKey = main->SelectedFolderKey();
+    const QString parentKey = main.SelectedFolderKey();
     if (parentKey.isEmpty())
         return nullptr;
     const int parentId = FolderIdFromKey(parentKey);
-    KT_FolderTemplate* window = Open(main);
+    KT_FolderTemplate* window = Open(main, opener);
     BoundRecord& data = window->folderData_;
     try {
-        data.SetDatabaseName(main->DBPath());
+        data.SetDatabaseName(main.DBPath());
         data.SetRecordSource(FolderTemplateQuery(), {parentId});
         data.SetOptions(db::AppendOnly);
         data.Refresh();
         data.AddNew();
-        CopyParentTemplate(main->DBPath(), parentId, data.Recordset());
+        CopyParentTemplate(main.DBPath(), parentId, data.Recordset());
         // The copied template is shown, dates and marks too, so the window shows what Save stores.
         data.UpdateControls();
         window->SetUpInputBoxes();
     } catch (const db::DbError& e) {
         wait.reset();
-        Dialogs::message(e.description(), ui::Critical, errorTitle(), window);
+        Dialogs::message(e.description(), ui::Critical, ui::ErrorTitleText(), window);
         window->reject();
         return nullptr;
     }
     return window;
 }
 
-KT_FolderTemplate* KT_FolderTemplate::EditFolder(KT_Main* main)
+KT_FolderTemplate* KT_FolderTemplate::EditFolder(MainWindowContext& main, QWidget* opener)
 {
     if (current())
         return current();
     std::optional<ui::WaitCursor> wait(std::in_place);
-    const QString key = main->SelectedFolderKey();
+    const QString key = main.SelectedFolderKey();
     if (key.isEmpty())
         return nullptr;
     const int folderId = FolderIdFromKey(key);
-    KT_FolderTemplate* window = Open(main);
+    KT_FolderTemplate* window = Open(main, opener);
     BoundRecord& data = window->folderData_;
     try {
-        data.SetDatabaseName(main->DBPath());
+        data.SetDatabaseName(main.DBPath());
         data.SetRecordSource(FolderTemplateQuery(), {folderId});
         data.SetOptions(db::SeeChanges);
         data.Refresh();
@@ -130,18 +124,18 @@ KT_FolderTemplate* KT_FolderTemplate::EditFolder(KT_Main* main)
         }
     } catch (const db::DbError& e) {
         wait.reset();
-        Dialogs::message(e.description(), ui::Critical, errorTitle(), window);
+        Dialogs::message(e.description(), ui::Critical, ui::ErrorTitleText(), window);
         window->reject();
         return nullptr;
     }
     wait.reset();
-    Dialogs::message(QStringLiteral("That folder has been deleted by another user."), ui::Critical, errorTitle(),
+    Dialogs::message(QStringLiteral("That folder has been deleted by another user."), ui::Critical, ui::ErrorTitleText(),
                      window);
     window->reject();
     try {
-        main->RefreshFolders();
+        main.RefreshFolders();
     } catch (const db::DbError& e) {
-        Dialogs::message(e.description(), ui::Critical, errorTitle(), main);
+        Dialogs::message(e.description(), ui::Critical, ui::ErrorTitleText(), opener);
     }
     return nullptr;
 }
@@ -153,11 +147,11 @@ KT_FolderTemplate* KT_FolderTemplate::Current()
 
 // ---------------------------------------------------------------- the window
 
-KT_FolderTemplate::KT_FolderTemplate(KT_Main* main)
+KT_FolderTemplate::KT_FolderTemplate(MainWindowContext& main, QWidget* opener)
     // No parent: the main window is disabled while this window is open, and a disabled
     // window disables the windows it owns.
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main)
+      main_(&main), opener_(opener)
 {
     setObjectName(kKey);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -349,9 +343,9 @@ void KT_FolderTemplate::ConnectRules()
 
 void KT_FolderTemplate::Load()
 {
-    if (main_) {
-        setWindowIcon(main_->windowIcon());
-        move(main_->geometry().center() - rect().center());
+    if (opener_) {
+        setWindowIcon(opener_->windowIcon());
+        move(main_->WindowGeometry().center() - rect().center());
     }
     ui::RestoreWindowPosition(this);
     tabs_->setCurrentIndex(0);
@@ -373,8 +367,6 @@ void KT_FolderTemplate::Unload()
     } catch (const db::DbError&) {
         // The connection goes with the window in any case.
     }
-    if (main_)
-        main_->setEnabled(true);
     if (current() == this)
         current() = nullptr;
 }
@@ -464,7 +456,7 @@ void KT_FolderTemplate::ShowEntryError(QWidget* control, const QString& message)
     QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(control), message] {
         if (unloaded_ || !target)
             return;
-        Dialogs::message(message, ui::OKOnly, errorTitle(), this);
+        Dialogs::message(message, ui::OKOnly, ui::ErrorTitleText(), this);
         // The control the focus had moved to did not really take it: its rule does not run.
         returningFocus_ = true;
         for (int i = 0; i < tabs_->count(); ++i)
@@ -520,7 +512,7 @@ void KT_FolderTemplate::SaveButtonClick()
             accept();
     } catch (const db::DbError& e) {
         // The row stays pending and the window open: the user may correct it or cancel.
-        Dialogs::message(e.description(), ui::Critical, errorTitle(), this);
+        Dialogs::message(e.description(), ui::Critical, ui::ErrorTitleText(), this);
     }
 }
 
@@ -531,7 +523,7 @@ void KT_FolderTemplate::CancelButtonClick()
 
 bool KT_FolderTemplate::Save()
 {
-    if (!main_)
+    if (!opener_)
         return false;
     db::Recordset& rs = folderData_.Recordset();
     const bool newFolder = rs.editMode() == db::EditMode::Add;
@@ -548,7 +540,6 @@ bool KT_FolderTemplate::Save()
         return false;
     }
 
-    QTreeWidgetItem* selected = main_->Folders()->currentItem();
     if (newFolder) {
         rs.setValue(QStringLiteral("Parent"), FolderIdFromKey(main_->SelectedFolderKey()));
         folderData_.UpdateRecord();
@@ -556,22 +547,17 @@ bool KT_FolderTemplate::Save()
         AddFolderNode(rs.value(QStringLiteral("FolderID")).toInt(), name);
     } else {
         folderData_.UpdateRecord();
-        if (selected)
-            selected->setText(0, name);
+        main_->SetSelectedFolderText(name);
     }
     return true;
 }
 
 void KT_FolderTemplate::AddFolderNode(int folderId, const QString& text)
 {
-    QTreeWidgetItem* parent = main_->Folders()->currentItem();
-    if (!parent)
+    if (main_->SelectedFolderKey().isEmpty())
         return;
     const QString key = FolderKey(folderId);
-    main_->AddFolderNode(parent, key, text, true);
-    parent->sortChildren(0, Qt::AscendingOrder);
-    parent->setExpanded(false);
-    parent->setExpanded(true);
+    main_->AddFolderUnderSelected(key, text);
     main_->SelectFolder(key);
     main_->InitButtons();
 }

@@ -16,7 +16,7 @@ class QTabWidget;
 namespace kt {
 
 namespace ui { class MarkRow; }
-class KT_Main;
+class MainWindowContext;
 
 // The folder template window: the name and the block defaults of one Folders row, for a
 // new folder under the selected one (starting from its parent's template) or for the
@@ -29,12 +29,12 @@ public:
     // The main window's Create Folder command (button AddFolder, File > New > Folder, the
     // folder pop-up's New > Folder): a new folder under the selected one. Returns the
     // window, or null when nothing was opened (no folder selected, the database failed).
-    static KT_FolderTemplate* CreateFolder(KT_Main* main);
+    static KT_FolderTemplate* CreateFolder(MainWindowContext& main, QWidget* opener);
 
     // The main window's Edit Folder command (button EditFolder, Edit > Edit Folder, the
     // folder pop-up's Edit Folder): the selected folder's template. Null when nothing was
     // opened (no folder selected, the folder deleted meanwhile, the row not editable).
-    static KT_FolderTemplate* EditFolder(KT_Main* main);
+    static KT_FolderTemplate* EditFolder(MainWindowContext& main, QWidget* opener);
 
     // The open window, or null. There is one at a time.
     static KT_FolderTemplate* Current();
@@ -57,8 +57,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit KT_FolderTemplate(KT_Main* main);
-    static KT_FolderTemplate* Open(KT_Main* main);
+    KT_FolderTemplate(MainWindowContext& main, QWidget* opener);
+    static KT_FolderTemplate* Open(MainWindowContext& main, QWidget* opener);
     void BuildControls();
     QWidget* MakeControl(const TemplateBlock& block);
     void BuildMarkRows(const QString& area, QGridLayout* grid);
@@ -75,8 +75,8 @@ private:
     bool Save();
     void AddFolderNode(int folderId, const QString& text);
 
-
-    QPointer<KT_Main> main_;
+    MainWindowContext* main_;
+    QPointer<QWidget> opener_;   // the main window; the context is used only while it exists
     BoundRecord folderData_;
     QTabWidget* tabs_ = nullptr;
     QPushButton* saveButton_ = nullptr;

@@ -17,6 +17,7 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
 #include "main/Export.h"
 #include "main/FileDialogStart.h"
@@ -26,6 +27,7 @@
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
+#include "main/MainMenus.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
 #include "main/FolderStore.h"
@@ -46,6 +48,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
 
 namespace kt {
 
@@ -59,22 +63,8 @@ using ui::TwipsToPixelsY;
 namespace {
 
 const QString kMain = QStringLiteral("KT_Main");
-const QString kRootKey = QStringLiteral("a 1");
 constexpr int kOpenImageRole = Qt::UserRole + 2;   // the node shows "open" while expanded
-
-// Commands whose windows come with later parts of the program: they are shown with their
-// captions but stay off until they work.
-const QSet<QString> kNotYetAvailable{
-    "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
-    "EditReport", "EditReportMenu", "PUEditReport",
-    "Print_Alternate_Method_Menu",
-    "Import", "ImportDataMenu", "PUImportFolder",
-};
-
-QString errorTitle()
-{
-    return QString::fromLatin1(ui::ErrorTitle);
-}
+constexpr int ReportIdRole = Qt::UserRole;          // a report row's ReportID
 
 int twipsWidthOfText(const QFontMetrics& fm, const QString& text)
 {
@@ -92,8 +82,8 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     BuildMenus();
     BuildPopUps();
     ConnectPrintCommands(*this);
-    ConnectPrintDialogCommands(this);
-    ConnectValidationCommands(this);
+    ConnectPrintDialogCommands(*this);
+    ConnectValidationCommands(*this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
 }
@@ -102,6 +92,8 @@ KT_Main::~KT_Main()
 {
     // The list empties itself while it is destroyed after this window's own members.
     disconnect(reports_, nullptr, this, nullptr);
+    disconnect(folders_, nullptr, this, nullptr);
+    disconnect(folders_->model(), nullptr, this, nullptr);
 }
 
 // ---------------------------------------------------------------- construction
@@ -122,11 +114,27 @@ void KT_Main::BuildControls()
     dbPath_ = new QLabel(QStringLiteral("DBPath"), canvas_);
     dbPath_->setObjectName(QStringLiteral("DBPath"));
 
-    folders_ = new FolderTree(this, canvas_);
+    folders_ = new FolderTree(canvas_);
+    const auto released = [this](Qt::MouseButton button) {
+        if (button != Qt::LeftButton)
+            EndDragState();
+        InitButtons();
+    };
+    connect(folders_, &FolderTree::nodePressed, this, &KT_Main::FoldersMouseDown);
+    connect(folders_, &FolderTree::dragStarting, this, &KT_Main::StartFolderDrag);
+    connect(folders_, &FolderTree::movedWithoutLeft, this, &KT_Main::FoldersMouseMoveWithoutLeft);
+    connect(folders_, &FolderTree::released, this, released);
+    connect(folders_, &FolderTree::deleteReleased, this, &KT_Main::DeleteFolderCommand);
+    connect(folders_, &FolderTree::focusEntered, this, &KT_Main::InitButtons);
+    connect(folders_, &FolderTree::dragOver, this, &KT_Main::FoldersDragOver);
+    connect(folders_, &FolderTree::dragActionChanged, this, &KT_Main::SetReportDragAction);
+    connect(folders_, &FolderTree::dropped, this, &KT_Main::FoldersDragDrop);
     connect(folders_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        context_.folderKey = NodeKey(current);
         if (!loadingTree_ && current)
             FolderChosen(current);
     });
+    connect(folders_->model(), &QAbstractItemModel::modelReset, this, [this] { context_.folderKey.clear(); });
     connect(folders_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
         if (node->data(0, kOpenImageRole).toBool())
             node->setIcon(0, ui::ProgramIcon(QStringLiteral("open.bmp")));
@@ -146,7 +154,16 @@ void KT_Main::BuildControls()
 
     reportPanel_ = new QFrame(canvas_);
     reportPanel_->setObjectName(QStringLiteral("ReportPanel"));
-    reports_ = new ReportList(this, reportPanel_);
+    reports_ = new ReportList(reportPanel_);
+    connect(reports_, &ReportList::rightClicked, this, &KT_Main::ReportsRightClick);
+    connect(reports_, &ReportList::rowClicked, this, &KT_Main::ReportsItemClick);
+    connect(reports_, &ReportList::dragStarting, this, &KT_Main::StartReportDrag);
+    connect(reports_, &ReportList::movedWithoutLeft, this, &KT_Main::ReportsMouseMoveWithoutLeft);
+    connect(reports_, &ReportList::released, this, released);
+    connect(reports_, &ReportList::doubleClicked, this, &KT_Main::ReportsDoubleClick);
+    connect(reports_, &ReportList::keyDown, this, &KT_Main::ReportsKeyDown);
+    connect(reports_, &ReportList::keyUp, this, &KT_Main::ReportsKeyUp);
+    connect(reports_, &ReportList::focusEntered, this, &KT_Main::InitButtons);
     connect(reports_->header(), &QHeaderView::sectionClicked, this, &KT_Main::ReportsColumnClick);
     // The report commands follow the selection, also when refilling the list drops it.
     connect(reports_, &QTreeWidget::itemSelectionChanged, this, &KT_Main::InitButtons);
@@ -154,16 +171,8 @@ void KT_Main::BuildControls()
     buttonFrame_ = new QFrame(canvas_);
     buttonFrame_->setObjectName(QStringLiteral("ButtonFrame"));
     buttonFrame_->setFrameShape(QFrame::StyledPanel);
-    const char* const grid[15][2] = {
-        {"AddFolder", "Create Folder"},     {"AddFitRep", "Create FitRep"},    {"PrintReport", "Print Report"},
-        {"EditFolder", "Edit Folder"},      {"AddEval", "Create Eval"},        {"PrintSummary", "Print Summary"},
-        {"DeleteFolder", "Delete Folder"},  {"EditReport", "Edit Report"},     {"Import", "Import Data"},
-        {"PrintFolder", "Print Folder"},    {"DeleteReport", "Delete Report"}, {"Export", "Export Folder"},
-        {"ValidateFolder", "Validate Folder"}, {"ValidateReport", "Validate Report"},
-        {"ExportReport", "Export Report(s)"},
-    };
-    for (const auto& b : grid)
-        AddButton(QString::fromLatin1(b[0]), QString::fromLatin1(b[1]));
+    for (const MenuItem& b : ButtonGrid)
+        AddButton(QString::fromLatin1(b.name), QString::fromLatin1(b.caption));
     connect(buttons_.value(QStringLiteral("DeleteFolder")), &QPushButton::clicked, this, &KT_Main::DeleteFolderCommand);
     connect(buttons_.value(QStringLiteral("DeleteReport")), &QPushButton::clicked, this, &KT_Main::DeleteReportsCommand);
     connect(buttons_.value(QStringLiteral("Export")), &QPushButton::clicked, this, &KT_Main::ExportFolderCommand);
@@ -192,7 +201,7 @@ QPushButton* KT_Main::AddButton(const QString& name, const QString& caption)
     b->setFont(f);
     buttons_.insert(name, b);
     buttonOrder_.append(b);
-    if (kNotYetAvailable.contains(name))
+    if (SwitchedOffCommands().contains(name))
         b->setEnabled(false);
     return b;
 }
@@ -202,19 +211,28 @@ QAction* KT_Main::AddAction(QMenu* menu, const QString& name, const QString& cap
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     actions_.insert(name, a);
-    if (kNotYetAvailable.contains(name))
+    if (SwitchedOffCommands().contains(name))
         a->setEnabled(false);
     return a;
 }
 
-void KT_Main::AddActions(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> items)
+void KT_Main::AddActions(QMenu* menu, std::span<const MenuItem> items)
 {
-    // A pair of nulls stands for a separator.
-    for (const auto& [name, caption] : items) {
-        if (!name)
+    for (const MenuItem& item : items) {
+        if (!item.name)
             menu->addSeparator();
         else
-            AddAction(menu, QString::fromLatin1(name), QString::fromLatin1(caption));
+            AddAction(menu, QString::fromLatin1(item.name), QString::fromLatin1(item.caption));
+    }
+}
+
+void KT_Main::OnCommand(const QStringList& names, const std::function<void()>& handler)
+{
+    for (const QString& name : names) {
+        if (QAction* a = actions_.value(name))
+            connect(a, &QAction::triggered, this, handler);
+        if (QPushButton* b = buttons_.value(name))
+            connect(b, &QPushButton::clicked, this, handler);
     }
 }
 
@@ -228,21 +246,9 @@ void KT_Main::BuildMenus()
 {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
     QMenu* newMenu = fileMenu_->addMenu(QStringLiteral("&New"));
-    AddActions(newMenu, {
-        {"AddFolderMenu", "&Folder"},
-        {"AddEvalMenu", "&Evaluation"},
-        {"AddFitRepMenu", "Fitness &Report"},
-    });
+    AddActions(newMenu, NewMenuItems);
     fileMenu_->addSeparator();
-    AddActions(fileMenu_, {
-        {"CreateDB", "Create &Database"},
-        {"OpenDB", "&Open Database"},
-        {"CloseDB", "&Close Database"},
-        {nullptr, nullptr},
-        {"ImportDataMenu", "&Import Data"},
-        {"ExportDataMenu", "&Export Folder"},
-        {"ExportReportMenu", "Export &Report"},
-    });
+    AddActions(fileMenu_, FileMenuItems);
     fileMenu_->addSeparator()->setObjectName(QStringLiteral("MenuBar0"));
     recentSeparatorEnd_ = fileMenu_->addSeparator();
     recentSeparatorEnd_->setObjectName(QStringLiteral("MenuBar9"));
@@ -257,16 +263,7 @@ void KT_Main::BuildMenus()
     connect(actions_.value(QStringLiteral("QuitProgram")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    AddActions(edit, {
-        {"EditFolderMenu", "Edit &Folder"},
-        {"DeleteFolderMenu", "Delete Fol&der"},
-        {nullptr, nullptr},
-        {"EditReportMenu", "Edit &Report"},
-        {"RemoveReportMenu", "Delete Re&port(s)"},
-        {nullptr, nullptr},
-        {"ValidateFolderMenu", "&Validate Folder"},
-        {"ValidateReportMenu", "V&alidate Report"},
-    });
+    AddActions(edit, EditMenuItems);
     edit->addSeparator();
     AddAction(edit, QStringLiteral("FindReport"), QStringLiteral("F&ind Report"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     AddAction(edit, QStringLiteral("Options"), QStringLiteral("&Options"));
@@ -284,48 +281,16 @@ void KT_Main::BuildMenus()
 
     QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
     print->setObjectName(QStringLiteral("PrintMenu"));
-    AddActions(print, {
-        {"PrintSetup", "Printer &Setup"},
-        {nullptr, nullptr},
-        {"PrintReportMenu", "Print &Report"},
-        {"FrontPageMenu", "Print Report Fr&ont Page"},
-        {"BackPageMenu", "Print Report &Back Page"},
-        {"PrintFolderMenu", "Print &Folder"},
-        {"PrintSummaryMenu", "Print Summary &Letter"},
-    });
+    AddActions(print, PrintMenuItems);
     QMenu* alternate = print->addMenu(QStringLiteral("Print Alternate Method"));
     alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
-    // The submenu itself is switched off, so that enabling the main window again (after a
-    // window that disabled it closes) does not switch it back on.
-    alternate->setEnabled(false);
-    AddActions(alternate, {
-        {"Print_Alternate_Method_PR_Menu", "Print Report"},
-        {"Print_Alternate_Method_PRFP_Menu", "Print Report Front Page"},
-        {"Print_Alternate_Method_PRBP_Menu", "Print Report Back Page"},
-        {"Print_Alternate_Method_Folder_Menu", "Print Folder"},
-        {"Print_Alternate_Method_Blank_Eval_Menu", "Print Blank Eval"},
-        {"Print_Alternate_Method_Blank_Fitrep_Menu", "Print Blank Fitrep"},
-    });
+    AddActions(alternate, AlternatePrintItems);
     print->addSeparator();
-    AddActions(print, {
-        {"PrintPBE", "Print Blank &Evaluation"},
-        {"PrintPBFR", "Print Blank F&itness Report"},
-        {"PrintPBSL", "Print Blank S&ummary Letter"},
-        {nullptr, nullptr},
-        {"RequestPSR", "Print &PSR Request Form"},
-        {"RequestMicrofiche", "Print &Microfiche Request Form"},
-    });
+    AddActions(print, BlankFormItems);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
-    AddActions(help, {
-        {"HelpContents", "&Contents"},
-        {"HelpSearch", "&Search for Help on ..."},
-        {"TechSupport", "&Technical Support"},
-        {"AdminSupport", "&Administrative Support"},
-        {nullptr, nullptr},
-        {"Instruction7710", "&TAVBUR Instruction 7710"},
-    });
+    AddActions(help, HelpMenuItems);
     QMenu* orvmsgs = help->addMenu(QStringLiteral("ORVMSGs"));
     orvmsgs->setObjectName(QStringLiteral("ORVMSGs"));
     for (int i = 1; i <= 6; ++i)
@@ -347,36 +312,21 @@ void KT_Main::BuildMenus()
     for (int i = 1; i <= 6; ++i)
         helpItem(QStringLiteral("ORVMSGM0%1").arg(i), HelpContextCommand, 50 + i);
     connect(actions_.value(QStringLiteral("AboutOstrel")), &QAction::triggered, this, [this] { KT_About::Open(this); });
-    connect(actions_.value(QStringLiteral("FindReport")), &QAction::triggered, this, [this] { KT_FindReport::Open(this); });
-    connect(actions_.value(QStringLiteral("Options")), &QAction::triggered, this, [this] { KT_Options::Open(this); });
+    connect(actions_.value(QStringLiteral("FindReport")), &QAction::triggered, this, [this] { KT_FindReport::Open(*this, this); });
+    connect(actions_.value(QStringLiteral("Options")), &QAction::triggered, this, [this] { KT_Options::Open(this, this); });
 }
 
 void KT_Main::BuildPopUps()
 {
-    // Pop-up items run the commands of their buttons; they are never switched off by the
-    // selection, only while their command is not yet available.
+    // Pop-up items run the commands of their buttons; the selection never switches them
+    // off, only SwitchedOffCommands does.
     folderPopUp_ = new QMenu(this);
     folderPopUp_->setObjectName(QStringLiteral("FolderPopUp"));
     QMenu* puNew = folderPopUp_->addMenu(QStringLiteral("New"));
     puNew->setObjectName(QStringLiteral("PUNew"));
-    AddActions(puNew, {
-        {"PUNewFEval", "Evaluation"},
-        {"PUNewFFitRep", "Fitness Report"},
-        {"PUNewFFolder", "Folder"},
-    });
+    AddActions(puNew, FolderPopUpNewItems);
     folderPopUp_->addSeparator();
-    AddActions(folderPopUp_, {
-        {"PUEditFolder", "Edit Folder"},
-        {"PUDeleteFolder", "Delete Folder"},
-        {nullptr, nullptr},
-        {"PUPrintFolder", "Print Folder"},
-        {"PUPrintSummary", "Print Summary"},
-        {nullptr, nullptr},
-        {"PUValidateFolder", "Validate Folder"},
-        {nullptr, nullptr},
-        {"PUExportFolder", "Export Folder"},
-        {"PUImportFolder", "Import Folder"},
-    });
+    AddActions(folderPopUp_, FolderPopUpItems);
     Command(QStringLiteral("PUDeleteFolder"), &KT_Main::DeleteFolderCommand);
     Command(QStringLiteral("PUNewFFolder"), &KT_Main::CreateFolderCommand);
     Command(QStringLiteral("PUEditFolder"), &KT_Main::EditFolderCommand);
@@ -384,21 +334,10 @@ void KT_Main::BuildPopUps()
 
     reportPopUp_ = new QMenu(this);
     reportPopUp_->setObjectName(QStringLiteral("ReportPopUp"));
-    AddActions(reportPopUp_, {
-        {"PUNewREval", "New Evaluation"},
-        {"PUNewRFitRep", "New Fitness Report"},
-        {nullptr, nullptr},
-        {"PUEditReport", "Edit Report"},
-        {"PUDeleteReport", "Delete Report"},
-        {nullptr, nullptr},
-        {"PUPrintReport", "Print Report"},
-        {nullptr, nullptr},
-        {"PUValidateReport", "Validate Report"},
-        {nullptr, nullptr},
-        {"PUExportReport", "Export Report"},
-    });
+    AddActions(reportPopUp_, ReportPopUpItems);
     Command(QStringLiteral("PUDeleteReport"), &KT_Main::DeleteReportsCommand);
     Command(QStringLiteral("PUExportReport"), &KT_Main::ExportReportsCommand);
+    WireAltPrintMenu(this, actions_, [this] { return DBPath(); }, [this] { return SelectedReportIds(); });
 }
 
 QAction* KT_Main::MenuAction(const QString& name) const { return actions_.value(name); }
@@ -412,6 +351,7 @@ void KT_Main::Load()
                                  PixelsToTwipsY(height()));
     InitSettings();
     ui::WaitCursor wait;
+    context_.dbPath.clear();
     dbPath_->setText(QString());
     ui::RestoreWindowPosition(this);
     actions_.value(QStringLiteral("ButtonsMenu"))
@@ -439,7 +379,7 @@ void KT_Main::Load()
         QString text = QStringLiteral("Could not open: ") + SettingText(ReadSetting(kMain, QStringLiteral("DB")));
         if (const QString why = CouldNotOpenReason(path); !why.isEmpty())
             text += QStringLiteral("\r\n") + why;
-        Dialogs::message(text, ui::Critical, errorTitle(), this);
+        Dialogs::message(text, ui::Critical, ui::ErrorTitleText(), this);
         LoadRecentFiles();
     }
     InitButtons();
@@ -450,7 +390,7 @@ void KT_Main::closeEvent(QCloseEvent* event)
     ui::SaveWindowPosition(this);
     WriteSetting(kMain, QStringLiteral("ViewButtons"),
                  actions_.value(QStringLiteral("ButtonsMenu"))->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    WriteSetting(kMain, QStringLiteral("DB"), dbPath_->text());
+    WriteSetting(kMain, QStringLiteral("DB"), context_.dbPath);
     for (int i = 0; i < 6; ++i)
         WriteSetting(kMain, QStringLiteral("ReportsColumn%1").arg(i + 1),
                      QString::number(PixelsToTwipsX(reports_->columnWidth(i))));
@@ -463,12 +403,13 @@ void KT_Main::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- the open database
 
-QString KT_Main::DBPath() const { return dbPath_->text(); }
+QString KT_Main::DBPath() const { return context_.dbPath; }
 
 void KT_Main::SetDBPath(const QString& path)
 {
-    if (dbPath_->text() == path)
+    if (context_.dbPath == path)
         return;
+    context_.dbPath = path;
     dbPath_->setText(path);
     dbPath_->adjustSize();
     OpenRule();
@@ -476,13 +417,13 @@ void KT_Main::SetDBPath(const QString& path)
 
 void KT_Main::OpenRule()
 {
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (path.isEmpty())
         return;
     if (!DriveAvailable(path) || !QFileInfo(path).isFile()) {
         reportsLabel_->setText(QStringLiteral("Reports"));
         reportsLabel_->adjustSize();
-        Dialogs::message(QStringLiteral("File does not exist."), ui::Critical, errorTitle(), this);
+        Dialogs::message(QStringLiteral("File does not exist."), ui::Critical, ui::ErrorTitleText(), this);
         SetDBPath(QString());
         return;
     }
@@ -490,7 +431,7 @@ void KT_Main::OpenRule()
     folders_->clear();
     reports_->clear();
     LoadFolders();
-    if (!IsBlank(dbPath_->text())) {
+    if (!IsBlank(context_.dbPath)) {
         RotateRecentFiles(path);
         const UpgradeResult r = UpgradeDatabase(path);
         if (r.outcome == UpgradeResult::CouldNotOpen)
@@ -514,7 +455,7 @@ void KT_Main::LoadRecentFiles()
             connect(item, &QAction::triggered, this, [this, item] {
                 // The item's caption opens, without comparing it with the open path.
                 const QString chosen = item->data().toString();
-                if (chosen == dbPath_->text())
+                if (chosen == context_.dbPath)
                     OpenRule();
                 else
                     SetDBPath(chosen);
@@ -533,18 +474,18 @@ void KT_Main::LoadRecentFiles()
 void KT_Main::CreateDatabaseCommand()
 {
     QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"),
-                                         FileDialogStart(dialogFile_, dbPath_->text()),
+                                         FileDialogStart(dialogFile_, context_.dbPath),
                                          QStringLiteral("Access Database (*.MDB *.mdb)"));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".MDB");
     dialogFile_ = file;
-    if (file == dbPath_->text())
+    if (file == context_.dbPath)
         return;
     try {
         ui::WaitCursor wait;
-        CreateDatabase(file, dbPath_->text());
+        CreateDatabase(file, context_.dbPath);
     } catch (const db::DbError& e) {
         ShowError(QStringLiteral("Could not create database. ") + e.description());
         return;
@@ -555,13 +496,13 @@ void KT_Main::CreateDatabaseCommand()
 void KT_Main::OpenDatabaseCommand()
 {
     const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"),
-                                               FileDialogStart(dialogFile_, dbPath_->text()),
+                                               FileDialogStart(dialogFile_, context_.dbPath),
                                                QStringLiteral("Access Database (*.MDB *.mdb)"));
     if (!file.isEmpty())
         dialogFile_ = file;
     if (IsBlank(file))
         return;
-    if (file != dbPath_->text())
+    if (file != context_.dbPath)
         SetDBPath(file);
 }
 
@@ -573,16 +514,34 @@ void KT_Main::CloseDatabaseCommand()
     InitButtons();
 }
 
-QString KT_Main::SelectedFolderKey() const { return NodeKey(folders_->currentItem()); }
-QString KT_Main::RecordID() const { return recordId_->text(); }
-void KT_Main::SetRecordID(const QString& id) { recordId_->setText(id); }
-QString KT_Main::ReportType() const { return reportType_->text(); }
-void KT_Main::SetReportType(const QString& mode) { reportType_->setText(mode); }
+QString KT_Main::SelectedFolderKey() const { return context_.folderKey; }
+QString KT_Main::RecordID() const { return context_.recordId; }
+QString KT_Main::ReportType() const { return context_.reportType; }
 int KT_Main::ReportListCount() const { return reports_->topLevelItemCount(); }
+
+void KT_Main::SetRecordID(const QString& id)
+{
+    context_.recordId = id;
+    recordId_->setText(id);
+}
+
+void KT_Main::SetReportType(const QString& mode)
+{
+    context_.reportType = mode;
+    reportType_->setText(mode);
+}
+
+QString KT_Main::SelectedFolderPath() const
+{
+    QStringList texts;
+    for (QTreeWidgetItem* node = folders_->nodeFor(context_.folderKey); node; node = node->parent())
+        texts.prepend(node->text(0));
+    return texts.join(QLatin1Char('\\'));
+}
 
 void KT_Main::ShowError(const QString& text)
 {
-    Dialogs::message(text, ui::Critical, errorTitle(), this);
+    Dialogs::message(text, ui::Critical, ui::ErrorTitleText(), this);
 }
 
 // ---------------------------------------------------------------- the folder tree
@@ -594,10 +553,17 @@ void KT_Main::InitFolders()
 
 QTreeWidgetItem* KT_Main::AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage)
 {
+    return AddFolderNode(parent, key, text, openImage, ui::ProgramIcon(QStringLiteral("closed.bmp")));
+}
+
+QTreeWidgetItem* KT_Main::AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage,
+                                        const QIcon& closed)
+{
     auto* node = parent ? new QTreeWidgetItem(parent, QStringList{text}) : new QTreeWidgetItem(folders_, QStringList{text});
     node->setData(0, ui::NodeKeyRole, key);
     node->setData(0, kOpenImageRole, openImage);
-    node->setIcon(0, ui::ProgramIcon(QStringLiteral("closed.bmp")));
+    node->setIcon(0, closed);
+    folders_->rememberNode(node);
     return node;
 }
 
@@ -605,7 +571,7 @@ void KT_Main::LoadFolders()
 {
     loadingTree_ = true;
     folders_->clear();
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (IsBlank(path) || !QFileInfo(path).isFile()) {
         loadingTree_ = false;
         InitButtons();
@@ -641,22 +607,28 @@ void KT_Main::LoadFolders()
         return;
     }
     const FolderPlacement placement = PlaceFolders(rows);
-    QTreeWidgetItem* root = AddFolderNode(nullptr, placement.root.key(), placement.root.text, true);
+    // Each picture is read from disk once per load, not once per node.
+    const QIcon closed = ui::ProgramIcon(QStringLiteral("closed.bmp"));
+    const QIcon open = ui::ProgramIcon(QStringLiteral("open.bmp"));
+    QTreeWidgetItem* root = AddFolderNode(nullptr, placement.root.key(), placement.root.text, true, closed);
     for (const FolderNode& n : placement.nodes) {
-        QTreeWidgetItem* parent = ui::FindNode(folders_, n.parentKey());
-        if (parent && !ui::FindNode(folders_, n.key()))
-            AddFolderNode(parent, n.key(), n.text, true);
+        QTreeWidgetItem* parent = folders_->nodeFor(n.parentKey());
+        if (parent && !folders_->nodeFor(n.key()))
+            AddFolderNode(parent, n.key(), n.text, true, closed);
     }
     // Rows that cannot be placed are shown under the root, where they can be moved or deleted.
     for (const FolderNode& n : placement.leftovers)
-        if (!ui::FindNode(folders_, n.key()))
-            AddFolderNode(root, n.key(), n.text, true);
+        if (!folders_->nodeFor(n.key()))
+            AddFolderNode(root, n.key(), n.text, true, closed);
     folders_->sortItems(0, Qt::AscendingOrder);
     // Every folder built here is expanded and shows its "open" picture, childless ones too.
-    const QIcon open = ui::ProgramIcon(QStringLiteral("open.bmp"));
-    for (QTreeWidgetItemIterator it(folders_); *it; ++it) {
-        (*it)->setExpanded(true);
-        (*it)->setIcon(0, open);
+    // The expand handlers stay quiet meanwhile: the picture is set here, once.
+    {
+        const QSignalBlocker quiet(folders_);
+        for (QTreeWidgetItemIterator it(folders_); *it; ++it) {
+            (*it)->setExpanded(true);
+            (*it)->setIcon(0, open);
+        }
     }
     folders_->setCurrentItem(root);
     loadingTree_ = false;
@@ -667,7 +639,7 @@ void KT_Main::LoadFolders()
 
 void KT_Main::RefreshFolders()
 {
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (IsBlank(path) || !QFileInfo(path).isFile())
         return;
     QStringList keys;
@@ -677,10 +649,10 @@ void KT_Main::RefreshFolders()
     if (diff.unchanged)
         return;
     loadingTree_ = true;
-    QTreeWidgetItem* root = ui::FindNode(folders_, kRootKey);
+    QTreeWidgetItem* root = folders_->nodeFor(RootFolderKey());
     for (const FolderNode& n : diff.added) {
-        QTreeWidgetItem* parent = ui::FindNode(folders_, n.parentKey());
-        if (parent && !ui::FindNode(folders_, n.key())) {
+        QTreeWidgetItem* parent = folders_->nodeFor(n.parentKey());
+        if (parent && !folders_->nodeFor(n.key())) {
             AddFolderNode(parent, n.key(), n.text, false);
             parent->sortChildren(0, Qt::AscendingOrder);
             parent->setExpanded(true);
@@ -688,27 +660,52 @@ void KT_Main::RefreshFolders()
     }
     if (root)
         for (const FolderNode& n : diff.leftovers)
-            if (!ui::FindNode(folders_, n.key()))
+            if (!folders_->nodeFor(n.key()))
                 AddFolderNode(root, n.key(), n.text, false);
     for (const QString& key : diff.removed)
-        delete ui::FindNode(folders_, key);
+        delete folders_->nodeFor(key);
     loadingTree_ = false;
+}
+
+bool KT_Main::FolderShown(const QString& folderKey) const
+{
+    return folders_->nodeFor(folderKey) != nullptr;
 }
 
 void KT_Main::SelectFolder(const QString& folderKey)
 {
-    if (QTreeWidgetItem* node = ui::FindNode(folders_, folderKey)) {
+    if (QTreeWidgetItem* node = folders_->nodeFor(folderKey)) {
+        for (QTreeWidgetItem* p = node->parent(); p; p = p->parent())
+            p->setExpanded(true);
         SelectNodeQuietly(node);
         folders_->scrollToItem(node);
         DisplayReports(folderKey);
     }
 }
 
+void KT_Main::AddFolderUnderSelected(const QString& folderKey, const QString& text)
+{
+    QTreeWidgetItem* parent = folders_->currentItem();
+    if (!parent)
+        return;
+    AddFolderNode(parent, folderKey, text, true);
+    parent->sortChildren(0, Qt::AscendingOrder);
+    // Collapsed and expanded again, so that the parent shows its "open" picture.
+    parent->setExpanded(false);
+    parent->setExpanded(true);
+}
+
+void KT_Main::SetSelectedFolderText(const QString& text)
+{
+    if (QTreeWidgetItem* node = folders_->currentItem())
+        node->setText(0, text);
+}
+
 void KT_Main::FolderChosen(QTreeWidgetItem* node)
 {
     const QString key = NodeKey(node);
     try {
-        const FolderFacts facts = ReadFolderFacts(dbPath_->text(), FolderIdFromKey(key));
+        const FolderFacts facts = ReadFolderFacts(context_.dbPath, FolderIdFromKey(key));
         // A folder another user deleted keeps the list as it was.
         if (facts.exists)
             DisplayReports(key);
@@ -770,7 +767,7 @@ void KT_Main::DisplayReports(const QString& folderKey)
 {
     QList<ReportListRow> rows;
     try {
-        rows = ReadFolderReports(dbPath_->text(), folderKey);
+        rows = ReadFolderReports(context_.dbPath, folderKey);
     } catch (const db::DbError& e) {
         ShowError(QStringLiteral("Cannot display reports. ") + e.description());
         return;
@@ -783,6 +780,7 @@ void KT_Main::DisplayReports(const QString& folderKey)
     int evals = 0, fitReps = 0;
     for (const ReportListRow& r : rows) {
         auto* item = new QTreeWidgetItem(r.cells);
+        item->setData(0, ReportIdRole, r.reportId);
         item->setIcon(0, leaf);
         items.append(item);
         if (r.kind == QLatin1String("Eval"))
@@ -812,24 +810,25 @@ void KT_Main::DisplayReports(const QString& folderKey)
 void KT_Main::RefreshReports()
 {
     QTreeWidgetItem* node = folders_->currentItem();
-    const QString path = dbPath_->text();
+    const QString path = context_.dbPath;
     if (!node || IsBlank(path) || !QFileInfo(path).isFile())
         return;
     QList<int> shown;
     for (int i = 0; i < reports_->topLevelItemCount(); ++i)
-        shown << int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)));
+        shown << reports_->topLevelItem(i)->data(0, ReportIdRole).toInt();
     const ReportRefresh diff = CompareReports(path, NodeKey(node), shown);
     if (diff.unchanged)
         return;
     const QIcon leaf = ui::ProgramIcon(QStringLiteral("leaf.bmp"));
     for (const ReportListRow& r : diff.added) {
         auto* item = new QTreeWidgetItem(r.cells);
+        item->setData(0, ReportIdRole, r.reportId);
         item->setIcon(0, leaf);
         reports_->addTopLevelItem(item);
     }
     const QSet<int> gone(diff.gone.begin(), diff.gone.end());
     for (int i = reports_->topLevelItemCount() - 1; i >= 0; --i)
-        if (gone.contains(int(NumericValue(reports_->topLevelItem(i)->text(RecordIdColumn)))))
+        if (gone.contains(reports_->topLevelItem(i)->data(0, ReportIdRole).toInt()))
             delete reports_->takeTopLevelItem(i);
     reports_->sortItems(sortColumn_, sortOrder_);
     int evals = 0, fitReps = 0;
@@ -857,9 +856,53 @@ QList<int> KT_Main::SelectedReportIds() const
     for (int i = 0; i < reports_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = reports_->topLevelItem(i);
         if (row->isSelected())
-            ids << int(NumericValue(row->text(RecordIdColumn)));
+            ids << row->data(0, ReportIdRole).toInt();
     }
     return ids;
+}
+
+QStringList KT_Main::CurrentReportCells() const
+{
+    QTreeWidgetItem* row = reports_->currentItem();
+    if (!row || !row->isSelected()) {
+        const QList<QTreeWidgetItem*> selected = reports_->selectedItems();
+        if (selected.isEmpty())
+            return {};
+        row = selected.first();
+    }
+    QStringList cells;
+    for (int c = 0; c < reports_->columnCount(); ++c)
+        cells << row->text(c);
+    return cells;
+}
+
+QTreeWidgetItem* KT_Main::ReportRow(int reportId) const
+{
+    for (int i = 0; i < reports_->topLevelItemCount(); ++i)
+        if (reports_->topLevelItem(i)->data(0, ReportIdRole).toInt() == reportId)
+            return reports_->topLevelItem(i);
+    return nullptr;
+}
+
+bool KT_Main::SelectReport(int reportId)
+{
+    reports_->clearSelection();
+    QTreeWidgetItem* row = ReportRow(reportId);
+    if (!row)
+        return false;
+    reports_->setCurrentItem(row);
+    row->setSelected(true);
+    reports_->scrollToItem(row);
+    return true;
+}
+
+QRect KT_Main::ReportRowRect(int reportId) const
+{
+    QTreeWidgetItem* row = ReportRow(reportId);
+    if (!row)
+        return QRect();
+    const QRect shown = reports_->visualItemRect(row);
+    return QRect(reports_->viewport()->mapToGlobal(shown.topLeft()), shown.size());
 }
 
 void KT_Main::ReportsColumnClick(int column)
@@ -872,13 +915,12 @@ void KT_Main::ReportsColumnClick(int column)
 
 void KT_Main::ReportsItemClick()
 {
-    dragMode_ = QStringLiteral("OK");
+    dragMode_ = DragState::RowClicked;
     InitButtons();
 }
 
 void KT_Main::ReportsDoubleClick()
 {
-    // Opening a report in its editor comes with the editors.
     EndDragState();
 }
 
@@ -890,14 +932,14 @@ void KT_Main::ReportsRightClick(const QPoint& globalPos)
 
 void KT_Main::ReportsKeyDown(int key)
 {
-    if (dragMode_ == QLatin1String("OK") || IsBlank(dragMode_))
+    if (dragMode_ == DragState::RowClicked || dragMode_ == DragState::None)
         return;
     SetReportDragAction(key == Qt::Key_Control);
 }
 
 void KT_Main::ReportsKeyUp(int key)
 {
-    if (dragMode_ == QLatin1String("OK") || IsBlank(dragMode_)) {
+    if (dragMode_ == DragState::RowClicked || dragMode_ == DragState::None) {
         if (key == Qt::Key_Delete)
             DeleteReportsCommand();
         return;
@@ -923,7 +965,7 @@ void KT_Main::FinishLayout()
     if (layout_.folderHeightChanged)
         WriteSetting(kMain, QStringLiteral("FolderHeight"), QString::number(layout_.folderHeight));
     ApplyLayout();
-    if (QTreeWidgetItem* node = folders_->currentItem(); node && !IsBlank(dbPath_->text()))
+    if (QTreeWidgetItem* node = folders_->currentItem(); node && !IsBlank(context_.dbPath))
         DisplayReports(NodeKey(node));
 }
 
@@ -997,16 +1039,22 @@ void KT_Main::SplitterReleased()
     setFocus();
 }
 
+void KT_Main::RestoreDefaultPosition()
+{
+    move(TwipsToPixelsX(defaultMainPosition_.x()), TwipsToPixelsY(defaultMainPosition_.y()));
+    resize(TwipsToPixelsX(defaultMainPosition_.width()), TwipsToPixelsY(defaultMainPosition_.height()));
+}
+
 void KT_Main::InitButtons()
 {
     // With no database open every selection command is off, whatever the controls still hold.
-    const bool open = !IsBlank(dbPath_->text());
+    const bool open = !IsBlank(context_.dbPath);
     const bool folder = open && folders_->currentItem() != nullptr;
     const bool report = open && !reports_->selectedItems().isEmpty();
     const QHash<QString, bool> states =
         CommandStates(folder, report, reports_->topLevelItemCount() > 0, folders_->topLevelItemCount() > 0);
     for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
-        const bool on = it.value() && !kNotYetAvailable.contains(it.key());
+        const bool on = it.value() && !SwitchedOffCommands().contains(it.key());
         if (QPushButton* b = buttons_.value(it.key()))
             b->setEnabled(on);
         if (QAction* a = actions_.value(it.key()))
@@ -1021,7 +1069,7 @@ void KT_Main::DeleteFolderCommand()
     QTreeWidgetItem* node = folders_->currentItem();
     if (!node)
         return;
-    if (NodeKey(node) == kRootKey) {
+    if (NodeKey(node) == RootFolderKey()) {
         ShowError(QStringLiteral("Cannot remove 'ROOT' folder."));
         return;
     }
@@ -1031,10 +1079,10 @@ void KT_Main::DeleteFolderCommand()
         return;
     ui::WaitCursor wait;
     try {
-        const QList<int> gone = DeleteFolderAndContents(dbPath_->text(), FolderIdFromKey(NodeKey(node)));
+        const QList<int> gone = DeleteFolderAndContents(context_.dbPath, FolderIdFromKey(NodeKey(node)));
         loadingTree_ = true;
         for (int id : gone)
-            delete ui::FindNode(folders_, FolderKey(id));
+            delete folders_->nodeFor(FolderKey(id));
         loadingTree_ = false;
     } catch (const db::DbError& e) {
         loadingTree_ = false;
@@ -1057,7 +1105,7 @@ void KT_Main::DeleteReportsCommand()
     ui::WaitCursor wait;
     const QString key = SelectedFolderKey();
     try {
-        DeleteReports(dbPath_->text(), ids);
+        DeleteReports(context_.dbPath, ids);
         RecountIfAutoSummary(key);
     } catch (const db::DbError& e) {
         ShowError(QStringLiteral("Could not delete the reports. ") + e.description());
@@ -1069,20 +1117,20 @@ void KT_Main::DeleteReportsCommand()
 
 void KT_Main::RecountIfAutoSummary(const QString& folderKey)
 {
-    if (ReadFolderFacts(dbPath_->text(), FolderIdFromKey(folderKey)).autoSummary)
-        UpdateFolderSummary({dbPath_->text(), folderKey, QString(), nullptr, ReportListCount() > 0});
+    if (ReadFolderFacts(context_.dbPath, FolderIdFromKey(folderKey)).autoSummary)
+        UpdateFolderSummary({context_.dbPath, folderKey, QString(), nullptr, ReportListCount() > 0});
 }
 
 // ---------------------------------------------------------------- export
 
 void KT_Main::CreateFolderCommand()
 {
-    KT_FolderTemplate::CreateFolder(this);
+    KT_FolderTemplate::CreateFolder(*this, this);
 }
 
 void KT_Main::EditFolderCommand()
 {
-    KT_FolderTemplate::EditFolder(this);
+    KT_FolderTemplate::EditFolder(*this, this);
 }
 
 void KT_Main::ExportFolderCommand()
@@ -1120,24 +1168,24 @@ QList<ExportNode> ShownSubtree(QTreeWidgetItem* node)
 void KT_Main::ExportCommand(bool wholeFolder)
 {
     QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle),
-                                         FileDialogStart(dialogFile_, dbPath_->text()),
+                                         FileDialogStart(dialogFile_, context_.dbPath),
                                          QString::fromLatin1(ExportFileFilter));
     if (IsBlank(file))
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QString::fromLatin1(ExportDefaultSuffix);
     dialogFile_ = file;
-    if (!CanExportTo(file, dbPath_->text())) {
+    if (!CanExportTo(file, context_.dbPath)) {
         ShowError(QString::fromLatin1(CannotExportText));
         return;
     }
     ui::WaitCursor wait;
     try {
         const ExportSummary summary = wholeFolder
-                                          ? ExportFolder(dbPath_->text(), ShownSubtree(folders_->currentItem()), file)
-                                          : ExportReports(dbPath_->text(), SelectedReportIds(), file);
+                                          ? ExportFolder(context_.dbPath, ShownSubtree(folders_->currentItem()), file)
+                                          : ExportReports(context_.dbPath, SelectedReportIds(), file);
         if (!summary.incompleteReports.isEmpty())
-            Dialogs::message(IncompleteExportMessage(summary), ui::Exclamation, errorTitle(), this);
+            Dialogs::message(IncompleteExportMessage(summary), ui::Exclamation, ui::ErrorTitleText(), this);
     } catch (const db::DbError& e) {
         ShowError(QString::fromLatin1(ExportFailedText) + e.description());
     }
@@ -1148,7 +1196,7 @@ void KT_Main::ExportCommand(bool wholeFolder)
 void KT_Main::StartFolderDrag()
 {
     QTreeWidgetItem* node = folders_->currentItem();
-    dragMode_ = QStringLiteral("Move Folder");
+    dragMode_ = DragState::MoveFolder;
     if (!node)
         return;
     auto* drag = new QDrag(folders_);
@@ -1163,9 +1211,9 @@ void KT_Main::StartFolderDrag()
 
 void KT_Main::StartReportDrag(bool copy)
 {
-    if (dragMode_ != QLatin1String("OK"))
+    if (dragMode_ != DragState::RowClicked)
         return;
-    dragMode_ = copy ? QStringLiteral("Copy Report") : QStringLiteral("Move Report");
+    dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
     auto* drag = new QDrag(reports_);
     auto* mime = new QMimeData;
     mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
@@ -1182,25 +1230,24 @@ void KT_Main::StartReportDrag(bool copy)
 
 void KT_Main::SetReportDragAction(bool copy)
 {
-    if (dragMode_ == QLatin1String("Move Report") || dragMode_ == QLatin1String("Copy Report"))
-        dragMode_ = copy ? QStringLiteral("Copy Report") : QStringLiteral("Move Report");
+    if (dragMode_ == DragState::MoveReport || dragMode_ == DragState::CopyReport)
+        dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
 }
 
 void KT_Main::EndDragState()
 {
-    dragMode_.clear();
+    dragMode_ = DragState::None;
 }
 
 void KT_Main::FoldersMouseMoveWithoutLeft()
 {
-    if (!dragMode_.isEmpty())
-        dragMode_.clear();
+    dragMode_ = DragState::None;
 }
 
 void KT_Main::ReportsMouseMoveWithoutLeft()
 {
-    if (dragMode_ == QLatin1String("OK"))
-        dragMode_.clear();
+    if (dragMode_ == DragState::RowClicked)
+        dragMode_ = DragState::None;
 }
 
 void KT_Main::FoldersDragOver(QTreeWidgetItem* node, int y, int state)
@@ -1229,7 +1276,7 @@ void KT_Main::FoldersDragDrop(const QString& source)
     if (source == QLatin1String("Folders"))
         DropFolderOn(target);
     else if (source == QLatin1String("Reports"))
-        DropReportsOn(target, dragMode_ != QLatin1String("Move Report"));
+        DropReportsOn(target, dragMode_ != DragState::MoveReport);
     else
         folders_->setDropHighlight(nullptr);
 }
@@ -1248,7 +1295,7 @@ void KT_Main::FinishDrop(QTreeWidgetItem* target)
     if (target)
         SelectNodeQuietly(target);
     folders_->setDropHighlight(nullptr);
-    dragMode_.clear();
+    dragMode_ = DragState::None;
     InitButtons();   // the list was filled again
 }
 
@@ -1266,10 +1313,10 @@ void KT_Main::DropFolderOn(QTreeWidgetItem* target)
     }
     try {
         ui::WaitCursor wait;
-        MoveFolder(dbPath_->text(), FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
+        MoveFolder(context_.dbPath, FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
     } catch (const db::DbError& e) {
         folders_->setDropHighlight(nullptr);
-        dragMode_.clear();
+        dragMode_ = DragState::None;
         ShowError(e.description());
         return;
     }
@@ -1297,9 +1344,9 @@ void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
     ui::WaitCursor wait;
     try {
         if (copy)
-            CopyReports(dbPath_->text(), ids, targetKey);
+            CopyReports(context_.dbPath, ids, targetKey);
         else
-            MoveReports(dbPath_->text(), ids, targetKey);
+            MoveReports(context_.dbPath, ids, targetKey);
     } catch (const db::DbError& e) {
         FinishDrop(target);
         DisplayReports(targetKey);

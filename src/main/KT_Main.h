@@ -1,15 +1,16 @@
 #pragma once
 #include "core/EditorContext.h"
+#include "main/CommandHost.h"
 #include "main/MainLayout.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QRect>
-#include <initializer_list>
-#include <utility>
+#include <span>
 
 class QAction;
 class QFrame;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -19,14 +20,19 @@ class QTreeWidgetItem;
 namespace kt {
 
 class FolderTree;
+struct MenuItem;
+
+// Where a drag with the mouse stands: none, a report row clicked (a drag may start from
+// it), or a drag under way.
+enum class DragState { None, RowClicked, MoveFolder, MoveReport, CopyReport };
 class ReportList;
 class SplitterBar;
 
 // The main window: the first window loaded and the last to go. The caption of its DBPath
-// label names the open database; setting it opens a database, emptying it closes it. Its
-// folder tree, report list and the hidden RecordID and ReportType controls carry the
-// editing context that the other windows read and write.
-class KT_Main : public QMainWindow, public MainWindowContext {
+// label names the open database; setting it opens a database, emptying it closes it. It
+// owns the editing context (EditingContext), which other windows read and write through
+// MainWindowContext.
+class KT_Main : public QMainWindow, public MainWindowContext, public CommandHost {
     Q_OBJECT
 public:
     explicit KT_Main(QWidget* parent = nullptr);
@@ -39,29 +45,42 @@ public:
     void SetDBPath(const QString& path);
     QString DBPath() const override;
 
-    // The editing context.
+    // The editing context, kept in one value; the hidden RecordID and ReportType controls
+    // show it under their names.
+    const EditingContext& Context() const { return context_; }
     QString SelectedFolderKey() const override;
+    QString SelectedFolderPath() const override;
+    QList<int> SelectedReportIds() const override;
+    QStringList CurrentReportCells() const override;
     QString RecordID() const override;
     int ReportListCount() const override;
-    void SetRecordID(const QString& id);
-    QString ReportType() const;
-    void SetReportType(const QString& mode);
+    void SetRecordID(const QString& id) override;
+    QString ReportType() const override;
+    void SetReportType(const QString& mode) override;
 
     // Tree and list.
     void InitFolders();
     void LoadFolders();
-    void RefreshFolders();
+    void RefreshFolders() override;
     void InitReports();
     void DisplayReports(const QString& folderKey);
-    void RefreshReports();
-    void SelectFolder(const QString& folderKey);   // selects the node and lists its reports
+    void RefreshReports() override;
+    bool FolderShown(const QString& folderKey) const override;
+    void SelectFolder(const QString& folderKey) override;   // expands its ancestors, selects it, lists its reports
+    bool SelectReport(int reportId) override;
+    QRect ReportRowRect(int reportId) const override;
+    void AddFolderUnderSelected(const QString& folderKey, const QString& text) override;
+    void SetSelectedFolderText(const QString& text) override;
     // Adds a folder node (last under parent, or at the top); openImage: shows "open" while expanded.
     QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage);
 
     // Layout and commands.
     void AdjustForm();
     void InitForm();
-    void InitButtons();
+    void InitButtons() override;
+    QRect WindowGeometry() const override { return geometry(); }
+    void SetWindowEnabled(bool enabled) override { setEnabled(enabled); }
+    void RestoreDefaultPosition() override;
 
     // Commands.
     void CreateDatabaseCommand();
@@ -101,13 +120,17 @@ public:
     FolderTree* Folders() const { return folders_; }
     ReportList* Reports() const { return reports_; }
     QString ReportsLabelText() const;
-    QString DragMode() const { return dragMode_; }
-    void SetDragMode(const QString& mode) { dragMode_ = mode; }
+    DragState DragMode() const { return dragMode_; }
+    void SetDragMode(DragState mode) { dragMode_ = mode; }
+    // The command modules' view of this window.
+    MainWindowContext& Context() override { return *this; }
+    QWidget* Window() override { return this; }
+    void OnCommand(const QStringList& names, const std::function<void()>& handler) override;
+
     QAction* MenuAction(const QString& name) const;
     QPushButton* Button(const QString& name) const;
     QMenu* FolderPopUp() const { return folderPopUp_; }
     QMenu* ReportPopUp() const { return reportPopUp_; }
-    QList<int> SelectedReportIds() const;
     const MainLayout& Layout() const { return layout_; }
     QRect DefaultMainPosition() const { return defaultMainPosition_; }
 
@@ -120,11 +143,13 @@ private:
     void BuildMenus();
     void BuildPopUps();
     QAction* AddAction(QMenu* menu, const QString& name, const QString& caption);
-    void AddActions(QMenu* menu, std::initializer_list<std::pair<const char*, const char*>> items);
+    void AddActions(QMenu* menu, std::span<const MenuItem> items);
     QPushButton* AddButton(const QString& name, const QString& caption);
     void Command(const QString& name, void (KT_Main::*handler)());
     void OpenRule();
     void LoadRecentFiles();
+    QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage,
+                                   const QIcon& closed);
     void SelectNodeQuietly(QTreeWidgetItem* node);
     void FinishDrop(QTreeWidgetItem* target);
     void ReadLayoutInputs();
@@ -137,6 +162,9 @@ private:
     void RecountIfAutoSummary(const QString& folderKey);
     void ExportCommand(bool wholeFolder);
 
+    QTreeWidgetItem* ReportRow(int reportId) const;
+
+    EditingContext context_;
     FolderTree* folders_ = nullptr;
     ReportList* reports_ = nullptr;
     QLabel* folderLabel_ = nullptr;
@@ -160,7 +188,7 @@ private:
     QList<QPushButton*> buttonOrder_;
     MainLayout layout_;
     QRect defaultMainPosition_;
-    QString dragMode_;
+    DragState dragMode_ = DragState::None;
     int sortColumn_ = 1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool loadingTree_ = false;

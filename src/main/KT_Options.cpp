@@ -3,7 +3,7 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
-#include "main/KT_Main.h"
+#include "core/EditorContext.h"
 #include "main/OpenerWindow.h"
 #include "main/OptionsValues.h"
 
@@ -51,16 +51,16 @@ QPushButton* BoldButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-KT_Options* KT_Options::Open(QWidget* opener)
+KT_Options* KT_Options::Open(QWidget* opener, MainWindowContext* main)
 {
-    opener->setEnabled(false);
     KT_Options* options = nullptr;
     {
         ui::WaitCursor wait;
         // No parent: a child of the disabled opener would be disabled with it.
         options = new KT_Options(nullptr);
+        options->main_ = main;
         options->SetFormName(opener->objectName());
-        options->show();
+        ShowModalByHand(options, opener, [options] { EnableWindowNamed(options->FormName()); });
     }
     return options;
 }
@@ -172,21 +172,8 @@ void KT_Options::CancelClick()
 void KT_Options::RestoreDefaultWindowPositionsClick()
 {
     RestoreDefaultWindowPositions();
-    if (auto* main = qobject_cast<KT_Main*>(WindowNamed(QStringLiteral("KT_Main"), parentWidget()))) {
-        const QRect design = main->DefaultMainPosition();
-        main->move(TwipsToPixelsX(design.x()), TwipsToPixelsY(design.y()));
-        main->resize(TwipsToPixelsX(design.width()), TwipsToPixelsY(design.height()));
-    }
-}
-
-void KT_Options::done(int result)
-{
-    // Every way of closing passes here once: Save, Cancel, Esc, the close box.
-    if (!unloaded_) {
-        unloaded_ = true;
-        EnableWindowNamed(FormName(), parentWidget());
-    }
-    QDialog::done(result);
+    if (main_)
+        main_->RestoreDefaultPosition();
 }
 
 bool KT_Options::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,8 @@ class QLineEdit;
 
 namespace kt {
 
+class MainWindowContext;
+
 // The Options window: the printer offsets, the print pause and the forced paper size
 // (settings of the main window), and Restore Default Window Positions. Modal by hand:
 // Open disables the opener, and closing the window (Save, Cancel, Esc or its close box)
@@ -17,8 +19,9 @@ class KT_Options : public QDialog {
     Q_OBJECT
 public:
     // What an opener does: disables itself, loads the window, names itself in FormName
-    // and shows the window. The window deletes itself when it closes.
-    static KT_Options* Open(QWidget* opener);
+    // and shows the window. The window deletes itself when it closes. Restore Default
+    // Window Positions puts main, when given, back in its design place.
+    static KT_Options* Open(QWidget* opener, MainWindowContext* main = nullptr);
 
     explicit KT_Options(QWidget* parent = nullptr);
 
@@ -26,7 +29,6 @@ public:
     void SetFormName(const QString& name);
 
 protected:
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -40,7 +42,7 @@ private:
     QCheckBox* printPause_ = nullptr;
     QComboBox* paperSize_ = nullptr;
     QLabel* formName_ = nullptr;
-    bool unloaded_ = false;
+    MainWindowContext* main_ = nullptr;
 };
 
 } // namespace kt

@@ -2,15 +2,12 @@
 
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
-#include "main/FolderTree.h"
-#include "main/KT_Main.h"
+#include "main/CommandHost.h"
 #include "print/PrintError.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QWidget>
 #include <QPrinter>
-#include <QPushButton>
-#include <QTreeWidget>
 
 namespace kt {
 
@@ -160,38 +157,25 @@ void MainPrintCommands::PrinterSetup()
     Dialogs::printerSetup(window_, *printer_, QStringLiteral("Kestrane Print Setup"));
 }
 
-void ConnectPrintCommands(KT_Main& window)
+void ConnectPrintCommands(CommandHost& host)
 {
-    auto* commands = new MainPrintCommands(&window);
-    KT_Main* w = &window;
+    auto* commands = new MainPrintCommands(host.Window());
+    MainWindowContext* w = &host.Context();
     auto currentKind = [w] {
-        QTreeWidgetItem* row = w->Reports() ? w->Reports()->currentItem() : nullptr;
-        return row ? row->text(kKindColumn) : QString();
+        const QStringList cells = w->CurrentReportCells();
+        return cells.size() > kKindColumn ? cells[kKindColumn] : QString();
     };
-    const QList<std::pair<QString, std::function<void()>>> handlers = {
-        {QStringLiteral("PrintReport"),
-         [=] { commands->PrintReport(w->DBPath(), w->SelectedReportIds(), currentKind()); }},
-        {QStringLiteral("PrintReportMenu"),
-         [=] { commands->PrintReport(w->DBPath(), w->SelectedReportIds(), currentKind()); }},
-        {QStringLiteral("PUPrintReport"),
-         [=] { commands->PrintReport(w->DBPath(), w->SelectedReportIds(), currentKind()); }},
-        {QStringLiteral("FrontPageMenu"),
-         [=] { commands->PrintPages(w->DBPath(), w->SelectedReportIds(), print::PrintMode::Front); }},
-        {QStringLiteral("BackPageMenu"),
-         [=] { commands->PrintPages(w->DBPath(), w->SelectedReportIds(), print::PrintMode::Back); }},
-        {QStringLiteral("PrintFolder"), [=] { commands->PrintFolder(w->DBPath(), w->SelectedFolderKey()); }},
-        {QStringLiteral("PrintFolderMenu"), [=] { commands->PrintFolder(w->DBPath(), w->SelectedFolderKey()); }},
-        {QStringLiteral("PUPrintFolder"), [=] { commands->PrintFolder(w->DBPath(), w->SelectedFolderKey()); }},
-        {QStringLiteral("PrintPBE"), [=] { commands->PrintBlankEval(); }},
-        {QStringLiteral("PrintPBFR"), [=] { commands->PrintBlankFitRep(); }},
-        {QStringLiteral("PrintSetup"), [=] { commands->PrinterSetup(); }},
-    };
-    for (const auto& [name, handler] : handlers) {
-        if (QAction* a = window.MenuAction(name))
-            QObject::connect(a, &QAction::triggered, commands, handler);
-        if (QPushButton* b = window.Button(name))
-            QObject::connect(b, &QPushButton::clicked, commands, handler);
-    }
+    host.OnCommand({QStringLiteral("PrintReport"), QStringLiteral("PrintReportMenu"), QStringLiteral("PUPrintReport")},
+                   [=] { commands->PrintReport(w->DBPath(), w->SelectedReportIds(), currentKind()); });
+    host.OnCommand({QStringLiteral("FrontPageMenu")},
+                   [=] { commands->PrintPages(w->DBPath(), w->SelectedReportIds(), print::PrintMode::Front); });
+    host.OnCommand({QStringLiteral("BackPageMenu")},
+                   [=] { commands->PrintPages(w->DBPath(), w->SelectedReportIds(), print::PrintMode::Back); });
+    host.OnCommand({QStringLiteral("PrintFolder"), QStringLiteral("PrintFolderMenu"), QStringLiteral("PUPrintFolder")},
+                   [=] { commands->PrintFolder(w->DBPath(), w->SelectedFolderKey()); });
+    host.OnCommand({QStringLiteral("PrintPBE")}, [=] { commands->PrintBlankEval(); });
+    host.OnCommand({QStringLiteral("PrintPBFR")}, [=] { commands->PrintBlankFitRep(); });
+    host.OnCommand({QStringLiteral("PrintSetup")}, [=] { commands->PrinterSetup(); });
 }
 
 } // namespace kt

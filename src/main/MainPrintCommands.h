@@ -11,7 +11,7 @@ class QWidget;
 
 namespace kt {
 
-class KT_Main;
+class CommandHost;
 
 // Where a print command prints: a device for the printer the dialog chose.
 using PrintDeviceFactory = std::function<std::unique_ptr<print::PrintDevice>(QPrinter&)>;
@@ -61,6 +61,6 @@ private:
 };
 
 // Wires the print buttons and menu items of the main window to the commands.
-void ConnectPrintCommands(KT_Main& window);
+void ConnectPrintCommands(CommandHost& host);
 
 } // namespace kt

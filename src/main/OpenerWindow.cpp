@@ -1,7 +1,10 @@
 #include "main/OpenerWindow.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace kt {
 
@@ -22,6 +25,25 @@ void EnableWindowNamed(const QString& formName, QWidget* opener)
 {
     if (QWidget* w = WindowNamed(formName, opener))
         w->setEnabled(true);
+}
+
+void ShowModalByHand(QDialog* window, QWidget* opener, std::function<void()> reenable)
+{
+    if (!reenable)
+        reenable = [guard = QPointer<QWidget>(opener)] {
+            if (guard)
+                guard->setEnabled(true);
+        };
+    if (opener)
+        opener->setEnabled(false);
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(window, &QDialog::finished, window, [done, reenable] {
+        if (!*done) {
+            *done = true;
+            reenable();
+        }
+    });
+    window->show();
 }
 
 QIcon MainWindowIcon()

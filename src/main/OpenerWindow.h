@@ -1,7 +1,9 @@
 #pragma once
 #include <QIcon>
 #include <QString>
+#include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace kt {
@@ -16,6 +18,11 @@ QWidget* WindowNamed(const QString& formName, QWidget* opener = nullptr);
 
 // Enables the window WindowNamed gives, if any.
 void EnableWindowNamed(const QString& formName, QWidget* opener = nullptr);
+
+// Shows a window that is modal by hand: disables the opener, shows the window, and when
+// the window closes (any way of closing) runs reenable once; without one, the opener is
+// enabled again if it still exists.
+void ShowModalByHand(QDialog* window, QWidget* opener, std::function<void()> reenable = {});
 
 // The main window's icon, which the dialogs take.
 QIcon MainWindowIcon();

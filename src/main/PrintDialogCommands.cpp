@@ -1,50 +1,43 @@
 #include "main/PrintDialogCommands.h"
 
-#include "main/KT_Main.h"
+#include "main/CommandHost.h"
 #include "main/KT_PSRRequest.h"
 #include "main/KT_SummaryLetter.h"
 #include "main/PrintCommand.h"
 #include "print/SummaryLetter.h"
 
-#include <QAction>
-#include <QPushButton>
 
 namespace kt {
 
-void PrintSummaryCommand(KT_Main* main)
+void PrintSummaryCommand(CommandHost& host)
 {
-    if (main->ReportListCount() > 0)
-        KT_SummaryLetter::Open(*main, main);
+    if (host.Context().ReportListCount() > 0)
+        KT_SummaryLetter::Open(host.Context(), host.Window());
 }
 
-void RequestPSRCommand(KT_Main* main)
+void RequestPSRCommand(CommandHost& host)
 {
-    KT_PSRRequest::Open(*main, main, KT_PSRRequest::PSRCaption());
+    KT_PSRRequest::Open(host.Context(), host.Window(), KT_PSRRequest::PSRCaption());
 }
 
-void RequestMicroficheCommand(KT_Main* main)
+void RequestMicroficheCommand(CommandHost& host)
 {
-    KT_PSRRequest::Open(*main, main, KT_PSRRequest::MicroficheCaption());
+    KT_PSRRequest::Open(host.Context(), host.Window(), KT_PSRRequest::MicroficheCaption());
 }
 
-void PrintBlankSummaryLetterCommand(KT_Main* main)
+void PrintBlankSummaryLetterCommand(CommandHost& host)
 {
-    PrintFromDialog(main, [](print::PrintDevice& device) { print::PrintBlankSummaryLetter(device); });
+    PrintFromDialog(host.Window(), [](print::PrintDevice& device) { print::PrintBlankSummaryLetter(device); });
 }
 
-void ConnectPrintDialogCommands(KT_Main* main)
+void ConnectPrintDialogCommands(CommandHost& host)
 {
-    const auto item = [main](const char* name, void (*command)(KT_Main*)) {
-        if (QAction* a = main->MenuAction(QLatin1String(name)))
-            QObject::connect(a, &QAction::triggered, main, [main, command] { command(main); });
-    };
-    item("PrintSummaryMenu", PrintSummaryCommand);
-    item("PUPrintSummary", PrintSummaryCommand);
-    item("RequestPSR", RequestPSRCommand);
-    item("RequestMicrofiche", RequestMicroficheCommand);
-    item("PrintPBSL", PrintBlankSummaryLetterCommand);
-    if (QPushButton* b = main->Button(QStringLiteral("PrintSummary")))
-        QObject::connect(b, &QPushButton::clicked, main, [main] { PrintSummaryCommand(main); });
+    CommandHost* h = &host;
+    host.OnCommand({QStringLiteral("PrintSummary"), QStringLiteral("PrintSummaryMenu"), QStringLiteral("PUPrintSummary")},
+                   [h] { PrintSummaryCommand(*h); });
+    host.OnCommand({QStringLiteral("RequestPSR")}, [h] { RequestPSRCommand(*h); });
+    host.OnCommand({QStringLiteral("RequestMicrofiche")}, [h] { RequestMicroficheCommand(*h); });
+    host.OnCommand({QStringLiteral("PrintPBSL")}, [h] { PrintBlankSummaryLetterCommand(*h); });
 }
 
 } // namespace kt

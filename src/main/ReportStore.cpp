@@ -1,6 +1,7 @@
 #include "main/ReportStore.h"
 
 #include "core/FolderKey.h"
+#include "core/SchemaTables.h"
 #include "core/db/Database.h"
 #include "core/ReportListCells.h"
 #include "main/BoundList.h"
@@ -195,7 +196,7 @@ QList<int> CopyReports(const QString& dbPath, const QList<int>& reportIds, const
             pairs << id << copyId;
             copies.append(copyId);
         }
-        const db::TableDef reports = db.tableDef(QStringLiteral("Reports"));
+        const db::TableDef reports = db.tableDef(QString::fromLatin1(ReportsTable));
         constexpr int kPairsPerStatement = 250;
         for (qsizetype start = 0; start < pairs.size(); start += 2 * kPairsPerStatement) {
             QVariantList params = pairs.mid(start, 2 * kPairsPerStatement);

@@ -9,6 +9,7 @@
 #include "core/db/FileUse.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <unistd.h>
@@ -153,4 +154,18 @@ TEST_F(DbProcessTest, BehindAnotherWriterTheUpgradeSaysNothingWasConverted)
               QStringLiteral("10 PITCH"));
     db.close();
     EXPECT_EQ(UpgradeDatabase(file).outcome, UpgradeResult::Done);
+}
+
+TEST_F(DbProcessTest, AFileWithNothingToConvertIsUpgradedWithoutWaitingForAWriter)
+{
+    Database other = Database::open(file);
+    other.beginTrans();
+    other.execute(QStringLiteral("UPDATE Folders SET FolderName = 'Busy'"));   // holds the write lock
+    QElapsedTimer timer;
+    timer.start();
+    const UpgradeResult r = UpgradeDatabase(file);
+    const qint64 took = timer.elapsed();
+    other.rollback();
+    EXPECT_EQ(r.outcome, UpgradeResult::Done);
+    EXPECT_LT(took, 2000) << "no write lock is wanted when nothing is to be converted";
 }

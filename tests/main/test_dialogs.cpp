@@ -170,7 +170,7 @@ TEST_F(DialogsTest, FindReportByNameAcrossFoldersThenNotFoundThenAgain)
     w.Load();
     ui::FindNode(w.Folders(), FolderKey(deck))->setExpanded(false);
 
-    KT_FindReport* find = KT_FindReport::Open(&w);
+    KT_FindReport* find = KT_FindReport::Open(w, &w);
     EXPECT_TRUE(w.isEnabled()) << "Find Report stands beside the enabled main window";
     EXPECT_EQ(find->windowTitle(), QStringLiteral("Kestrane - Find Report"));
     ASSERT_TRUE(Child<QRadioButton>(find, "SearchName")->isChecked()) << "the first start searches by name";
@@ -216,7 +216,7 @@ TEST_F(DialogsTest, FindReportBySsnAndTheSearchTypeIsKept)
     addReport(2, 1, QStringLiteral("SMITH, JOHN A"), QStringLiteral("987654321"));
     KT_Main w;
     w.Load();
-    KT_FindReport* find = KT_FindReport::Open(&w);
+    KT_FindReport* find = KT_FindReport::Open(w, &w);
     auto* criteria = Child<QLineEdit>(find, "Criteria");
     auto* ssn = Child<QRadioButton>(find, "SearchSSN");
     auto* reportId = Child<QLabel>(find, "ReportID");
@@ -241,7 +241,7 @@ TEST_F(DialogsTest, FindReportBySsnAndTheSearchTypeIsKept)
     EXPECT_EQ(Setting("KT_FindReport", "Name"), QStringLiteral("0"));
     EXPECT_EQ(Setting("KT_FindReport", "ScreenY"), QStringLiteral("1500"));
 
-    find = KT_FindReport::Open(&w);
+    find = KT_FindReport::Open(w, &w);
     EXPECT_TRUE(Child<QRadioButton>(find, "SearchSSN")->isChecked()) << "the next opening starts in SSN mode";
     EXPECT_EQ(find->x(), ui::TwipsToPixelsX(1500));
 }
@@ -252,7 +252,7 @@ TEST_F(DialogsTest, FindWithNoDatabaseOpenOnlyChangesTheCaption)
     KT_Main w;
     w.Load();
     w.CloseDatabaseCommand();
-    KT_FindReport* find = KT_FindReport::Open(&w);
+    KT_FindReport* find = KT_FindReport::Open(w, &w);
     Child<QLineEdit>(find, "Criteria")->setText(QStringLiteral("jones"));
     Child<QPushButton>(find, "Find")->click();
     EXPECT_EQ(Child<QPushButton>(find, "Find")->text(), QStringLiteral("Find Next"));
@@ -370,7 +370,7 @@ TEST_F(DialogsTest, RestoreDefaultWindowPositionsResetsEveryWindowAndMovesTheMai
             WriteSetting(window, QLatin1String(value), QStringLiteral("1234"));
     WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("XOffset"), QStringLiteral("50"));
 
-    KT_Options* options = KT_Options::Open(&w);
+    KT_Options* options = KT_Options::Open(&w, &w);
     Child<QPushButton>(options, "Command1")->click();
     for (const QString& window : PositionedWindows())
         for (const char* value : {"ScreenX", "ScreenY", "ScreenH", "ScreenW"})
@@ -465,7 +465,7 @@ TEST_F(DialogsTest, FindReportMovesClearOfTheRowItFound)
     w.Load();
     w.show();
     QCoreApplication::processEvents();
-    KT_FindReport* find = KT_FindReport::Open(&w);
+    KT_FindReport* find = KT_FindReport::Open(w, &w);
     QCoreApplication::processEvents();
     for (const char* name : {"SMITH 01", "SMITH 06", "SMITH 12"}) {
         Child<QLineEdit>(find, "Criteria")->setText(QLatin1String(name));

@@ -117,8 +117,8 @@ protected:
     KT_FolderTemplate* open(int folderId, bool create)
     {
         main->SelectFolder(FolderKey(folderId));
-        KT_FolderTemplate* w = create ? KT_FolderTemplate::CreateFolder(main.get())
-                                      : KT_FolderTemplate::EditFolder(main.get());
+        KT_FolderTemplate* w = create ? KT_FolderTemplate::CreateFolder(*main, main.get())
+                                      : KT_FolderTemplate::EditFolder(*main, main.get());
         if (w)
             EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
@@ -692,7 +692,7 @@ TEST_F(FolderTemplateTest, NothingOpensForAMissingFolder)
     main->SelectFolder(FolderKey(gone));
     execute(QStringLiteral("DELETE FROM Folders WHERE FolderID = ?"), {gone});
     ui::Dialogs::reset();
-    EXPECT_EQ(KT_FolderTemplate::EditFolder(main.get()), nullptr);
+    EXPECT_EQ(KT_FolderTemplate::EditFolder(*main, main.get()), nullptr);
     ASSERT_EQ(ui::Dialogs::shown().size(), 1);
     EXPECT_EQ(ui::Dialogs::shown()[0].text, QStringLiteral("That folder has been deleted by another user."));
     EXPECT_EQ(ui::Dialogs::shown()[0].title, QStringLiteral("Kestrane Error"));
@@ -704,8 +704,8 @@ TEST_F(FolderTemplateTest, NothingOpensForAMissingFolder)
     // No folder selected: neither command does anything.
     ui::Dialogs::reset();
     main->Folders()->setCurrentItem(nullptr);
-    EXPECT_EQ(KT_FolderTemplate::CreateFolder(main.get()), nullptr);
-    EXPECT_EQ(KT_FolderTemplate::EditFolder(main.get()), nullptr);
+    EXPECT_EQ(KT_FolderTemplate::CreateFolder(*main, main.get()), nullptr);
+    EXPECT_EQ(KT_FolderTemplate::EditFolder(*main, main.get()), nullptr);
     EXPECT_TRUE(main->isEnabled());
     EXPECT_TRUE(ui::Dialogs::shown().isEmpty());
 }

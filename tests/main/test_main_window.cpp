@@ -178,10 +178,10 @@ TEST_F(MainWindowTest, FolderDropsRefusedAndAccepted)
 
     // Into its own subtree: refused, nothing written, the drag state kept.
     w.SelectFolder(FolderKey(a));
-    w.SetDragMode(QStringLiteral("Move Folder"));
+    w.SetDragMode(DragState::MoveFolder);
     w.DropFolderOn(node(a11));
     EXPECT_EQ(node(a11)->parent()->parent(), node(a));
-    EXPECT_EQ(w.DragMode(), QStringLiteral("Move Folder"));
+    EXPECT_EQ(w.DragMode(), DragState::MoveFolder);
     {
         Database db = Database::open(path);
         EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT Parent FROM Folders WHERE FolderID = ?"), {a}).value(0).toInt(), 1);
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, FolderDropsRefusedAndAccepted)
     EXPECT_EQ(node(a)->parent(), node(b));
     EXPECT_EQ(node(a11)->parent(), node(a1));
     EXPECT_EQ(w.SelectedFolderKey(), FolderKey(b));
-    EXPECT_EQ(w.DragMode(), QString());
+    EXPECT_EQ(w.DragMode(), DragState::None);
     Database db = Database::open(path);
     EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT Parent FROM Folders WHERE FolderID = ?"), {a}).value(0).toInt(), b);
 }
@@ -522,14 +522,16 @@ TEST_F(MainWindowTest, ClosingAWindowThatDisabledTheMainWindowRestoresEachComman
     w.show();
     QMenu* alternate = w.findChild<QMenu*>(QStringLiteral("Print_Alternate_Method_Menu"));
     ASSERT_NE(alternate, nullptr);
-    ASSERT_FALSE(alternate->menuAction()->isEnabled());
+    ASSERT_TRUE(alternate->menuAction()->isEnabled());
+    ASSERT_FALSE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled());
     w.MenuAction(QStringLiteral("AboutOstrel"))->trigger();
     ASSERT_FALSE(w.isEnabled());
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("KT_About"))
             top->close();
     ASSERT_TRUE(w.isEnabled());
-    EXPECT_FALSE(alternate->menuAction()->isEnabled());
+    EXPECT_TRUE(alternate->menuAction()->isEnabled());
+    EXPECT_FALSE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled()) << "not available yet";
     EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled()) << "no report selected";
     EXPECT_TRUE(w.Button(QStringLiteral("DeleteFolder"))->isEnabled());
 }
@@ -683,4 +685,48 @@ TEST(WindowPlacement, OnTheScreenBesideTheOpenerClearOfARow)
     EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 150, 800, 20), screen), QPoint(100, 178));
     EXPECT_EQ(ui::ClearOf(QRect(100, 500, 200, 100), QRect(0, 550, 800, 20), screen), QPoint(100, 442));
     EXPECT_EQ(ui::ClearOf(QRect(100, 100, 200, 100), QRect(0, 400, 800, 20), screen), QPoint(100, 100));
+}
+
+// What other windows see of the main window through MainWindowContext: the selected
+// folder's path, folders found by key as the tree changes, report rows found by ReportID.
+TEST_F(MainWindowTest, TheContextFollowsTheTreeAndTheList)
+{
+    const int ward = addFolder(QStringLiteral("Wardroom"), 1);
+    const int heads = addFolder(QStringLiteral("Department Heads"), ward);
+    const int deck = addFolder(QStringLiteral("Deck"), 1);
+    const int r = addReport(heads, QStringLiteral("ABLE, B"), QStringLiteral("Eval"));
+    addReport(heads, QStringLiteral("ZED, A"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    MainWindowContext& main = w;
+    EXPECT_EQ(main.SelectedFolderPath(), QStringLiteral("Root"));
+
+    // Selecting a folder inside a collapsed one expands its ancestors first.
+    ui::FindNode(w.Folders(), FolderKey(ward))->setExpanded(false);
+    main.SelectFolder(FolderKey(heads));
+    EXPECT_TRUE(ui::FindNode(w.Folders(), FolderKey(ward))->isExpanded());
+    EXPECT_EQ(main.SelectedFolderKey(), FolderKey(heads));
+    EXPECT_EQ(main.SelectedFolderPath(), QStringLiteral("Root\\Wardroom\\Department Heads"));
+
+    // Rows are found by ReportID whatever the list's order.
+    w.ReportsColumnClick(1);
+    ASSERT_TRUE(main.SelectReport(r));
+    EXPECT_EQ(main.SelectedReportIds(), QList<int>{r});
+    EXPECT_TRUE(main.ReportRowRect(r).isValid());
+    EXPECT_FALSE(main.SelectReport(r + 100));
+    EXPECT_TRUE(main.SelectedReportIds().isEmpty());
+    EXPECT_FALSE(main.ReportRowRect(r + 100).isValid());
+
+    // Nodes moved keep being found; deleted ones and their subtrees are gone.
+    main.SelectFolder(FolderKey(ward));
+    w.DropFolderOn(ui::FindNode(w.Folders(), FolderKey(deck)));
+    EXPECT_TRUE(main.FolderShown(FolderKey(heads)));
+    main.SelectFolder(FolderKey(heads));
+    EXPECT_EQ(main.SelectedFolderPath(), QStringLiteral("Root\\Deck\\Wardroom\\Department Heads"));
+    main.SelectFolder(FolderKey(ward));
+    ui::Dialogs::setNextAnswer(ui::AnswerOK);
+    w.DeleteFolderCommand();
+    EXPECT_FALSE(main.FolderShown(FolderKey(ward)));
+    EXPECT_FALSE(main.FolderShown(FolderKey(heads)));
+    EXPECT_TRUE(main.FolderShown(FolderKey(deck)));
 }

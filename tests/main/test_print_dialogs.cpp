@@ -5,6 +5,7 @@
 #include "core/ReportDate.h"
 #include "core/Settings.h"
 #include "core/ui/Dialogs.h"
+#include "FakeMainWindow.h"
 #include "main/KT_PSRRequest.h"
 #include "main/KT_SummaryLetter.h"
 #include "main/PhoneMask.h"
@@ -124,17 +125,8 @@ TEST(PhoneMask, StoresTheTenPlacesWithoutLiterals)
 
 // ---------------------------------------------------------------- the two windows
 
-// The main window as the dialogs see it: its database, its selected folder, and a
-// window named KT_Main that they disable and enable.
-class FakeMain : public MainWindowContext {
-public:
-    QString db;
-    QString folder;
-    QString DBPath() const override { return db; }
-    QString SelectedFolderKey() const override { return folder; }
-    QString RecordID() const override { return QString(); }
-    int ReportListCount() const override { return 0; }
-};
+// The main window as the dialogs see it: its database and its selected folder.
+using FakeMain = kt::test::FakeMainWindow;
 
 class PrintDialogsTest : public kt::test::StoreTest {
 protected:
@@ -149,8 +141,8 @@ protected:
         InitSettings();
         Dialogs::setScripted(true);
         Dialogs::reset();
-        main.db = path;
-        main.folder = FolderKey(2);
+        main.context.dbPath = path;
+        main.context.folderKey = FolderKey(2);
         opener.setObjectName(QStringLiteral("KT_Main"));
         opener.show();
     }
@@ -222,7 +214,7 @@ TEST_F(PrintDialogsTest, ProfileFailuresAreShownWithTheirCause)
     EXPECT_TRUE(ReadProfileNames(path).isEmpty());
 
     Dialogs::reset();
-    main.db = env.path(QStringLiteral("missing.mdb"));
+    main.context.dbPath = env.path(QStringLiteral("missing.mdb"));
     dialog->LoadProfiles();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages().first().startsWith(QStringLiteral("Cannot get summary profiles. ")));
@@ -371,7 +363,7 @@ TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
 
 TEST_F(PrintDialogsTest, RequestWindowWithoutDatabaseListsNothing)
 {
-    main.db.clear();
+    main.context.dbPath.clear();
     QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
     EXPECT_EQ(Child<QComboBox>(window, "PSRName")->count(), 0);
     EXPECT_TRUE(Messages().isEmpty());

@@ -307,11 +307,8 @@ int Connection::reserveAutoNumber(const QString& table)
         }
         {
             // Rows stored with an explicit key move the counter on, so no number is handed out twice.
-            QString quotedTable = t->name;
-            quotedTable.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            QString quotedKey = pk->field;
-            quotedKey.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            Statement st(db_, QStringLiteral("SELECT max(\"%1\") FROM \"%2\"").arg(quotedKey, quotedTable));
+            Statement st(db_, QStringLiteral("SELECT max(%1) FROM %2").arg(QuotedIdentifier(pk->field),
+                                                                            QuotedIdentifier(t->name)));
             if (st.step() && sqlite3_column_type(st.handle(), 0) == SQLITE_INTEGER)
                 counter = std::max<qint64>(counter, sqlite3_column_int64(st.handle(), 0));
         }
@@ -327,6 +324,13 @@ int Connection::reserveAutoNumber(const QString& table)
             rollback();
         throw;
     }
+}
+
+QString QuotedIdentifier(const QString& identifier)
+{
+    QString s = identifier;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
 } // namespace kt::db

@@ -84,6 +84,9 @@ inline const char* const kSizeErrorMark = "kt-size:";
 // A new catalog generation mark, different from current.
 int NewCatalogGeneration(int current);
 
+// A table or field name as SQL text, in double quotes ("Reports").
+QString QuotedIdentifier(const QString& identifier);
+
 // Throws the DbError for a failed SQLite call.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc, const QString& context = QString());
 

@@ -24,16 +24,9 @@ namespace {
 constexpr int kApplicationId = 0x4B544442;   // "KTDB"
 constexpr int kBusyTimeoutMs = 5000;
 
-QString quoted(const QString& identifier)
-{
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
 QString columnDecl(const FieldDef& f, bool primaryKey)
 {
-    QString decl = quoted(f.name);
+    QString decl = QuotedIdentifier(f.name);
     switch (f.type) {
     case FieldType::Boolean:
     case FieldType::Integer:
@@ -73,18 +66,18 @@ QList<QPair<QString, QString>> sizeTriggers(const TableDef& t)
             continue;
         checks << QStringLiteral("SELECT RAISE(ABORT, %1) WHERE length(NEW.%2) > %3;")
                       .arg(textLiteral(QStringLiteral("%1%2:%3").arg(QLatin1String(kSizeErrorMark)).arg(f.size).arg(f.name)),
-                           quoted(f.name))
+                           QuotedIdentifier(f.name))
                       .arg(f.size);
-        columns << quoted(f.name);
+        columns << QuotedIdentifier(f.name);
     }
     if (checks.isEmpty())
         return {};
     const QString body = QStringLiteral(" BEGIN ") + checks.join(QLatin1Char(' ')) + QStringLiteral(" END");
     const QString insertName = QStringLiteral("kt_size_insert_") + t.name;
     const QString updateName = QStringLiteral("kt_size_update_") + t.name;
-    return {{insertName, QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2").arg(quoted(insertName), quoted(t.name)) + body},
+    return {{insertName, QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2").arg(QuotedIdentifier(insertName), QuotedIdentifier(t.name)) + body},
             {updateName, QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF %2 ON %3")
-                                 .arg(quoted(updateName), columns.join(QStringLiteral(", ")), quoted(t.name))
+                                 .arg(QuotedIdentifier(updateName), columns.join(QStringLiteral(", ")), QuotedIdentifier(t.name))
                              + body}};
 }
 
@@ -107,7 +100,7 @@ bool refreshSizeTriggers(Connection& c, const TableDef& t)
         if (stored == wanted)
             continue;
         if (!stored.isEmpty())
-            c.execute(QStringLiteral("DROP TRIGGER %1").arg(quoted(name)));
+            c.execute(QStringLiteral("DROP TRIGGER %1").arg(QuotedIdentifier(name)));
         if (!wanted.isEmpty())
             c.execute(wanted);
         wrote = true;
@@ -350,7 +343,7 @@ void Database::createTable(const TableDef& def)
 
     c.begin();
     try {
-        c.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(def.name), columns.join(QStringLiteral(", "))));
+        c.execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(QuotedIdentifier(def.name), columns.join(QStringLiteral(", "))));
         int position = 0;
         {
             Statement st(c.handle(), QStringLiteral("SELECT coalesce(max(Position), 0) + 1 FROM SysTableDefs"));
@@ -395,7 +388,7 @@ void Database::appendField(const QString& table, const FieldDef& field)
     const int position = t->fields.size() + 1;
     c.begin();
     try {
-        c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(tableName), columnDecl(field, false)));
+        c.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(QuotedIdentifier(tableName), columnDecl(field, false)));
         c.execute(QStringLiteral("INSERT INTO SysFieldDefs (TableName, Position, Name, Type, Size, Attributes, "
                                  "AllowZeroLength, Required, DefaultValue) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {tableName, position, field.name, int(field.type), field.type == FieldType::Text ? field.size : 0,

@@ -8,18 +8,12 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QVector>
+#include <functional>
 #include <sqlite3.h>
 
 namespace kt::db {
 
 namespace {
-
-QString quoted(const QString& identifier)
-{
-    QString s = identifier;
-    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
 
 DbError noCurrentRecord()
 {
@@ -104,7 +98,7 @@ struct Recordset::Impl {
         QStringList names;
         for (int i = 0; i < columns.size(); ++i)
             if (tableField[i])
-                names << quoted(columns[i].name);
+                names << QuotedIdentifier(columns[i].name);
         return names.join(QStringLiteral(", "));
     }
 
@@ -114,7 +108,7 @@ struct Recordset::Impl {
     {
         Statement st(conn->handle(),
                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                         .arg(tableColumnList(), quoted(table), quoted(columns[keyColumn].name)),
+                         .arg(tableColumnList(), QuotedIdentifier(table), QuotedIdentifier(columns[keyColumn].name)),
                      {key});
         if (!st.step())
             return false;
@@ -123,6 +117,23 @@ struct Recordset::Impl {
             if (tableField[i])
                 out[i] = ReadColumn(st.handle(), sqlColumn++, &columns[i]);
         return true;
+    }
+
+    // The stored values of a row, read again inside a write's transaction: a row gone
+    // meanwhile is RecordDeleted; under SeeChanges a row another user changed since it
+    // was read takes the stored values, runs onConflict and is WriteConflict.
+    QVector<QVariant> storedBeforeWrite(Row& row, const QString& conflictMessage,
+                                        const std::function<void()>& onConflict)
+    {
+        QVector<QVariant> stored = row.values;
+        if (!fetch(row.values[keyColumn], stored))
+            throw DbError(err::RecordDeleted, QStringLiteral("That record has been deleted by another user."));
+        if ((options & SeeChanges) && !sameAsStored(row.values, stored)) {
+            row.values = stored;
+            onConflict();
+            throw DbError(err::WriteConflict, conflictMessage);
+        }
+        return stored;
     }
 
     bool sameAsStored(const QVector<QVariant>& original, const QVector<QVariant>& stored) const
@@ -234,8 +245,8 @@ Recordset Database::openRecordset(const QString& source, const QVariantList& par
         d->table = t->name;
         QString order;
         if (const IndexDef* pk = t->primaryIndex())
-            order = QStringLiteral(" ORDER BY ") + quoted(pk->field);
-        d->sql = QStringLiteral("SELECT * FROM ") + quoted(t->name) + order;
+            order = QStringLiteral(" ORDER BY ") + QuotedIdentifier(pk->field);
+        d->sql = QStringLiteral("SELECT * FROM ") + QuotedIdentifier(t->name) + order;
         simple = true;
     } else {
         const auto m = select.match(source);
@@ -478,14 +489,14 @@ void Recordset::update()
                 v = false;
             if (IsNull(v) && f.required)
                 throw DbError(err::FieldRequired, QStringLiteral("The field '%1' cannot contain a Null value.").arg(f.name));
-            names << quoted(f.name);
+            names << QuotedIdentifier(f.name);
             marks << QStringLiteral("?");
             values << v;
         }
         if (IsNull(d->buffer[d->keyColumn]))
             throw DbError(err::FieldRequired, QStringLiteral("Index or primary key cannot contain a Null value."));
         c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(tableName), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      .arg(QuotedIdentifier(tableName), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                   values);
         const bool atEnd = d->pos >= d->rows.size();
         d->rows.append(Impl::Row{d->buffer, false});
@@ -508,29 +519,24 @@ void Recordset::update()
         const FieldDef* f = t->field(d->columns[i].name);
         if (f && f->required && IsNull(d->buffer[i]))
             throw DbError(err::FieldRequired, QStringLiteral("The field '%1' cannot contain a Null value.").arg(f->name));
-        sets << quoted(d->columns[i].name) + QStringLiteral(" = ?");
+        sets << QuotedIdentifier(d->columns[i].name) + QStringLiteral(" = ?");
         values << d->buffer[i];
     }
     const bool own = c.depth() == 0;
     if (own)
         c.begin();
     try {
-        QVector<QVariant> stored = row.values;
-        if (!d->fetch(key, stored))
-            throw DbError(err::RecordDeleted, QStringLiteral("That record has been deleted by another user."));
-        if ((d->options & SeeChanges) && !d->sameAsStored(row.values, stored)) {
-            // The row now shows what the other user stored and the edit ends: the
-            // caller's values are written only after a fresh edit of those.
-            row.values = stored;
-            d->leaveEdit();
-            throw DbError(err::WriteConflict,
-                          QStringLiteral("The record was changed by another user since you began editing it; "
-                                         "your changes were not saved."));
-        }
+        // After a conflict the row shows what the other user stored and the edit ends: the
+        // caller's values are written only after a fresh edit of those.
+        const QVector<QVariant> stored = d->storedBeforeWrite(
+            row,
+            QStringLiteral("The record was changed by another user since you began editing it; "
+                           "your changes were not saved."),
+            [this] { d->leaveEdit(); });
         if (!sets.isEmpty()) {
             values << key;
             c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                          .arg(quoted(tableName), sets.join(QStringLiteral(", ")), quoted(d->columns[d->keyColumn].name)),
+                          .arg(QuotedIdentifier(tableName), sets.join(QStringLiteral(", ")), QuotedIdentifier(d->columns[d->keyColumn].name)),
                       values);
         }
         if (own)
@@ -567,15 +573,9 @@ void Recordset::deleteRow()
     if (own)
         c.begin();
     try {
-        QVector<QVariant> stored = row.values;
-        if (!d->fetch(key, stored))
-            throw DbError(err::RecordDeleted, QStringLiteral("That record has been deleted by another user."));
-        if ((d->options & SeeChanges) && !d->sameAsStored(row.values, stored)) {
-            row.values = stored;
-            throw DbError(err::WriteConflict,
-                          QStringLiteral("The record was changed by another user since it was read; it was not deleted."));
-        }
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(d->table), quoted(d->columns[d->keyColumn].name)),
+        d->storedBeforeWrite(
+            row, QStringLiteral("The record was changed by another user since it was read; it was not deleted."), [] {});
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QuotedIdentifier(d->table), QuotedIdentifier(d->columns[d->keyColumn].name)),
                   {key});
         if (own)
             c.commit();

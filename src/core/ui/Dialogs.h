@@ -22,6 +22,9 @@ enum MsgAnswer { AnswerOK = 1, AnswerCancel = 2, AnswerAbort = 3, AnswerRetry = 
 inline const char* const ErrorTitle = "Kestrane Error";
 inline const char* const ProgramTitle = "Kestrane";
 
+// The title of the program's error boxes, as a string.
+inline QString ErrorTitleText() { return QString::fromLatin1(ErrorTitle); }
+
 // The answer of the button that Enter presses in a box of this style.
 int DefaultAnswer(int style);
 

@@ -1,0 +1,40 @@
+#pragma once
+#include <QFont>
+#include <QString>
+#include <array>
+#include <stdexcept>
+
+namespace kt::altprint {
+
+// The faces the pages name are drawn with the metric-compatible faces of the Liberation
+// fonts, loaded from the package's own files so that every machine lays a page out alike.
+// A face that cannot be loaded is an error, never a silent substitute.
+struct FontLoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The family to draw a face with ("Times New Roman" gives the serif, "Courier New" the
+// monospaced face); loads the font files on first use. Throws FontLoadError.
+QString DrawingFamily(const QString& face);
+
+// A font of the face with an em height of pixelSize device units and the given weight
+// (0 the regular weight).
+QFont DrawingFont(const QString& face, int pixelSize, int weight);
+
+// Whole-unit metrics of a face at one em height: the cell's ascent and descent and the
+// advance of every character of the ANSI code page, each rounded to a whole unit, so that
+// line breaking counts as the paper form's line counts assume.
+struct CellMetrics {
+    int ascent = 0;
+    int descent = 0;
+    std::array<int, 256> advances{};
+
+    int cellHeight() const { return ascent + descent; }
+    int advance(QChar c) const { return advances[c.unicode() < 256 ? c.unicode() : '?']; }
+    int width(const QString& text) const;
+};
+
+// Cached per face, em height and weight.
+const CellMetrics& MetricsFor(const QString& face, int pixelSize, int weight);
+
+} // namespace kt::altprint

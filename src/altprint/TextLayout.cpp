@@ -1,0 +1,101 @@
+#include "altprint/TextLayout.h"
+
+namespace kt::altprint {
+
+namespace {
+
+QStringList Paragraphs(const QString& text)
+{
+    QStringList out;
+    QString current;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            out << current;
+            current.clear();
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            current += c;
+        }
+    }
+    out << current;
+    return out;
+}
+
+} // namespace
+
+QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics& metrics)
+{
+    QStringList lines;
+    const int n = paragraph.size();
+    int pos = 0;
+    if (n == 0)
+        return {QString()};
+    while (pos < n) {
+        int used = 0;
+        int i = pos;
+        int lastBlank = -1;
+        bool overflow = false;
+        while (i < n) {
+            const QChar c = paragraph.at(i);
+            const int adv = metrics.advance(c);
+            if (c == QLatin1Char(' ')) {
+                lastBlank = i;
+            } else if (used + adv > width) {
+                overflow = true;
+                break;
+            }
+            used += adv;
+            ++i;
+        }
+        if (!overflow) {
+            lines << paragraph.mid(pos);
+            break;
+        }
+        if (lastBlank >= pos) {
+            // Break at the last run of blanks before the word that does not fit.
+            int end = lastBlank;
+            while (end > pos && paragraph.at(end - 1) == QLatin1Char(' '))
+                --end;
+            lines << paragraph.mid(pos, end - pos);
+            pos = lastBlank + 1;
+        } else {
+            // A word wider than the rectangle: break it between characters.
+            const int end = qMax(i, pos + 1);
+            lines << paragraph.mid(pos, end - pos);
+            pos = end;
+        }
+        while (pos < n && paragraph.at(pos) == QLatin1Char(' '))
+            ++pos;
+    }
+    return lines;
+}
+
+QList<LaidLine> LayoutDrawText(const QString& text, const TextRect& rect, int format, const CellMetrics& metrics)
+{
+    QList<LaidLine> out;
+    if (text.isEmpty())
+        return out;
+    const bool wordBreak = (format & DT_WORDBREAK) != 0;
+    const bool centre = (format & DT_CENTER) != 0;
+    const int width = rect.right - rect.left;
+    const int cell = qMax(1, metrics.cellHeight());
+    int y = rect.top;
+    for (const QString& paragraph : Paragraphs(text)) {
+        const QStringList lines = wordBreak ? WrapParagraph(paragraph, width, metrics) : QStringList{paragraph};
+        for (const QString& line : lines) {
+            // A rectangle lower than one line still shows its first line, clipped: a value
+            // in a box of the form must not vanish.
+            if (y >= rect.bottom || (wordBreak && y + cell > rect.bottom && y > rect.top))
+                return out;
+            const int x = centre ? rect.left + (width - metrics.width(line)) / 2 : rect.left;
+            if (!line.isEmpty())
+                out.append({x, y, line});
+            y += cell;
+        }
+    }
+    return out;
+}
+
+} // namespace kt::altprint

@@ -1,0 +1,43 @@
+#pragma once
+#include "altprint/FaceFonts.h"
+
+#include <QList>
+#include <QString>
+
+namespace kt::altprint {
+
+// The draw-text formats the pages use.
+constexpr int DT_LEFT = 0;
+constexpr int DT_TOP = 0;
+constexpr int DT_CENTER = 1;
+constexpr int DT_WORDBREAK = 16;
+constexpr int DT_EDITCONTROL = 8192;
+
+struct TextRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+struct LaidLine {
+    int x = 0;
+    int y = 0;   // top of the line's cell
+    QString text;
+};
+
+// Lays a text out in a rectangle as the draw-text call does, with whole-unit advances:
+// lines break at CR LF (and a lone CR or LF); with DT_WORDBREAK also at the last blank
+// before the right edge (the blanks at the break are dropped), and a word wider than the
+// rectangle is broken between characters (DT_EDITCONTROL); DT_CENTER centres each line
+// between left and right. Lines follow each other at the cell height from the top. Lines
+// whose top lies at or below the bottom are not drawn; with DT_WORDBREAK a last line that
+// would be only partly visible is left out as well, unless it is the first line (a
+// rectangle lower than one line shows that line clipped). The texts are taken literally: an
+// ampersand is drawn, never turned into an underline prefix.
+QList<LaidLine> LayoutDrawText(const QString& text, const TextRect& rect, int format, const CellMetrics& metrics);
+
+// The lines a paragraph (a text without line breaks) wraps into at the given width.
+QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics& metrics);
+
+} // namespace kt::altprint
