@@ -19,7 +19,7 @@ for arg in "$@"; do
 done
 
 "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint kt_bench_editor
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -34,4 +34,7 @@ echo
 "$BUILD_DIR/bench/kt_bench_validation" "$RUNS" || status=$?
 echo
 "$BUILD_DIR/bench/kt_bench_altprint" || status=$?
+echo
+# The editor adds a folder of its own to the database, so it runs last.
+"$BUILD_DIR/bench/kt_bench_editor" "$WORK/bench.MDB" "$RUNS" 2>/dev/null || status=$?
 exit $status

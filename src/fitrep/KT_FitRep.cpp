@@ -52,7 +52,7 @@ using kt::ui::Dialogs;
 namespace {
 
 const QString WindowName = QStringLiteral("KT_FitRep");
-std::function<void(editor::ReportEditorHost&)> g_evalOpener;
+std::function<void(MainWindowContext&)> g_evalOpener;
 
 QString MarkBoxName(const QString& row, int i) { return QStringLiteral("%1(%2)").arg(row).arg(i); }
 
@@ -83,9 +83,9 @@ void SetControlText(QWidget* w, const QString& text)
 
 } // namespace
 
-void KT_FitRep::SetEvalOpener(std::function<void(editor::ReportEditorHost&)> opener) { g_evalOpener = std::move(opener); }
+void KT_FitRep::SetEvalOpener(std::function<void(MainWindowContext&)> opener) { g_evalOpener = std::move(opener); }
 
-KT_FitRep* KT_FitRep::Open(editor::ReportEditorHost& main)
+KT_FitRep* KT_FitRep::Open(MainWindowContext& main)
 {
     auto* w = new KT_FitRep(main);
     if (!w->Load()) {
@@ -101,7 +101,7 @@ KT_FitRep* KT_FitRep::Open(editor::ReportEditorHost& main)
     return w;
 }
 
-KT_FitRep::KT_FitRep(editor::ReportEditorHost& main) : main_(main)
+KT_FitRep::KT_FitRep(MainWindowContext& main) : main_(main)
 {
     setObjectName(WindowName);
     setAttribute(Qt::WA_DeleteOnClose);

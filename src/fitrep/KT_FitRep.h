@@ -1,6 +1,5 @@
 #pragma once
 #include "core/EditorContext.h"
-#include "editor/ReportEditorHost.h"
 #include "core/ui/BoundRecord.h"
 #include "editor/BlockTable.h"
 #include "editor/NobTracker.h"
@@ -24,13 +23,13 @@ namespace kt {
 // block by block. It edits the row the main window's editing context names ("Add
 // FitRep": a new row of the selected folder; otherwise the row RecordID names) and keeps
 // RecordID naming the row it shows. It talks to the main window only through
-// the editing context (editor::ReportEditorHost) and its closed() signal.
+// MainWindowContext and its closed() signal.
 class KT_FitRep : public QMainWindow, public SummaryEditor {
     Q_OBJECT
 public:
     // Opens the editor on the context's report: loads it, shows the front page and gives
     // the focus to block 1. Null when the load failed (the reason was shown).
-    static KT_FitRep* Open(editor::ReportEditorHost& main);
+    static KT_FitRep* Open(MainWindowContext& main);
 
     ~KT_FitRep() override;
 
@@ -56,7 +55,7 @@ public:
     // Where an evaluation chosen from this editor's menu is handed over (the evaluation
     // editor's entry point); called after this editor has closed, with RecordID and
     // ReportType already set.
-    static void SetEvalOpener(std::function<void(editor::ReportEditorHost&)> opener);
+    static void SetEvalOpener(std::function<void(MainWindowContext&)> opener);
 
     // A control by name ("FitRep_1_Name", "FitRep_PRO(3)", "PROF_Bound", "Block_28_Error").
     QWidget* Control(const QString& name) const;
@@ -81,7 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit KT_FitRep(editor::ReportEditorHost& main);
+    explicit KT_FitRep(MainWindowContext& main);
     bool Load();
     void BuildPages();
     void BuildMenus();
@@ -118,7 +117,7 @@ private:
     int shownMark(ui::MarkRow* row) const;
     void setFocusTo(const QString& control);
 
-    editor::ReportEditorHost& main_;
+    MainWindowContext& main_;
     BoundRecord report_;
     QScrollArea* scroll_ = nullptr;
     editor::ui::FormPageView* pages_[2] = {nullptr, nullptr};

@@ -7,7 +7,7 @@
 #include "core/db/Database.h"
 #include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
-#include "editor/ReportEditorHost.h"
+#include "FakeMainWindow.h"
 #include "fitrep/KT_FitRep.h"
 #include "TestEnv.h"
 
@@ -22,25 +22,11 @@
 
 namespace kt::test {
 
-class FakeHost : public editor::ReportEditorHost {
-public:
-    QString dbPath;
-    QString folderKey;
-    QString recordId;
-    QString reportType;
-    int listCount = 1;
-    QString DBPath() const override { return dbPath; }
-    QString SelectedFolderKey() const override { return folderKey; }
-    QString RecordID() const override { return recordId; }
-    void SetRecordID(const QString& id) override { recordId = id; }
-    QString ReportType() const override { return reportType; }
-    void SetReportType(const QString& mode) override { reportType = mode; }
-    int ReportListCount() const override { return listCount; }
-};
 
 class FitRepTest : public TempEnvTest {
 protected:
-    FakeHost host;
+    FakeMainWindow main;
+    EditingContext& host = main.context;
     QPointer<KT_FitRep> editor;
     int folderId = 2;
 
@@ -52,6 +38,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (?, ?, ?, ?)"),
                      {folderId, QStringLiteral("Wardroom"), 1, false});
         host.folderKey = FolderKey(folderId);
+        main.reportListCount = 1;
         ui::Dialogs::setScripted(true);
         ui::Dialogs::reset();
     }
@@ -93,7 +80,7 @@ protected:
     KT_FitRep* openNew()
     {
         host.reportType = QStringLiteral("Add FitRep");
-        editor = KT_FitRep::Open(host);
+        editor = KT_FitRep::Open(main);
         settle();
         return editor;
     }
@@ -102,7 +89,7 @@ protected:
     {
         host.reportType = QStringLiteral("Edit FitRep");
         host.recordId = QString::number(id);
-        editor = KT_FitRep::Open(host);
+        editor = KT_FitRep::Open(main);
         settle();
         return editor;
     }

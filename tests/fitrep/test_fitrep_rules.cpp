@@ -128,7 +128,7 @@ TEST_F(FitRepTest, AnEvaluationIsHandedOverAfterTheEditorCloses)
     const int fit = addReport({{"Name", "AAA"}, {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
     const int eval = addReport({{"Name", "EEE"}}, QStringLiteral("Eval"));
     QString handedOver;
-    KT_FitRep::SetEvalOpener([&](editor::ReportEditorHost& h) { handedOver = h.RecordID() + " " + h.ReportType(); });
+    KT_FitRep::SetEvalOpener([&](MainWindowContext& h) { handedOver = h.RecordID() + " " + h.ReportType(); });
     ASSERT_TRUE(openReport(fit));
     type("FitRep_UIC", QStringLiteral("111"));
 
