@@ -53,6 +53,7 @@ namespace {
 
 const QString WindowName = QStringLiteral("KT_FitRep");
 std::function<void(MainWindowContext&)> g_evalOpener;
+editor::ReportPrinting* g_printing = nullptr;
 
 QString MarkBoxName(const QString& row, int i) { return QStringLiteral("%1(%2)").arg(row).arg(i); }
 
@@ -84,6 +85,8 @@ void SetControlText(QWidget* w, const QString& text)
 } // namespace
 
 void KT_FitRep::SetEvalOpener(std::function<void(MainWindowContext&)> opener) { g_evalOpener = std::move(opener); }
+
+void KT_FitRep::SetPrinting(editor::ReportPrinting* printing) { g_printing = printing; }
 
 KT_FitRep* KT_FitRep::Open(MainWindowContext& main)
 {
@@ -304,6 +307,22 @@ void KT_FitRep::BuildMenus()
     add(file, "Save_FitRep", QStringLiteral("&Save Fitness Report"), [this] { Save_FitRep_Click(); },
         QKeySequence(Qt::CTRL | Qt::Key_S));
     add(file, "Save_FitRep_New", QStringLiteral("S&ave Fitness Report and New"), [this] { Save_FitRep_New_Click(); });
+    file->addSeparator();
+    add(file, "Print_FitRep", QStringLiteral("&Print"), [this] { PrintCommand(PrintPart::Whole); });
+    add(file, "Print_FitRepFP", QStringLiteral("Print &Front Page"), [this] { PrintCommand(PrintPart::Front); });
+    add(file, "Print_FitRepBP", QStringLiteral("Print &Back Page"), [this] { PrintCommand(PrintPart::Back); });
+    add(file, "Print_Setup", QStringLiteral("P&rint Setup"), [this] {
+        if (g_printing)
+            g_printing->PrintSetup(this);
+    });
+    QMenu* alternate = file->addMenu(QStringLiteral("Print Alternate Method"));
+    alternate->setObjectName(QStringLiteral("Print_Alternate_Method_Menu"));
+    add(alternate, "Print_Alternate_Method_PR_Menu", QStringLiteral("Print Report"),
+        [this] { PrintAlternateCommand(QStringLiteral("PR")); });
+    add(alternate, "Print_Alternate_Method_PRFP_Menu", QStringLiteral("Print Report Front Page"),
+        [this] { PrintAlternateCommand(QStringLiteral("PRFP")); });
+    add(alternate, "Print_Alternate_Method_PRBP_Menu", QStringLiteral("Print Report Back Page"),
+        [this] { PrintAlternateCommand(QStringLiteral("PRBP")); });
     file->addSeparator();
     add(file, "Exit_FitRep", QStringLiteral("&Close"), [this] { close(); });
 
@@ -707,6 +726,45 @@ void KT_FitRep::closeEvent(QCloseEvent* event)
 void KT_FitRep::ReportError(const QString& text)
 {
     Dialogs::message(text, kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
+}
+
+// ---- printing ----------------------------------------------------------------------------
+
+bool KT_FitRep::SaveBeforePrinting()
+{
+    if (!HasUnsavedChanges())
+        return true;
+    const int answer = Dialogs::message(QStringLiteral("Data has changed. Do you want to save before you print?"),
+                                        kt::ui::YesNoCancel, QString::fromLatin1(kt::ui::ProgramTitle), this);
+    if (answer == kt::ui::AnswerCancel)
+        return false;
+    if (answer == kt::ui::AnswerYes) {
+        // A failed save says why; the stale row is then not printed.
+        const int id = main_.RecordID().toInt();
+        if (!SaveReportData())
+            return false;
+        if (!Rebind(id)) {
+            Dialogs::message(QStringLiteral("The report was saved but cannot be shown again; the editor closes."),
+                             kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
+            close();
+            return false;
+        }
+    }
+    return true;
+}
+
+void KT_FitRep::PrintCommand(PrintPart part)
+{
+    if (!SaveBeforePrinting() || !g_printing)
+        return;
+    g_printing->PrintStandard(this, report_.Recordset(), part);
+}
+
+void KT_FitRep::PrintAlternateCommand(const QString& request)
+{
+    if (!SaveBeforePrinting() || !g_printing)
+        return;
+    g_printing->PrintAlternate(this, report_.Recordset(), request);
 }
 
 // ---- the report menu and switching reports ------------------------------------------

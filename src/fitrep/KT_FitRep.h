@@ -3,6 +3,7 @@
 #include "core/ui/BoundRecord.h"
 #include "editor/BlockTable.h"
 #include "editor/NobTracker.h"
+#include "editor/ReportPrinting.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -56,6 +57,12 @@ public:
     // editor's entry point); called after this editor has closed, with RecordID and
     // ReportType already set.
     static void SetEvalOpener(std::function<void(MainWindowContext&)> opener);
+    // The printing the print commands use; none leaves them doing nothing.
+    static void SetPrinting(editor::ReportPrinting* printing);
+
+    // The File menu's print commands: the save-before question, then the printing.
+    void PrintCommand(editor::PrintPart part);
+    void PrintAlternateCommand(const QString& request);
 
     // A control by name ("FitRep_1_Name", "FitRep_PRO(3)", "PROF_Bound", "Block_28_Error").
     QWidget* Control(const QString& name) const;
@@ -82,6 +89,7 @@ protected:
 private:
     explicit KT_FitRep(MainWindowContext& main);
     bool Load();
+    bool SaveBeforePrinting();
     void BuildPages();
     void BuildMenus();
     QWidget* MakeControl(const editor::BlockRow& row, QWidget* page);

@@ -7,6 +7,11 @@
 #include "editor/KindRepair.h"
 #include "fitrep/KT_FitRep.h"
 #include "main/CommandHost.h"
+#include "main/MainPrintCommands.h"
+#include "altprint/PrintJob.h"
+#include "print/ReportRow.h"
+
+#include <QPrinter>
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +23,35 @@ using ui::Dialogs;
 namespace {
 
 std::function<void(MainWindowContext&)> g_evalOpener;
+
+// The editors' printing: the program's standard print command and the alternate method,
+// with one printer kept for the run so that choices carry over.
+class EditorPrinting : public editor::ReportPrinting {
+public:
+    void PrintStandard(QWidget* window, const db::Recordset& report, editor::PrintPart part) override
+    {
+        const print::ReportRow row = print::ReportRow::FromRecordset(report);
+        const print::PrintMode mode = part == editor::PrintPart::Whole   ? print::PrintMode::Both
+                                      : part == editor::PrintPart::Front ? print::PrintMode::Front
+                                                                         : print::PrintMode::Back;
+        RunPrintCommand(window, printer_, DefaultPrintDeviceFactory(),
+                        [&](print::PrintDevice& device, print::PrintJobHooks& hooks) {
+                            print::PrintReportInMode(device, hooks, row, mode, true);
+                        });
+    }
+    void PrintSetup(QWidget* window) override
+    {
+        Dialogs::printerSetup(window, printer_, QStringLiteral("Kestrane Print Setup"));
+    }
+    void PrintAlternate(QWidget* window, const db::Recordset& report, const QString& request) override
+    {
+        altprint::PrinterDialogSource devices(window);
+        altprint::PrintReport_Alt(QStringLiteral("FITREP"), request, altprint::RecordValues(report), devices, window);
+    }
+
+private:
+    QPrinter printer_;
+};
 
 // Shows the main window again when an editor closes: enabled, its list read again and
 // the edited report's row selected.
@@ -138,6 +172,8 @@ void ConnectReportEditorCommands(CommandHost& host)
                        ui::WaitCursor wait;
                        EditReportCode(*h);
                    });
+    static EditorPrinting printing;
+    KT_FitRep::SetPrinting(&printing);
     // The evaluation editor's own reports menu hands a fitness report over to this one.
     KT_FitRep::SetEvalOpener([h](MainWindowContext&) { OpenEval(*h); });
 }

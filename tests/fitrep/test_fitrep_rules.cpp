@@ -202,3 +202,51 @@ TEST_F(FitRepTest, SpellCheckAndThesaurusOnTheFocusedControl)
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Need to highlight the text to use the Thesaurus"));
     editor::ui::ResetTextToolScript();
 }
+
+namespace {
+// Records what the editor hands to the printing.
+class RecordingPrinting : public editor::ReportPrinting {
+public:
+    QStringList calls;
+    void PrintStandard(QWidget*, const db::Recordset& r, editor::PrintPart part) override
+    {
+        calls << QStringLiteral("standard %1 %2").arg(int(part)).arg(r.value(QStringLiteral("UIC")).toString());
+    }
+    void PrintSetup(QWidget*) override { calls << QStringLiteral("setup"); }
+    void PrintAlternate(QWidget*, const db::Recordset& r, const QString& request) override
+    {
+        calls << QStringLiteral("alternate %1 %2").arg(request, r.value(QStringLiteral("UIC")).toString());
+    }
+};
+} // namespace
+
+TEST_F(FitRepTest, PrintCommandsAskToSaveFirstAndPrintTheStoredRow)
+{
+    RecordingPrinting printing;
+    KT_FitRep::SetPrinting(&printing);
+    const int id = addReport({{"UIC", "11111"}, {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
+    ASSERT_TRUE(openReport(id));
+    editor->Action(QStringLiteral("Print_FitRep"))->trigger();   // nothing changed: no question
+    EXPECT_TRUE(shownTexts().isEmpty());
+    line("FitRep_UIC")->setText(QStringLiteral("22222"));
+    Dialogs::setNextAnswer(ui::AnswerCancel);
+    editor->Action(QStringLiteral("Print_FitRepFP"))->trigger();
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    editor->Action(QStringLiteral("Print_Alternate_Method_PRBP_Menu"))->trigger();
+    Dialogs::setNextAnswer(ui::AnswerYes);
+    editor->Action(QStringLiteral("Print_FitRepBP"))->trigger();
+    EXPECT_EQ(printing.calls, (QStringList{"standard 0 11111", "alternate PRBP 11111", "standard 2 22222"}));
+    EXPECT_EQ(shownTexts().first(), QStringLiteral("Data has changed. Do you want to save before you print?"));
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("22222"));
+
+    // A save that fails prints nothing.
+    line("FitRep_UIC")->setText(QStringLiteral("33333"));
+    db::Database other = db();
+    other.beginTrans();
+    other.execute(QStringLiteral("UPDATE Folders SET FolderName = 'x'"));
+    Dialogs::setNextAnswer(ui::AnswerYes);
+    editor->Action(QStringLiteral("Print_FitRep"))->trigger();
+    other.rollback();
+    EXPECT_EQ(printing.calls.size(), 3);
+    KT_FitRep::SetPrinting(nullptr);
+}
