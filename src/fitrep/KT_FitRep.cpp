@@ -113,6 +113,7 @@ KT_FitRep::KT_FitRep(MainWindowContext& main) : main_(main)
     BuildMenus();
     ConnectRules();
     report_.SetValidate([this](BoundRecord::ValidateRequest& r) { Validate(r); });
+    validation_ = RegisterFitRepValidation(*this);
 }
 
 KT_FitRep::~KT_FitRep() = default;
@@ -370,6 +371,8 @@ void KT_FitRep::BuildMenus()
         auto thesaurus = Thesaurus::Default();
         editor::ui::ThesaurusForControl(active, *thesaurus, this);
     });
+    add(tools, "ValidateReport", QStringLiteral("Validate &Report"), [this] { ValidateReportClick(); },
+        QKeySequence(Qt::Key_F9));
     // The check mark follows the folder's flag, changed only by AutoSummaryClick.
     disconnect(autoSummary, &QAction::triggered, nullptr, nullptr);
     connect(autoSummary, &QAction::triggered, this, [this, autoSummary] {

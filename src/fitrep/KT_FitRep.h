@@ -4,11 +4,13 @@
 #include "editor/BlockTable.h"
 #include "editor/NobTracker.h"
 #include "editor/ReportPrinting.h"
+#include "fitrep/FitRepValidation.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -19,6 +21,8 @@ namespace kt::ui { class BlockShape; class MarkRow; }
 namespace kt::editor::ui { class FormPageView; }
 
 namespace kt {
+
+class ValidationLog;
 
 // The fitness report editor: one Reports row shown as the two pages of the paper form,
 // block by block. It edits the row the main window's editing context names ("Add
@@ -70,6 +74,12 @@ public:
     BoundRecord& Report() { return report_; }
     QString StatusText(int panel) const;   // 1 trait average, 2 folder average
     void ShowPage(editor::Page page);
+
+    // Tools > Validate Report: the Validate window on this report, the editor disabled
+    // meanwhile; its Start runs KT_ValidateReport over the values on screen.
+    void ValidateReportClick();
+    // The run of the Validate window's Start over the values on screen (FitRepValidation.cpp).
+    bool KT_ValidateReport(ValidationLog& log);
 
     // SummaryEditor
     Qt::CheckState PromRecomState(int box) const override;
@@ -144,6 +154,7 @@ private:
     bool loading_ = true;
     bool closedDone_ = false;
     editor::NobTracker nob_;
+    FitRepValidationPtr validation_;
     QHash<QString, int> dateLengths_;
 };
 

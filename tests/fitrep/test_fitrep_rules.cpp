@@ -1,5 +1,7 @@
 #include "FitRepFixture.h"
 #include "editor/ui/TextTools.h"
+#include "validation/ValidationLog.h"
+#include "validation/ui/KT_Validate.h"
 
 #include <QTextCursor>
 
@@ -249,4 +251,32 @@ TEST_F(FitRepTest, PrintCommandsAskToSaveFirstAndPrintTheStoredRow)
     other.rollback();
     EXPECT_EQ(printing.calls.size(), 3);
     KT_FitRep::SetPrinting(nullptr);
+}
+
+TEST_F(FitRepTest, ValidateReportChecksWhatIsOnScreen)
+{
+    main.folderPath = QStringLiteral("Root\\Wardroom");
+    const int id = addReport({{"Name", "DOE, JOHN Q"}, {"Rate", "LCDR"}, {"SSN", "123456789"}, {"PROF", 3}, {"EO", 3},
+                              {"MIL", 3}, {"TEAM", 3}, {"MIS", 3}, {"LEAD", 3}, {"Duties", QString(21, ' ')},
+                              {"CommentsPitch", "10 POINT"}});
+    ASSERT_TRUE(openReport(id));
+    box("FitRep_TEAM(4)")->click();   // unsaved: validated as shown
+    editor->Action(QStringLiteral("ValidateReport"))->trigger();
+    KT_Validate* v = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* k = qobject_cast<KT_Validate*>(w); k && k->isVisible())
+            v = k;
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_EQ(v->ValidateLabel(), QStringLiteral("Validating Fitness Report"));
+    v->StartClicked();
+    const QString log = v->Log().PlainText();
+    EXPECT_TRUE(log.startsWith(QStringLiteral("\r\nFolder - Root\\Wardroom\r\nReport - LCDR JOHN Q DOE  (123-45-6789)\r\n"
+                                              "Starting Validation")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("39")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Trait grade not marked")));
+    EXPECT_EQ(v->Errors(), QStringLiteral("No"));
+    v->DoneClicked();
+    EXPECT_TRUE(editor->isEnabled());
 }
