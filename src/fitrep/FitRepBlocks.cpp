@@ -216,7 +216,7 @@ QList<BlockRow> Build()
                      {V::BottomRight, V::TopLeft}, Leave::None, block41, R(9300, 6500, 11250, 6780)),
                  "FitRep_Comments");
     rows << With(Font(Row(41, B, "FitRep_Comments", ControlKind::Memo, "Comments", "Block_41", Entry::Start,
-                          {V::BottomRight, V::TopLeft}, Leave::None, block41, R(240, 6840, 240 + 9495, 6840 + 4095)),
+                          {V::BottomRight, V::TopLeft}, Leave::None, block41, R(440, 6840, 440 + 9495, 6840 + 4095)),
                       9.75),
                  "FitRep_CommentsPitch");
     static const int promotionColumns[6] = {1610, 2635, 3645, 4665, 5665, 6685};

@@ -157,6 +157,8 @@ void KT_FitRep::BuildPages()
         }
         MakeControl(row, page);
     }
+    // The primary duty box is drawn over the start of the duties' first line.
+    controls_.value(QStringLiteral("FitRep_PrimaryDuty"))->raise();
     // The shapes of blocks 32 and 45 (signatures) have no control.
     auto* b32 = new kt::ui::BlockShape(pages_[0]);
     b32->setObjectName(QStringLiteral("Block_32"));
@@ -232,7 +234,9 @@ QWidget* KT_FitRep::MakeControl(const BlockRow& row, QWidget* page)
         break;
     }
     case ControlKind::Check: {
-        auto* c = new QCheckBox(row.caption, page);
+        // The paper form prints the box's caption beside it; the box carries it as its name.
+        auto* c = new QCheckBox(page);
+        c->setAccessibleName(row.caption);
         w = c;
         break;
     }
@@ -1072,7 +1076,8 @@ void KT_FitRep::CommentsRule()
     f.setPointSizeF(l.fontSize);
     comments->setFont(f);
     const QRect now = comments->geometry();
-    const QRect twips = QRect(l.left, 6840, l.width, l.height);
+    // The page's frame begins 200 twips further right than the comments' own margin.
+    const QRect twips = QRect(l.left + 200, 6840, l.width, l.height);
     QRect px = pages_[1]->toPixels(twips);
     px.moveTop(now.top());
     comments->setGeometry(px);
