@@ -1,6 +1,7 @@
 #include "editor/FolderReports.h"
 
 #include "core/FolderKey.h"
+#include "core/ReportListCells.h"
 #include "core/TextHelpers.h"
 #include "core/db/Database.h"
 
@@ -11,13 +12,17 @@ QList<FolderReport> ReadFolderReportList(const QString& dbPath, const QString& f
     QList<FolderReport> reports;
     db::Database db = db::Database::open(dbPath, db::OpenMode::ReadOnly);
     db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT ReportID, ReportType, Name FROM Reports WHERE Parent = ? ORDER BY Name"), {folderKey},
-        db::RecordsetType::Snapshot);
+        QStringLiteral("SELECT ReportID, ReportType, Name, Rate, SSN, ToDate FROM Reports WHERE Parent = ? "
+                       "ORDER BY Name, ReportID"),
+        {folderKey}, db::RecordsetType::Snapshot);
+    ReportListFormatter formatter;
     for (; !rs.isEOF(); rs.moveNext()) {
         FolderReport r;
         r.reportId = rs.value(0).toInt();
         r.kind = rs.value(1).toString();
-        r.caption = IsBlank(rs.value(2)) ? QStringLiteral("(No Name)") : rs.value(2).toString();
+        r.cells = formatter.cells(rs);
+        r.caption = r.cells.value(0) + QLatin1Char(' ') + r.cells.value(1) + QStringLiteral(" (") + r.cells.value(2) +
+                    QLatin1Char(')');
         reports << r;
     }
     rs.close();

@@ -3,13 +3,15 @@
 // Summary flag.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kt::editor {
 
 struct FolderReport {
     int reportId = 0;
-    QString kind;      // ReportType as stored ("FitRep", "Eval", "???")
-    QString caption;   // the menu item's text: the name, or "(No Name)"
+    QString kind;        // ReportType as stored ("FitRep", "Eval", "???")
+    QStringList cells;   // the report list's six cells (Rank/Rate ... Record ID)
+    QString caption;     // the menu item's text: "RATE NAME (NNN-NN-NNNN)"
 };
 
 // The folder's reports ordered by name, read by folder key. Throws db::DbError.

@@ -11,6 +11,7 @@
 #include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/FormBuilder.h"
+#include "core/ui/HelpWindow.h"
 #include "core/ui/OleColor.h"
 #include "core/ui/WindowPosition.h"
 #include "editor/Averages.h"
@@ -23,6 +24,7 @@
 #include "editor/SummaryCount.h"
 #include "editor/Speller.h"
 #include "editor/ui/FormPageView.h"
+#include "editor/ui/KT_MoreReports.h"
 #include "editor/ui/TextTools.h"
 #include "fitrep/FitRepBlocks.h"
 #include "print/forms/FormPage.h"
@@ -30,6 +32,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -343,9 +346,9 @@ void KT_FitRep::BuildMenus()
                 op(p);
         };
     };
-    add(edit, "FitRepCut", QStringLiteral("Cut"), onEdit([](auto* e) { e->cut(); }));
-    add(edit, "FitRepCopy", QStringLiteral("Copy"), onEdit([](auto* e) { e->copy(); }));
-    add(edit, "FitRepPaste", QStringLiteral("Paste"), onEdit([](auto* e) { e->paste(); }));
+    add(edit, "FitRepCut", QStringLiteral("Cut"), onEdit([](auto* e) { e->cut(); }), QKeySequence::Cut);
+    add(edit, "FitRepCopy", QStringLiteral("Copy"), onEdit([](auto* e) { e->copy(); }), QKeySequence::Copy);
+    add(edit, "FitRepPaste", QStringLiteral("Paste"), onEdit([](auto* e) { e->paste(); }), QKeySequence::Paste);
     add(edit, "FitRepDelete", QStringLiteral("Delete"), [] {
         QWidget* w = QApplication::focusWidget();
         if (auto* c = qobject_cast<QComboBox*>(w))
@@ -354,14 +357,48 @@ void KT_FitRep::BuildMenus()
             e->del();
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
             p->textCursor().removeSelectedText();
+    }, QKeySequence::Delete);
+    for (const char* name : {"FitRepCut", "FitRepCopy", "FitRepPaste", "FitRepDelete"})
+        actions_.value(QString::fromLatin1(name))->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // Opening the menu enables the clipboard items for the focused control's selection.
+    connect(edit, &QMenu::aboutToShow, this, [this] {
+        QWidget* w = QApplication::focusWidget();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            w = c->lineEdit();
+        QString selected;
+        bool textControl = true;
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            selected = e->selectedText();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            selected = p->textCursor().selectedText();
+        else
+            textControl = false;
+        const bool any = textControl && !IsBlank(selected);
+        actions_.value(QStringLiteral("FitRepCut"))->setEnabled(any);
+        actions_.value(QStringLiteral("FitRepCopy"))->setEnabled(any);
+        actions_.value(QStringLiteral("FitRepDelete"))->setEnabled(any);
+        actions_.value(QStringLiteral("FitRepPaste"))
+            ->setEnabled(textControl && !IsBlank(QApplication::clipboard()->text()));
     });
     edit->addSeparator();
     add(edit, "FrontPage", QStringLiteral("&Front Page"), [this] { ShowPage(Page::Front); },
         QKeySequence(Qt::CTRL | Qt::Key_F));
     add(edit, "BackPage", QStringLiteral("&Back Page"), [this] { ShowPage(Page::Back); },
         QKeySequence(Qt::CTRL | Qt::Key_B));
+    edit->addSeparator();
+    auto chooseColour = [this](qint32& colour) {
+        QColor c = kt::ui::OleColorToQColor(colour);
+        if (!Dialogs::chooseColor(this, c))
+            return;
+        colour = kt::ui::QColorToOleColor(c);
+        for (QWidget* w : controls_)
+            kt::ui::SetBackColor(w, kt::ui::OleColorToQColor(backGroundColor_));
+    };
+    add(edit, "BGColor", QStringLiteral("Back&gound Color"), [this, chooseColour] { chooseColour(backGroundColor_); });
+    add(edit, "HLColor", QStringLiteral("&Highlight Color"), [this, chooseColour] { chooseColour(highLightColor_); });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    QMenu* help = nullptr;   // added after Tools
     QAction* autoSummary = add(tools, "AutoSummary", QStringLiteral("&Auto Summary"), [this] { AutoSummaryClick(); });
     autoSummary->setCheckable(true);
     tools->addSeparator();
@@ -377,6 +414,24 @@ void KT_FitRep::BuildMenus()
     });
     add(tools, "ValidateReport", QStringLiteral("Validate &Report"), [this] { ValidateReportClick(); },
         QKeySequence(Qt::Key_F9));
+    help = menuBar()->addMenu(QStringLiteral("&Help"));
+    const struct { const char* name; const char* caption; int command; int context; } topics[] = {
+        {"HelpContents", "&Contents", 11, 0},       {"HelpSearch", "&Search for Help on ...", 261, 0},
+        {"TechSupport", "&Technical Support", 1, 11}, {"AdminSupport", "&Administrative Support", 1, 25},
+        {"Instruction7710", "&TAVBUR Instruction 7710", 1, 50}};
+    for (const auto& t : topics) {
+        if (t.context == 50)
+            help->addSeparator();
+        add(help, t.name, QString::fromLatin1(t.caption),
+            [this, t] { kt::ui::HelpWindow::ShowHelp(t.command, t.context, this); });
+    }
+    QMenu* messages = help->addMenu(QStringLiteral("ORVMSGs"));
+    messages->setObjectName(QStringLiteral("ORVMSGs"));
+    for (int i = 1; i <= 6; ++i) {
+        const QString name = QStringLiteral("ORVMSGM0%1").arg(i);
+        add(messages, name.toLatin1().constData(), QStringLiteral("M0%1").arg(i),
+            [this, i] { kt::ui::HelpWindow::ShowHelp(1, 50 + i, this); });
+    }
     // The check mark follows the folder's flag, changed only by AutoSummaryClick.
     disconnect(autoSummary, &QAction::triggered, nullptr, nullptr);
     connect(autoSummary, &QAction::triggered, this, [this, autoSummary] {
@@ -693,7 +748,7 @@ void KT_FitRep::Save_FitRep_New_Click()
 
 void KT_FitRep::Validate(BoundRecord::ValidateRequest& request)
 {
-    if (request.save) {
+    if (request.save && !changesAnswered_) {
         const int answer = Dialogs::message(QStringLiteral("Save report?"), kt::ui::YesNoCancel,
                                             QStringLiteral("Fitness Report"), this);
         if (answer == kt::ui::AnswerCancel) {
@@ -786,6 +841,16 @@ void KT_FitRep::InitReportMenu()
             a->setData(r.reportId);
             connect(a, &QAction::triggered, this, [this, id = r.reportId] { OpenReport(id); });
         }
+        QAction* separator = reportMenu_->addSeparator();
+        separator->setObjectName(QStringLiteral("MenuBar4"));
+        QAction* more = reportMenu_->addAction(reports.isEmpty() ? QStringLiteral("(NONE)")
+                                                                  : QStringLiteral("More Reports ..."));
+        more->setObjectName(QStringLiteral("MoreReports"));
+        more->setEnabled(!reports.isEmpty());
+        more->setVisible(reports.isEmpty() || reports.size() >= 12);
+        separator->setVisible(reports.size() >= 12);
+        actions_.insert(more->objectName(), more);
+        connect(more, &QAction::triggered, this, &KT_FitRep::MoreReportsClick);
         const bool on = ReadAutoSummary(main_.DBPath(), main_.SelectedFolderKey());
         actions_.value(QStringLiteral("AutoSummary"))->setChecked(on);
         for (const auto& s : SummaryBoxes())
@@ -795,22 +860,42 @@ void KT_FitRep::InitReportMenu()
     }
 }
 
-void KT_FitRep::OpenReport(int reportId)
+void KT_FitRep::MoreReportsClick()
+{
+    editor::ui::KT_MoreReports::Open(this, main_.DBPath(), main_.SelectedFolderKey(),
+                                     [this](int id) { return OpenReport(id); });
+}
+
+bool KT_FitRep::OpenReport(int reportId)
 {
     const QString before = main_.RecordID();
+    if (HasUnsavedChanges()) {
+        const int answer = Dialogs::message(QStringLiteral("Data has changed. Do you want to save?"),
+                                            kt::ui::YesNoCancel, QString::fromLatin1(kt::ui::ProgramTitle), this);
+        if (answer == kt::ui::AnswerCancel)
+            return false;
+        if (answer == kt::ui::AnswerYes && !SaveReportData())
+            return false;   // the failed save said why; the edits stay
+        // Answered: leaving the row asks no second time, and No drops the edits.
+        changesAnswered_ = true;
+    }
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{changesAnswered_};
     try {
         StoredKind k = ReadReportKind(main_.DBPath(), reportId);
         if (k.kind.isEmpty()) {
             ReportError(QStringLiteral("That record has been deleted by another user."));
             InitReportMenu();
-            return;
+            return false;
         }
         while (k.kind == QLatin1String("???")) {
             QString answer = k.rate;
             const bool ok = Dialogs::input(KindRepairPrompt(), QString::fromLatin1(kt::ui::ErrorTitle), answer, this);
             const KindRepair repair = RepairKind(answer, !ok, 5);
             if (repair.outcome == KindRepair::Cancelled)
-                return;   // the row stays as it was
+                return false;   // the row stays as it was
             if (repair.outcome == KindRepair::AskAgain) {
                 k.rate = repair.rate;
                 continue;
@@ -822,25 +907,28 @@ void KT_FitRep::OpenReport(int reportId)
             main_.SetRecordID(QString::number(reportId));
             if (!close()) {
                 main_.SetRecordID(before);   // the user cancelled the close
-                return;
+                return false;
             }
             main_.SetReportType(QStringLiteral("Edit Eval"));
             if (g_evalOpener)
                 g_evalOpener(main_);
-            return;
+            return true;
         }
         if (!Rebind(reportId)) {
             main_.SetRecordID(before);
             ReportError(QStringLiteral("That record has been deleted by another user."));
-            return;
+            return false;
         }
+        if (main_.RecordID() != QString::number(reportId))
+            return false;   // cancelled while leaving the row
     } catch (const db::DbError& e) {
         main_.SetRecordID(before);
         ReportError(QString::fromStdString(e.what()));
-        return;
+        return false;
     }
     ShowPage(Page::Front);
     setFocusTo(QStringLiteral("FitRep_1_Name"));
+    return true;
 }
 
 // ---- grades, averages and the summary line ------------------------------------------

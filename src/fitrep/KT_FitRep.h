@@ -49,8 +49,11 @@ public:
     void Save_FitRep_New_Click();
     // Unticks every grade box and empties the dates, recounting nothing.
     void ClearFitRepBoxes();
-    // Switches to another report of the folder (the File menu's report items).
-    void OpenReport(int reportId);
+    // Switches to another report of the folder (the File menu's report items and Open
+    // Report): asks about unsaved changes, repairs an undetermined kind, then shows the
+    // report here or hands an evaluation over. False when the user cancelled.
+    bool OpenReport(int reportId);
+    void MoreReportsClick();
     QString CalculateTraitAverage() const;
     QString CalculateFolderAverage() const;
     void ShowAverages();
@@ -153,6 +156,7 @@ private:
     bool clearing_ = false;
     bool loading_ = true;
     bool closedDone_ = false;
+    bool changesAnswered_ = false;   // the user answered about unsaved changes already
     editor::NobTracker nob_;
     FitRepValidationPtr validation_;
     QHash<QString, int> dateLengths_;

@@ -33,6 +33,7 @@ protected:
     void SetUp() override
     {
         SetSettingsStoreFolders(env.path(QStringLiteral("user")), env.path(QStringLiteral("machine")));
+        InitSettings();
         host.dbPath = env.path(QStringLiteral("KTDB.MDB"));
         CreateDatabase(host.dbPath);
         db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (?, ?, ?, ?)"),

@@ -1,5 +1,11 @@
 #include "FitRepFixture.h"
+#include "editor/ui/KT_MoreReports.h"
 #include "editor/ui/TextTools.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include "validation/ValidationLog.h"
 #include "validation/ui/KT_Validate.h"
 
@@ -279,4 +285,61 @@ TEST_F(FitRepTest, ValidateReportChecksWhatIsOnScreen)
     EXPECT_EQ(v->Errors(), QStringLiteral("No"));
     v->DoneClicked();
     EXPECT_TRUE(editor->isEnabled());
+}
+
+TEST_F(FitRepTest, MoreReportsOpensTheFolderListAndSwitches)
+{
+    QList<int> ids;
+    for (int i = 0; i < 12; ++i)
+        ids << addReport({{"Name", QStringLiteral("NAME%1").arg(i, 2, 10, QLatin1Char('0'))}, {"Rate", "LT"},
+                          {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
+    ASSERT_TRUE(openReport(ids[0]));
+    QAction* more = editor->Action(QStringLiteral("MoreReports"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_TRUE(more->isVisible());
+    EXPECT_EQ(more->text(), QStringLiteral("More Reports ..."));
+    more->trigger();
+    auto* dialog = qobject_cast<editor::ui::KT_MoreReports*>(
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("KT_MoreReports") && w->isVisible())
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        }());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_EQ(dialog->Reports()->topLevelItemCount(), 12);
+    EXPECT_FALSE(dialog->OKButton()->isEnabled());
+    dialog->Reports()->setCurrentItem(dialog->Reports()->topLevelItem(5));
+    dialog->Reports()->topLevelItem(5)->setSelected(true);
+    dialog->OKClick();
+    EXPECT_EQ(host.recordId, QString::number(ids[5]));
+    EXPECT_EQ(line("FitRep_1_Name")->text(), QStringLiteral("NAME05"));
+    QApplication::processEvents();
+    EXPECT_TRUE(editor->isEnabled());
+}
+
+TEST_F(FitRepTest, ColoursChosenAreKeptForTheNextOpeningAndClipboardItemsFollowTheSelection)
+{
+    ASSERT_TRUE(openNew());
+    Dialogs::setNextColor(QColor(0, 0, 255));
+    editor->Action(QStringLiteral("HLColor"))->trigger();
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    editor->close();
+    delete editor.data();
+    EXPECT_EQ(SettingNumber(ReadSetting(QStringLiteral("KT_FitRep"), QStringLiteral("HighLight"))), 0xFF0000);
+
+    ASSERT_TRUE(openNew());
+    line("FitRep_UIC")->setText(QStringLiteral("12345"));
+    control("FitRep_UIC")->setFocus();
+    line("FitRep_UIC")->selectAll();
+    QMenu* edit = editor->menuBar()->findChild<QMenu*>();
+    for (QMenu* m : editor->menuBar()->findChildren<QMenu*>())
+        if (m->title() == QLatin1String("&Edit"))
+            edit = m;
+    emit edit->aboutToShow();
+    EXPECT_TRUE(editor->Action(QStringLiteral("FitRepCut"))->isEnabled());
+    line("FitRep_UIC")->deselect();
+    emit edit->aboutToShow();
+    EXPECT_FALSE(editor->Action(QStringLiteral("FitRepCopy"))->isEnabled());
 }
