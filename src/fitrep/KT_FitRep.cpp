@@ -57,6 +57,8 @@ namespace {
 const QString WindowName = QStringLiteral("KT_FitRep");
 std::function<void(MainWindowContext&)> g_evalOpener;
 editor::ReportPrinting* g_printing = nullptr;
+std::function<void(QWidget*)> g_optionsOpener;
+std::function<void(QWidget*)> g_aboutOpener;
 
 QString MarkBoxName(const QString& row, int i) { return QStringLiteral("%1(%2)").arg(row).arg(i); }
 
@@ -90,6 +92,12 @@ void SetControlText(QWidget* w, const QString& text)
 void KT_FitRep::SetEvalOpener(std::function<void(MainWindowContext&)> opener) { g_evalOpener = std::move(opener); }
 
 void KT_FitRep::SetPrinting(editor::ReportPrinting* printing) { g_printing = printing; }
+
+void KT_FitRep::SetDialogOpeners(std::function<void(QWidget*)> options, std::function<void(QWidget*)> about)
+{
+    g_optionsOpener = std::move(options);
+    g_aboutOpener = std::move(about);
+}
 
 KT_FitRep* KT_FitRep::Open(MainWindowContext& main)
 {
@@ -396,6 +404,11 @@ void KT_FitRep::BuildMenus()
     };
     add(edit, "BGColor", QStringLiteral("Back&gound Color"), [this, chooseColour] { chooseColour(backGroundColor_); });
     add(edit, "HLColor", QStringLiteral("&Highlight Color"), [this, chooseColour] { chooseColour(highLightColor_); });
+    edit->addSeparator();
+    add(edit, "Options", QStringLiteral("&Options"), [this] {
+        if (g_optionsOpener)
+            g_optionsOpener(this);
+    });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     QMenu* help = nullptr;   // added after Tools
@@ -432,6 +445,11 @@ void KT_FitRep::BuildMenus()
         add(messages, name.toLatin1().constData(), QStringLiteral("M0%1").arg(i),
             [this, i] { kt::ui::HelpWindow::ShowHelp(1, 50 + i, this); });
     }
+    help->addSeparator();
+    add(help, "AboutOstrel", QStringLiteral("&About Kestrane"), [this] {
+        if (g_aboutOpener)
+            g_aboutOpener(this);
+    });
     // The check mark follows the folder's flag, changed only by AutoSummaryClick.
     disconnect(autoSummary, &QAction::triggered, nullptr, nullptr);
     connect(autoSummary, &QAction::triggered, this, [this, autoSummary] {

@@ -64,6 +64,9 @@ public:
     // editor's entry point); called after this editor has closed, with RecordID and
     // ReportType already set.
     static void SetEvalOpener(std::function<void(MainWindowContext&)> opener);
+    // The Options window and the About box the Edit and Help menus open (the main
+    // window's own, handed in by the main window's editor commands).
+    static void SetDialogOpeners(std::function<void(QWidget*)> options, std::function<void(QWidget*)> about);
     // The printing the print commands use; none leaves them doing nothing.
     static void SetPrinting(editor::ReportPrinting* printing);
 

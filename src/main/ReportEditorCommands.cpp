@@ -7,6 +7,8 @@
 #include "editor/KindRepair.h"
 #include "fitrep/KT_FitRep.h"
 #include "main/CommandHost.h"
+#include "main/KT_About.h"
+#include "main/KT_Options.h"
 #include "main/MainPrintCommands.h"
 #include "altprint/PrintJob.h"
 #include "print/ReportRow.h"
@@ -174,6 +176,8 @@ void ConnectReportEditorCommands(CommandHost& host)
                    });
     static EditorPrinting printing;
     KT_FitRep::SetPrinting(&printing);
+    MainWindowContext* main = &host.Context();
+    KT_FitRep::SetDialogOpeners([main](QWidget* w) { KT_Options::Open(w, main); }, [](QWidget* w) { KT_About::Open(w); });
     // The evaluation editor's own reports menu hands a fitness report over to this one.
     KT_FitRep::SetEvalOpener([h](MainWindowContext&) { OpenEval(*h); });
 }
