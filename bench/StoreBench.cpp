@@ -7,7 +7,9 @@
 #include "core/EditorContext.h"
 #include "core/FolderKey.h"
 #include "core/FolderSummary.h"
+#include "core/db/Database.h"
 #include "core/db/DbError.h"
+#include "main/FindReportSearch.h"
 #include "main/FolderPlacement.h"
 #include "main/FolderStore.h"
 #include "main/ReportStore.h"
@@ -140,6 +142,39 @@ int main(int argc, char** argv)
             const bool met = o <= kTargetMs && ratio <= kTargetRatio;
             allMet = allMet && met;
             std::printf("%-48s %9.2f %9.2f %7.2f  %s\n", step.name, o, b, ratio, met ? "met" : "MISSED");
+        }
+
+        // Find Report's Find Next over the whole database: by name with no match (every
+        // candidate read), and by the SSN of the last report.
+        QString lastSsn;
+        {
+            db::Database db = db::Database::open(work, db::OpenMode::ReadOnly);
+            lastSsn = db.openRecordset(QStringLiteral("SELECT SSN FROM Reports ORDER BY ReportID DESC LIMIT 1"))
+                          .value(0)
+                          .toString();
+        }
+        struct Find {
+            const char* name;
+            double targetMs;
+            std::function<void()> run;
+        };
+        const Find finds[] = {
+            {"Find Next by name, no match", 50,
+             [&] { FindNextReport(work, SearchBy::Name, QStringLiteral("ZZQX"), QString()); }},
+            {"Find Next by SSN", 5, [&] { FindNextReport(work, SearchBy::SSN, lastSsn, QString()); }},
+        };
+        std::printf("\n");
+        for (const Find& f : finds) {
+            std::vector<double> times;
+            for (int run = 0; run <= runs; ++run) {
+                const double t = TimeMs(f.run);
+                if (run > 0)
+                    times.push_back(t);
+            }
+            const double t = Median(times);
+            const bool met = t <= f.targetMs;
+            allMet = allMet && met;
+            std::printf("%-48s %9.2f %19s  %s (<= %g ms)\n", f.name, t, "", met ? "met" : "MISSED", f.targetMs);
         }
         QFile::remove(work);
         return allMet ? 0 : 1;

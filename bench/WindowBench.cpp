@@ -1,5 +1,5 @@
 // Times the main window on a generated database: start-up to a shown window with the tree
-// loaded (target: 250 ms), and listing the 300-report folder in the window's list.
+// loaded (target: 150 ms), and listing the 300-report folder in the window's list.
 // Usage: kt_bench_window <database> [runs]. Runs offscreen with throw-away settings.
 #include "BenchLayout.h"
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         }
     }
     const double s = Median(startup);
-    std::printf("%-48s %9.2f  %s\n", "start-up to a shown main window (target 250)", s, s <= 250 ? "met" : "MISSED");
+    std::printf("%-48s %9.2f  %s\n", "start-up to a shown main window (target 150)", s, s <= 150 ? "met" : "MISSED");
     std::printf("%-48s %9.2f\n", "window: select the 300-report folder", Median(listing));
-    return s <= 250 ? 0 : 1;
+    return s <= 150 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmark programs, generates a database of about 20,000 reports in 300
-# folders in a temporary folder and times the main window's data operations on it
+# Builds the benchmark programs, generates databases of 20,000 reports in 300 folders and
+# of 200,000 in 3,000 in a temporary folder and times the main window's data operations on them
 # against bare SQLite, then times report printing by both methods (to PDF and to a
 # recording) and validating a folder of 300 reports. Options: --scattered (the worst-case
 # report layout), and the number of timed runs per step (default 31). Non-zero when a
@@ -23,11 +23,16 @@ cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_b
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-"$BUILD_DIR/bench/kt_bench_generate" "${LAYOUT[@]}" "$WORK/bench.MDB"
 status=0
-"$BUILD_DIR/bench/kt_bench" "$WORK/bench.MDB" "$RUNS" || status=$?
-echo
-"$BUILD_DIR/bench/kt_bench_window" "$WORK/bench.MDB" || status=$?
+# The main window's steps at two sizes: a step's cost follows its folder, not the file.
+for size in "20000 300" "200000 3000"; do
+  set -- $size
+  "$BUILD_DIR/bench/kt_bench_generate" "${LAYOUT[@]}" --reports "$1" --folders "$2" "$WORK/bench-$1.MDB"
+  "$BUILD_DIR/bench/kt_bench" "$WORK/bench-$1.MDB" "$RUNS" || status=$?
+  echo
+  QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$BUILD_DIR/bench/kt_bench_window" "$WORK/bench-$1.MDB" || status=$?
+  echo
+done
 echo
 QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$BUILD_DIR/bench/kt_bench_print" || status=$?
 echo

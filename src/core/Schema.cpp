@@ -56,6 +56,7 @@ void EnsureEngineIndexes(db::Database& db)
     static constexpr EngineIndex indexes[] = {
         {"ReportsByParent", "Reports", "Parent", false},
         {"ReportsBySSN", "Reports", "SSN", false},
+        {"ReportsByName", "Reports", "Name", false},
         {"ReportsOldPitch", "Reports", "CommentsPitch", true},
         {"FoldersOldPitch", "Folders", "CommentsPitch", true},
     };

@@ -29,8 +29,8 @@ void CheckReplaceable(const QString& path, const QString& openDatabase = QString
 
 // True when the table definition has a field of that name (letter case ignored).
 // The engine's own indexes, which the table definitions do not name: the reports of a
-// folder, the reports by SSN (Find Report) and, partial, the rows that still hold an old
-// pitch word. Creates those that are missing; takes no write lock when none is.
+// folder, the reports by SSN and by name (Find Report) and, partial, the rows that still
+// hold an old pitch word. Creates those that are missing; takes no write lock when none is.
 void EnsureEngineIndexes(db::Database& db);
 
 // The filter of the rows that still hold an old pitch word ("10 PITCH", "12 PITCH", any

@@ -6,25 +6,6 @@
 
 namespace kt {
 
-QList<ReportSearchRow> ReadReportSearchRows(const QString& dbPath)
-{
-    db::Database db = db::Database::open(dbPath, db::OpenMode::ReadOnly);
-    QList<ReportSearchRow> rows;
-    {
-        db::Recordset rs = ReadRows(db, QStringLiteral("SELECT ReportID, Parent, Name, SSN FROM Reports ORDER BY ReportID"));
-        for (; !rs.isEOF(); rs.moveNext()) {
-            ReportSearchRow row;
-            row.reportId = rs.value(0).toInt();
-            row.parent = rs.value(1).toString();
-            row.name = rs.value(2);
-            row.ssn = rs.value(3);
-            rows.append(row);
-        }
-    }
-    db.close();
-    return rows;
-}
-
 bool ReportMatches(const ReportSearchRow& row, SearchBy by, const QString& criterion)
 {
     if (by == SearchBy::Name) {
@@ -34,23 +15,67 @@ bool ReportMatches(const ReportSearchRow& row, SearchBy by, const QString& crite
     return !IsNullValue(row.ssn) && row.ssn.toString() == criterion;
 }
 
-std::optional<ReportSearchRow> FindNextReport(const QList<ReportSearchRow>& rows, SearchBy by,
-                                              const QString& criterion, const QString& lastReportId,
+namespace {
+
+// A LIKE pattern that finds the text anywhere, its wildcards taken literally.
+QString containsPattern(const QString& text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+} // namespace
+
+std::optional<ReportSearchRow> FindNextReport(const QString& dbPath, SearchBy by, const QString& criterion,
+                                              const QString& lastReportId,
                                               const std::function<bool(const QString&)>& canShowFolder)
 {
-    qsizetype start = 0;
-    if (!IsBlank(lastReportId)) {
-        // Rows come in ReportID order, so a report deleted since is passed by its number.
-        const int last = int(NumericValue(lastReportId));
-        while (start < rows.size() && rows[start].reportId <= last)
-            ++start;
+    // The database narrows the rows down, and ReportMatches decides. By name, LIKE folds
+    // letter case for ASCII only, so names with other characters are all handed on (a
+    // name's length in characters and in bytes differ exactly then); the index on Name
+    // covers that query, which the unary plus on ReportID lets the planner use, and the
+    // folder is read for a matching row alone. By SSN, the index on SSN finds the equal ones.
+    static const QString byName = QStringLiteral(
+        "SELECT ReportID, NULL, Name, NULL FROM Reports WHERE +ReportID > ? AND Name <> '' "
+        "AND (Name LIKE ? ESCAPE '\\' OR length(Name) <> length(CAST(Name AS BLOB))) ORDER BY +ReportID LIMIT 64");
+    static const QString bySsn = QStringLiteral(
+        "SELECT ReportID, Parent, NULL, SSN FROM Reports WHERE SSN = ? AND ReportID > ? ORDER BY ReportID LIMIT 64");
+    static const QString parentOf = QStringLiteral("SELECT Parent FROM Reports WHERE ReportID = ?");
+
+    int after = IsBlank(lastReportId) ? 0 : int(NumericValue(lastReportId));
+    db::Database db = db::Database::open(dbPath, db::OpenMode::ReadOnly);
+    for (;;) {
+        const QVariantList params = by == SearchBy::Name
+            ? QVariantList{after, containsPattern(criterion.toUpper())}
+            : QVariantList{criterion, after};
+        db::Recordset rs = ReadRows(db, by == SearchBy::Name ? byName : bySsn, params);
+        if (rs.isEOF())
+            return std::nullopt;
+        for (; !rs.isEOF(); rs.moveNext()) {
+            ReportSearchRow row;
+            row.reportId = rs.value(0).toInt();
+            row.name = rs.value(2);
+            row.ssn = rs.value(3);
+            after = row.reportId;
+            if (!ReportMatches(row, by, criterion))
+                continue;
+            if (by == SearchBy::Name) {
+                const db::Recordset parent = ReadRows(db, parentOf, {row.reportId});
+                if (parent.isEOF())
+                    continue;
+                row.parent = parent.value(0).toString();
+            } else {
+                row.parent = rs.value(1).toString();
+            }
+            if (!canShowFolder || canShowFolder(row.parent))
+                return row;
+        }
     }
-    for (qsizetype i = start; i < rows.size(); ++i) {
-        const ReportSearchRow& row = rows[i];
-        if (ReportMatches(row, by, criterion) && (!canShowFolder || canShowFolder(row.parent)))
-            return row;
-    }
-    return std::nullopt;
 }
 
 QString SsnCriterion(const QString& maskedText)

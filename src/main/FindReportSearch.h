@@ -21,19 +21,17 @@ struct ReportSearchRow {
     QVariant ssn;
 };
 
-// Every report of the database at dbPath, in stored order (by ReportID). The file is
-// opened read-only and closed before returning; failures are thrown as db::DbError.
-QList<ReportSearchRow> ReadReportSearchRows(const QString& dbPath);
-
 // By name: the name contains the criterion, letter case ignored; an empty name never
 // matches. By SSN: the SSN equals the criterion (nine digits, no dashes) exactly.
 bool ReportMatches(const ReportSearchRow& row, SearchBy by, const QString& criterion);
 
-// The first matching row after the one whose ReportID is lastReportId (from the first
-// row when that is blank; after the place it held when it has gone meanwhile) whose
-// folder can be shown; rows whose folder cannot be shown are passed over.
-std::optional<ReportSearchRow> FindNextReport(const QList<ReportSearchRow>& rows, SearchBy by,
-                                              const QString& criterion, const QString& lastReportId,
+// The first report of the database at dbPath after the one whose ReportID is
+// lastReportId (from the first when that is blank; after the place it held when it has
+// gone meanwhile), in ReportID order, that matches and whose folder can be shown; rows
+// whose folder cannot be shown are passed over. The file is opened read-only and only
+// candidate rows are read; failures are thrown as db::DbError.
+std::optional<ReportSearchRow> FindNextReport(const QString& dbPath, SearchBy by, const QString& criterion,
+                                              const QString& lastReportId,
                                               const std::function<bool(const QString&)>& canShowFolder = {});
 
 // The criterion of the SSN box: its text without the mask's dashes.

@@ -178,7 +178,7 @@ void KT_FindReport::FindClick()
         ui::WaitCursor wait;
         // A report whose folder is not in the tree cannot be shown; the search passes over it.
         const auto inTree = [this](const QString& key) { return main_.FolderShown(key); };
-        found = FindNextReport(ReadReportSearchRows(path), by, criterion, reportId_->text(), inTree);
+        found = FindNextReport(path, by, criterion, reportId_->text(), inTree);
     } catch (const db::DbError& e) {
         ui::Dialogs::message(QStringLiteral("Cannot search the reports. ") + e.description(), ui::Critical,
                              ui::ErrorTitleText(), this);

@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "main/CommandHost.h"
+#include "main/PrintCommand.h"
 #include "print/PrintError.h"
 
 #include <QApplication>
@@ -56,8 +57,7 @@ private:
 } // namespace
 
 MainPrintCommands::MainPrintCommands(QWidget* window)
-    : QObject(window), window_(window), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      factory_(DefaultPrintDeviceFactory())
+    : QObject(window), window_(window), printer_(&ProgramPrinter()), factory_(DefaultPrintDeviceFactory())
 {
     setObjectName(QStringLiteral("MainPrintCommands"));
 }

@@ -56,7 +56,7 @@ private:
     bool Run(const std::function<void(print::PrintDevice&, print::PrintJobHooks&)>& printing);
 
     QWidget* window_;
-    std::unique_ptr<QPrinter> printer_;
+    QPrinter* printer_;   // the program's one printer: every window prints where Printer Setup chose
     PrintDeviceFactory factory_;
 };
 

@@ -129,15 +129,27 @@ protected:
 
 // ---------------------------------------------------------------- Find Report
 
-TEST(FindReportSearch, NextMatchSkipsUnshownFoldersAndResumesPastDeletedReports)
+using FindReportSearchTest = kt::test::TempEnvTest;
+
+TEST_F(FindReportSearchTest, NextMatchSkipsUnshownFoldersAndResumesPastDeletedReports)
 {
+    const QString path = env.path(QStringLiteral("find.MDB"));
+    CreateDatabase(path);
     const QList<ReportSearchRow> rows = {
         {2, "a 1", QStringLiteral("SMITH, JOHN A"), QStringLiteral("123456789")},
         {4, "a 9", QStringLiteral("SMITHERS, B"), QStringLiteral("111223333")},
         {5, "a 2", QVariant(), QVariant()},
         {7, "a 2", QString(), QString()},
         {9, "a 2", QStringLiteral("goldsmith, ann"), QStringLiteral("987654321")},
+        {11, "a 2", QStringLiteral("STRAßE, 100%_x"), QStringLiteral("444556666")},
+        {12, "a 2", QStringLiteral("Ölund, Kai"), QStringLiteral("555667777")},
     };
+    {
+        db::Database db = db::Database::open(path);
+        for (const ReportSearchRow& r : rows)
+            db.execute(QStringLiteral("INSERT INTO Reports (ReportID, Parent, Name, SSN) VALUES (?, ?, ?, ?)"),
+                       {r.reportId, r.parent, r.name, r.ssn});
+    }
     const auto shown = [](const QString& key) { return key != QLatin1String("a 9"); };
     struct Case { SearchBy by; QString criterion; QString last; int expected; };   // 0: none
     const Case cases[] = {
@@ -149,9 +161,13 @@ TEST(FindReportSearch, NextMatchSkipsUnshownFoldersAndResumesPastDeletedReports)
         {SearchBy::SSN, "987654321", "", 9},
         {SearchBy::SSN, "98765", "", 0},          // exact comparison
         {SearchBy::SSN, "", "", 7},               // an empty SSN text equals an empty criterion; Null does not
+        {SearchBy::Name, "%_", "", 11},           // wildcards are taken literally
+        {SearchBy::Name, "x%", "", 0},
+        {SearchBy::Name, "SS", "9", 11},          // letter case folds beyond ASCII: "ß" reads "SS"
+        {SearchBy::Name, "ölu", "", 12},
     };
     for (const Case& c : cases) {
-        const auto found = FindNextReport(rows, c.by, c.criterion, c.last, shown);
+        const auto found = FindNextReport(path, c.by, c.criterion, c.last, shown);
         EXPECT_EQ(found ? found->reportId : 0, c.expected) << c.criterion.toStdString() << " after " << c.last.toStdString();
     }
     EXPECT_EQ(NotFoundMessage(SearchBy::Name, "smi"), QStringLiteral("'SMI' Not Found"));

@@ -1,6 +1,7 @@
 // The main window's print commands: the printer dialog, the refusals and messages, and
 // what reaches the printer.
 #include "MainWindowFixture.h"
+#include "RecordingPrinter.h"
 
 #include "core/FolderKey.h"
 #include "core/Settings.h"
@@ -24,29 +25,7 @@ using kt::ui::ShownDialog;
 
 namespace {
 
-// Hands every call on to a recording that outlives the command's device.
-class ForwardingBackend : public print::PrintBackend {
-public:
-    explicit ForwardingBackend(print::RecordingBackend& to) : to_(to) {}
-    void begin() override { to_.begin(); }
-    void newPage() override { to_.newPage(); }
-    void end() override { to_.end(); }
-    void abort() override { to_.abort(); }
-    void text(double x, double y, const print::TextFont& f, const QString& t) override { to_.text(x, y, f, t); }
-    void line(double x1, double y1, double x2, double y2, int w) override { to_.line(x1, y1, x2, y2, w); }
-    void box(double x1, double y1, double x2, double y2, int w) override { to_.box(x1, y1, x2, y2, w); }
-    void setOrientation(print::Orientation o) override { to_.setOrientation(o); }
-    void setPaperSize(int code) override { to_.setPaperSize(code); }
-    void setCopies(int copies) override { to_.setCopies(copies); }
-    int copies() const override { return to_.copies(); }
-    int duplex() const override { return to_.duplex(); }
-    QString deviceName() const override { return to_.deviceName(); }
-    double printableWidth() const override { return to_.printableWidth(); }
-    double printableHeight() const override { return to_.printableHeight(); }
-
-private:
-    print::RecordingBackend& to_;
-};
+using kt::test::ForwardingBackend;
 
 class PrintCommandsTest : public kt::test::MainWindowFixture {
 protected:
