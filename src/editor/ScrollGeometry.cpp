@@ -11,7 +11,8 @@ constexpr int TopMargin = 120;
 
 int BarValueFor(int coordinate, int max)
 {
-    return std::clamp(std::abs(coordinate), 0, std::max(max, 0));
+    // A point within the top margin of the page scrolls to the page's top, not past it.
+    return std::clamp(coordinate, 0, std::max(max, 0));
 }
 
 ScrollMove AdjustReportFrame(const ScrollView& view, int x, int y)

@@ -28,7 +28,7 @@ struct ScrollMove {
 };
 ScrollMove AdjustReportFrame(const ScrollView& view, int x, int y);
 
-// The bar's value for a move to a coordinate: its absolute value, within 0 and max.
+// The bar's value for a move to a coordinate, within 0 and max.
 int BarValueFor(int coordinate, int max);
 
 } // namespace kt::editor

@@ -13,6 +13,7 @@
 #include "core/ui/FormBuilder.h"
 #include "core/ui/HelpWindow.h"
 #include "core/ui/OleColor.h"
+#include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
 #include "editor/Averages.h"
 #include "editor/DateRules.h"
@@ -1279,11 +1280,25 @@ void KT_FitRep::Highlight(const BlockRow& row, bool on)
 
 void KT_FitRep::BringIntoView(const BlockRow& row)
 {
-    QWidget* page = pages_[row.page == Page::Front ? 0 : 1];
-    const QRect shape = shapes_.contains(row.shape) ? shapes_.value(row.shape)->geometry() : page->rect();
+    auto* page = static_cast<editor::ui::FormPageView*>(pages_[row.page == Page::Front ? 0 : 1]);
+    // Page points in twips; the scroll bars move in pixels.
+    const QRect shape = row.shapeRect;
     for (ViewPoint p : row.view) {
         const QPoint at = ViewPointOf(p, shape);
-        scroll_->ensureVisible(at.x(), page->y() + at.y(), 0, 8);
+        ScrollView view;
+        view.pageLeft = -kt::ui::PixelsToTwipsX(scroll_->horizontalScrollBar()->value());
+        view.pageTop = -kt::ui::PixelsToTwipsY(scroll_->verticalScrollBar()->value());
+        view.pageWidth = page->widthTwips();
+        view.pageHeight = page->heightTwips();
+        view.viewWidth = kt::ui::PixelsToTwipsX(scroll_->viewport()->width());
+        view.viewHeight = kt::ui::PixelsToTwipsY(scroll_->viewport()->height());
+        view.hMax = kt::ui::PixelsToTwipsX(scroll_->horizontalScrollBar()->maximum());
+        view.vMax = kt::ui::PixelsToTwipsY(scroll_->verticalScrollBar()->maximum());
+        const ScrollMove move = AdjustReportFrame(view, at.x(), at.y());
+        if (move.h)
+            scroll_->horizontalScrollBar()->setValue(kt::ui::TwipsToPixelsX(*move.h));
+        if (move.v)
+            scroll_->verticalScrollBar()->setValue(kt::ui::TwipsToPixelsY(*move.v));
     }
 }
 

@@ -74,7 +74,7 @@ TEST(ScrollGeometry, AdjustReportFrame)
     // Scrolled down, a point above the view comes back.
     v.pageTop = -9000;
     m = AdjustReportFrame(v, 0, 100);
-    EXPECT_EQ(m.v, 20);   // |100 - 120|: the point ends 80 twips below the top
+    EXPECT_EQ(m.v, 0);   // 100 - 120 is above the page: the page's top
     v.pageTop = -9000;
     m = AdjustReportFrame(v, 0, 5000);
     EXPECT_EQ(m.v, 4880);

@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include "validation/ValidationLog.h"
 #include "validation/ui/KT_Validate.h"
 
@@ -342,4 +344,21 @@ TEST_F(FitRepTest, ColoursChosenAreKeptForTheNextOpeningAndClipboardItemsFollowT
     line("FitRep_UIC")->deselect();
     emit edit->aboutToShow();
     EXPECT_FALSE(editor->Action(QStringLiteral("FitRepCopy"))->isEnabled());
+}
+
+TEST_F(FitRepTest, EnteringABlockBringsItIntoView)
+{
+    ASSERT_TRUE(openNew());
+    editor->resize(500, 400);
+    QApplication::processEvents();
+    auto* scroll = editor->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    leaveTo("FitRep_Counselor");
+    const int down = scroll->verticalScrollBar()->value();
+    EXPECT_GT(down, 0);
+    const QRect shown = scroll->viewport()->rect().translated(0, down);
+    EXPECT_TRUE(shown.contains(control("FitRep_Counselor")->geometry().topLeft())) << down;
+    leaveTo("FitRep_1_Name");
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->value(), 0);
 }
