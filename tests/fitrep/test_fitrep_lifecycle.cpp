@@ -201,3 +201,22 @@ TEST_F(FitRepTest, PickBoxesTakeNoMoreThanTheirFields)
         EXPECT_LE(c->currentText().size(), 10) << name;
     }
 }
+
+TEST_F(FitRepTest, CancelAtTheQuestionStopsANewReport)
+{
+    const int id = addReport({{"Name", "JONES, BOB"}, {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
+    ASSERT_TRUE(openReport(id));
+    line("FitRep_UIC")->setText(QStringLiteral("12345"));
+    Dialogs::setNextAnswer(ui::AnswerCancel);
+    editor->New_FitRep_Click();
+    EXPECT_EQ(host.recordId, QString::number(id));
+    EXPECT_EQ(line("FitRep_UIC")->text(), QStringLiteral("12345"));
+    EXPECT_EQ(reportCount(), 1);
+    EXPECT_TRUE(stored(id, "UIC").isNull());
+
+    Dialogs::setNextAnswer(ui::AnswerYes);
+    editor->New_FitRep_Click();
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+    EXPECT_NE(host.recordId, QString::number(id));
+    EXPECT_EQ(line("FitRep_1_Name")->text(), QString());
+}
