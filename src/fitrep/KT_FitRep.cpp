@@ -1034,8 +1034,12 @@ void KT_FitRep::ShowAverages()
     try {
         panels_[1]->setText(FolderAverageText(CalculateFolderAverage()));
     } catch (const db::DbError& e) {
+        // The folder's reports could not be read: said once, the editor goes on.
         panels_[1]->setText(FolderAverageText(QStringLiteral("?")));
-        Q_UNUSED(e);
+        if (!averageErrorShown_) {
+            averageErrorShown_ = true;
+            ReportError(QString::fromStdString(e.what()));
+        }
     }
 }
 

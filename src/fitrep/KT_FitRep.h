@@ -159,7 +159,8 @@ private:
     bool clearing_ = false;
     bool loading_ = true;
     bool closedDone_ = false;
-    bool changesAnswered_ = false;   // the user answered about unsaved changes already
+    bool changesAnswered_ = false;
+    bool averageErrorShown_ = false;   // the user answered about unsaved changes already
     editor::NobTracker nob_;
     FitRepValidationPtr validation_;
     QHash<QString, int> dateLengths_;
