@@ -572,8 +572,17 @@ void KT_FitRep::SetUpInputBoxes()
         const int size = report_.Recordset().fieldDef(i).size;
         if (auto* e = qobject_cast<QLineEdit*>(controls_.value(row.control)))
             e->setMaxLength(size > 0 ? size : 32767);
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(controls_.value(row.control)))
-            p->setProperty("maxLength", size);
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(controls_.value(row.control)); p && size > 0) {
+            // A two-line box takes no more characters than its field, as a one-line box does.
+            disconnect(p, &QPlainTextEdit::textChanged, this, nullptr);
+            connect(p, &QPlainTextEdit::textChanged, this, [p, size] {
+                const QString t = p->toPlainText();
+                if (t.size() <= size)
+                    return;
+                p->setPlainText(t.left(size));
+                p->moveCursor(QTextCursor::End);
+            });
+        }
     }
 }
 

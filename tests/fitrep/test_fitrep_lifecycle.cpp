@@ -220,3 +220,12 @@ TEST_F(FitRepTest, CancelAtTheQuestionStopsANewReport)
     EXPECT_NE(host.recordId, QString::number(id));
     EXPECT_EQ(line("FitRep_1_Name")->text(), QString());
 }
+
+TEST_F(FitRepTest, CareerRecommendationsTakeNoMoreThanTheirFields)
+{
+    ASSERT_TRUE(openNew());
+    memo("FitRep_RecommendA")->setPlainText(QString(25, 'X'));
+    EXPECT_EQ(memo("FitRep_RecommendA")->toPlainText(), QString(20, 'X'));
+    editor->Save_FitRep_Click();
+    EXPECT_EQ(stored(host.recordId.toInt(), "RecommendA").toString(), QString(20, 'X'));
+}
