@@ -20,7 +20,7 @@ for arg in "$@"; do
 done
 
 "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint kt_bench_import
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint kt_bench_import kt_bench_editor
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -42,4 +42,7 @@ echo
 "$BUILD_DIR/bench/kt_bench_altprint" || status=$?
 echo
 "$BUILD_DIR/bench/kt_bench_import" "$WORK/bench-20000.MDB" 5 || status=$?
+echo
+# The editor adds a folder of its own to the database, so it runs last.
+"$BUILD_DIR/bench/kt_bench_editor" "$WORK/bench-20000.MDB" "$RUNS" 2>/dev/null || status=$?
 exit $status

@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libqt6test6
   libsqlite3-dev libgtest-dev mdbtools-dev
   fonts-liberation2 poppler-utils
+  libhunspell-dev hunspell-en-us libmythes-dev mythes-en-us
 )
 
 missing=()

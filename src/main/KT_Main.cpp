@@ -29,6 +29,7 @@
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
 #include "main/MainMenus.h"
+#include "main/ReportEditorCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
 #include "main/FolderStore.h"
@@ -86,6 +87,7 @@ KT_Main::KT_Main(QWidget* parent) : QMainWindow(parent)
     ConnectPrintDialogCommands(*this);
     ConnectValidationCommands(*this);
     ConnectImportCommands(*this);
+    ConnectReportEditorCommands(*this);
     // The design size, 5640 by 5910 twips.
     resize(TwipsToPixelsX(5640), TwipsToPixelsY(5910));
 }
@@ -924,6 +926,8 @@ void KT_Main::ReportsItemClick()
 void KT_Main::ReportsDoubleClick()
 {
     EndDragState();
+    if (!SelectedReportIds().isEmpty())
+        EditReportCode(*this);
 }
 
 void KT_Main::ReportsRightClick(const QPoint& globalPos)

@@ -5,8 +5,7 @@ namespace kt {
 const QSet<QString>& SwitchedOffCommands()
 {
     static const QSet<QString> off{
-        "AddEval", "AddFitRep", "AddEvalMenu", "AddFitRepMenu", "PUNewFEval", "PUNewFFitRep", "PUNewREval", "PUNewRFitRep",
-        "EditReport", "EditReportMenu", "PUEditReport",
+        "AddEval", "AddEvalMenu", "PUNewFEval", "PUNewREval",
     };
     return off;
 }

@@ -1,0 +1,25 @@
+#include "editor/KindRepair.h"
+
+#include "core/Paygrade.h"
+#include "core/TextHelpers.h"
+
+namespace kt::editor {
+
+KindRepair RepairKind(const QString& answer, bool cancelled, int rateSize)
+{
+    if (cancelled || IsBlank(answer))
+        return {KindRepair::Cancelled, {}, {}};
+    QString rate = TrimBlanks(answer.toUpper());
+    if (rateSize > 0)
+        rate = rate.left(rateSize);
+    if (PaygradeOf(rate).trimmed().isEmpty())
+        return {KindRepair::AskAgain, rate, {}};
+    return {KindRepair::Store, rate, IsEvalPaygrade(rate) ? QStringLiteral("Eval") : QStringLiteral("FitRep")};
+}
+
+QString KindRepairPrompt()
+{
+    return QStringLiteral("Cannot determine the paygrade of this report \r\nbased on the Rank/Rate field. Please correct.");
+}
+
+} // namespace kt::editor

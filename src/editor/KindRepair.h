@@ -1,0 +1,22 @@
+#pragma once
+// Repairing a report whose kind could not be told from its rate ("???"): the user types
+// a rate, from which the kind follows.
+#include <QString>
+
+namespace kt::editor {
+
+struct KindRepair {
+    enum Outcome { Cancelled, AskAgain, Store };
+    Outcome outcome = Cancelled;
+    QString rate;   // for Store (and the next default for AskAgain): trimmed, upper-cased
+    QString kind;   // for Store: "Eval" or "FitRep"
+};
+
+// The answer to the repair's question. Cancel and a blank answer store nothing; a rate
+// with no paygrade asks again; a rate longer than the field is cut to its size.
+KindRepair RepairKind(const QString& answer, bool cancelled, int rateSize);
+
+// The question's prompt.
+QString KindRepairPrompt();
+
+} // namespace kt::editor

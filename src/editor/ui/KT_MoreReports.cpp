@@ -1,0 +1,117 @@
+#include "editor/ui/KT_MoreReports.h"
+
+#include "core/ReportListCells.h"
+#include "core/db/DbError.h"
+#include "core/ui/Dialogs.h"
+#include "core/ui/WindowPosition.h"
+#include "editor/FolderReports.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kt::editor::ui {
+
+KT_MoreReports::KT_MoreReports(QWidget* editor, const QString& dbPath, const QString& folderKey,
+                               std::function<bool(int)> switchTo)
+    : QDialog(nullptr), editor_(editor), switchTo_(std::move(switchTo))
+{
+    // Not the editor's child, so that disabling the editor leaves the dialog usable; it
+    // goes when the editor goes.
+    connect(editor, &QObject::destroyed, this, &QObject::deleteLater);
+    setObjectName(QStringLiteral("KT_MoreReports"));
+    setWindowTitle(QStringLiteral("Kestrane - Open Report"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    reports_ = new QTreeWidget;
+    reports_->setObjectName(QStringLiteral("Reports"));
+    reports_->setRootIsDecorated(false);
+    reports_->setHeaderLabels(ReportListCaptions());
+    layout->addWidget(reports_);
+    auto* buttons = new QHBoxLayout;
+    ok_ = new QPushButton(QStringLiteral("OK"));
+    ok_->setObjectName(QStringLiteral("OKButton"));
+    ok_->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    QFont bold = ok_->font();
+    bold.setBold(true);
+    ok_->setFont(bold);
+    cancel->setFont(bold);
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    kt::ui::RestoreWindowPosition(this, objectName());
+
+    try {
+        for (const FolderReport& r : ReadFolderReportList(dbPath, folderKey))
+            new QTreeWidgetItem(reports_, r.cells);
+    } catch (const db::DbError& e) {
+        kt::ui::Dialogs::message(QString::fromStdString(e.what()), kt::ui::Critical,
+                                 QString::fromLatin1(kt::ui::ErrorTitle), this);
+    }
+    reports_->sortItems(1, Qt::AscendingOrder);
+    ok_->setEnabled(false);
+
+    connect(reports_, &QTreeWidget::itemClicked, ok_, [this] { ok_->setEnabled(true); });
+    connect(reports_, &QTreeWidget::currentItemChanged, ok_, [this](QTreeWidgetItem* i) { ok_->setEnabled(i); });
+    connect(reports_, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (ok_->isEnabled() && !reports_->selectedItems().isEmpty())
+            OKClick();
+    });
+    connect(reports_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        sortAscending_ = !sortAscending_;
+        reports_->sortItems(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    connect(ok_, &QPushButton::clicked, this, &KT_MoreReports::OKClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+KT_MoreReports::~KT_MoreReports()
+{
+    kt::ui::SaveWindowPosition(this, objectName());
+    if (editor_)
+        editor_->setEnabled(true);
+}
+
+KT_MoreReports* KT_MoreReports::Open(QWidget* editor, const QString& dbPath, const QString& folderKey,
+                                     std::function<bool(int)> switchTo)
+{
+    auto* dialog = new KT_MoreReports(editor, dbPath, folderKey, std::move(switchTo));
+    editor->setEnabled(false);
+    dialog->setEnabled(true);
+    dialog->show();
+    return dialog;
+}
+
+void KT_MoreReports::OKClick()
+{
+    const QList<QTreeWidgetItem*> selected = reports_->selectedItems();
+    if (selected.isEmpty()) {
+        close();
+        return;
+    }
+    const int id = selected.first()->text(RecordIdColumn).toInt();
+    // The editor may close itself in the switch (a hand-over): the dialog goes with it.
+    QPointer<KT_MoreReports> self(this);
+    if (!editor_) {
+        close();
+        return;
+    }
+    editor_->setEnabled(true);
+    const bool done = switchTo_(id);
+    if (!self)
+        return;
+    if (!done) {
+        if (editor_)
+            editor_->setEnabled(false);
+        return;
+    }
+    close();
+}
+
+} // namespace kt::editor::ui

@@ -1,0 +1,40 @@
+#pragma once
+// The report editors' Tools > Spell Check and Tools > Thesaurus on the focused control,
+// with their own dialogs. Tests answer the dialogs through the scripted choices below
+// while the dialog service is scripted.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kt::editor {
+class WordChecker;
+class Thesaurus;
+}
+
+namespace kt::editor::ui {
+
+// A choice in the spelling dialog.
+struct SpellChoice {
+    enum Kind { Replace, ReplaceAll, Ignore, IgnoreAll, Add, Cancel };
+    Kind kind = Cancel;
+    QString with;   // the replacement for Replace and ReplaceAll
+};
+
+// Scripted answers: the next dialogs take these in order (Cancel when none is left);
+// the words they were asked about are recorded.
+void SetNextSpellChoice(const SpellChoice& choice);
+void SetNextSynonym(const QString& synonym);   // empty: the dialog is closed without a choice
+QStringList AskedWords();
+void ResetTextToolScript();
+
+// Spell check of the focused control: its selection, or its whole text when nothing
+// (or only blanks) is selected. Shows "Finished" at the end.
+void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent);
+
+// Thesaurus for the focused control's selection: the selection shrinks to its text
+// without surrounding blanks, its first word is looked up, and a chosen synonym takes
+// the selection's place and stands selected.
+void ThesaurusForControl(QWidget* active, const Thesaurus& thesaurus, QWidget* parent);
+
+} // namespace kt::editor::ui
