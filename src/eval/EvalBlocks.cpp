@@ -169,11 +169,11 @@ QList<BlockRow> BackPage()
 
     const QRect block47 = R(7685, 11320, 11300, 11785);
     rows << Captioned(Pair(Row(47, "Eval_Retention_No", ControlKind::Check, "RetentionNo", "Block_47", Entry::None,
-                               Leave::None, block47, R(9140, 11470, 9420, 11715)),
+                               Leave::None, block47, R(9140, 11470, 9400, 11715)),
                            "Eval_Retention_YES"),
                       "Not Recommended");
     rows << Captioned(Pair(Row(47, "Eval_Retention_YES", ControlKind::Check, "RetentionYes", "Block_47",
-                               Entry::None, Leave::None, block47, R(10740, 11470, 11020, 11715)),
+                               Entry::None, Leave::None, block47, R(10740, 11470, 11000, 11715)),
                            "Eval_Retention_No"),
                       "Recommended");
     rows << Font(Row(48, "Eval_RSAddress", ControlKind::Memo, "RSAddress", "Block_48", Entry::Start, Leave::Upper,

@@ -1,6 +1,7 @@
 #include "eval/EvalBlocks.h"
 
 #include "core/Schema.h"
+#include "print/forms/FormPage.h"
 #include "core/db/Database.h"
 #include "TestEnv.h"
 
@@ -144,4 +145,34 @@ TEST(EvalBlocks, ExclusionsAndTwins)
     EXPECT_TRUE(TwinOf(QStringLiteral("Eval_UIC")).isEmpty());
     EXPECT_EQ(TraitRows().size(), 7);
     EXPECT_EQ(SummaryBoxes().size(), 5);
+}
+
+// The pages are laid out on the printed evaluation form: every check box sits on a
+// printed box of its page and every mark row starts on one.
+TEST(EvalBlocks, BoxesLieOnThePrintedForm)
+{
+    using kt::print::forms::FormLine;
+    auto printedBoxes = [](Page page) {
+        QList<QRect> boxes;
+        const auto& form = page == Page::Front ? kt::print::forms::EvalFrontPage() : kt::print::forms::EvalBackPage();
+        for (const FormLine& line : form.boxes)
+            boxes << QRect(QPoint(line.x1, line.y1), QPoint(line.x2 - 1, line.y2 - 1));
+        return boxes;
+    };
+    const QList<QRect> front = printedBoxes(Page::Front);
+    const QList<QRect> back = printedBoxes(Page::Back);
+    int checked = 0;
+    for (const BlockRow& r : EvalBlocks()) {
+        SCOPED_TRACE(r.control.toStdString());
+        const QList<QRect>& boxes = r.page == Page::Front ? front : back;
+        if (r.kind == ControlKind::Check) {
+            EXPECT_TRUE(boxes.contains(r.rect));
+            ++checked;
+        } else if (r.kind == ControlKind::MarkRow && r.control != QLatin1String("Eval_Prom_Recom")) {
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                    [&](const QRect& b) { return b.topLeft() == r.rect.topLeft(); }));
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 4 + 4 + 3 + 2 + 2 + 7);
 }
