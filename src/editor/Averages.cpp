@@ -25,17 +25,35 @@ MarkTally TallyShownMarks(const QList<int>& shownMarks)
     return t;
 }
 
-MarkTally TallyFolderMarks(const QString& dbPath, const QString& folderKey, const QString& openReportId)
+const QStringList& FitRepTraitFields()
+{
+    static const QStringList fields{QStringLiteral("PROF"), QStringLiteral("MIS"), QStringLiteral("EO"),
+                                    QStringLiteral("MIL"),  QStringLiteral("TAC"), QStringLiteral("TEAM"),
+                                    QStringLiteral("LEAD")};
+    return fields;
+}
+
+const QStringList& EvalTraitFields()
+{
+    static const QStringList fields{QStringLiteral("PROF"), QStringLiteral("QUAL"), QStringLiteral("EO"),
+                                    QStringLiteral("MIL"),  QStringLiteral("PA"),   QStringLiteral("TEAM"),
+                                    QStringLiteral("LEAD")};
+    return fields;
+}
+
+MarkTally TallyFolderMarks(const QString& dbPath, const QString& folderKey, const QString& openReportId,
+                           const QStringList& traitFields)
 {
     MarkTally t;
     db::Database db = db::Database::open(dbPath, db::OpenMode::ReadOnly);
-    db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT ReportID, PROF, MIS, EO, MIL, TAC, TEAM, LEAD FROM Reports WHERE Parent = ?"),
-        {folderKey}, db::RecordsetType::Snapshot);
+    // The field names are the forms' own constants; the folder key is bound.
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT ReportID, ") + traitFields.join(QStringLiteral(", ")) +
+                                            QStringLiteral(" FROM Reports WHERE Parent = ?"),
+                                        {folderKey}, db::RecordsetType::Snapshot);
     for (; !rs.isEOF(); rs.moveNext()) {
         if (rs.value(0).toString() == openReportId)
             continue;
-        for (int i = 1; i <= 7; ++i) {
+        for (int i = 1; i <= traitFields.size(); ++i) {
             const QVariant v = rs.value(i);
             if (!v.isNull() && v.isValid())
                 t.add(v.toInt());

@@ -4,6 +4,7 @@
 // folder's other reports, plus the open report's marks as shown).
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kt::editor {
 
@@ -34,10 +35,15 @@ QString FormatAverage(const MarkTally& tally);
 // (0 not observed, 1 to 5), or -1 when no box is ticked.
 MarkTally TallyShownMarks(const QList<int>& shownMarks);
 
-// The stored trait marks (PROF, MIS, EO, MIL, TAC, TEAM, LEAD above 0) of every report of
-// the folder except the one whose ReportID is openReportId, read by folder key with a
-// read-only connection of its own. Throws db::DbError.
-MarkTally TallyFolderMarks(const QString& dbPath, const QString& folderKey, const QString& openReportId);
+// The trait fields each form grades, in the order they are read.
+const QStringList& FitRepTraitFields();   // PROF, MIS, EO, MIL, TAC, TEAM, LEAD
+const QStringList& EvalTraitFields();     // PROF, QUAL, EO, MIL, PA, TEAM, LEAD
+
+// The stored trait marks (the given fields above 0) of every report of the folder except
+// the one whose ReportID is openReportId, read by folder key with a read-only connection
+// of its own. Throws db::DbError.
+MarkTally TallyFolderMarks(const QString& dbPath, const QString& folderKey, const QString& openReportId,
+                           const QStringList& traitFields = FitRepTraitFields());
 
 // The status bar's texts.
 QString TraitAverageText(const QString& average);    // "Trait Average: 4.33  "

@@ -45,6 +45,15 @@ TEST_F(FolderMarks, OtherReportsOfTheFolderCountTheOpenOneDoesNot)
                      {{"Parent", "a1"}, {"PROF", 2}, {"EO", 0}, {"MIL", -1}, {"TEAM", V()}, {"QUAL", 5}});
     kt::test::AddRow(db, QStringLiteral("Reports"), {{"Parent", "a2"}, {"PROF", 5}});
 
+    // Each form reads its own seven traits: MIS and TAC count on a fitness report only,
+    // QUAL and PA on an evaluation only.
+    struct Form { const QStringList* fields; int count; int sum; };
+    for (const Form& f : {Form{&EvalTraitFields(), 7, 22}, Form{&FitRepTraitFields(), 8, 23}}) {
+        SCOPED_TRACE(f.fields->join(QLatin1Char(' ')).toStdString());
+        const MarkTally tally = TallyFolderMarks(db, QStringLiteral("a1"), QString::number(open), *f.fields);
+        EXPECT_EQ(tally.count, f.count);
+        EXPECT_EQ(tally.sum, f.sum);
+    }
     MarkTally t = TallyFolderMarks(db, QStringLiteral("a1"), QString::number(open));
     EXPECT_EQ(t.count, 8);
     EXPECT_EQ(t.sum, 23);

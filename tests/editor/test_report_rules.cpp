@@ -101,6 +101,23 @@ TEST(SummaryCount, Normalised)
     }
 }
 
+TEST(SummaryCount, WholeCountKeepsCountsOfReports)
+{
+    struct Case { QString typed; QString shown; };
+    const Case cases[] = {
+        {QStringLiteral("007"), QStringLiteral("7")},  {QStringLiteral("12x"), QStringLiteral("12")},
+        {QStringLiteral("x"), QStringLiteral("0")},    {QStringLiteral("-"), QStringLiteral("0")},
+        {QStringLiteral("-3"), QStringLiteral("0")},   {QStringLiteral("2.0"), QStringLiteral("2")},
+        {QStringLiteral("1e5"), QStringLiteral("1")},  {QStringLiteral("1 2"), QStringLiteral("12")},
+        {QStringLiteral("99999999999999999999"), QStringLiteral("999")},
+        {QString(), QString()},                        {QStringLiteral("  "), QStringLiteral("  ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(WholeCount(c.typed), c.shown);
+    }
+}
+
 TEST(KindRepair, Answers)
 {
     struct Case { QString answer; bool cancelled; KindRepair::Outcome outcome; QString rate; QString kind; };

@@ -1,0 +1,46 @@
+#pragma once
+// The evaluation editor's blocks, pick lists and entry-rule tables as data.
+#include "editor/BlockTable.h"
+#include "editor/ExclusiveBoxes.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace kt::eval {
+
+// Every input control of the two pages, in tab order.
+const QList<editor::BlockRow>& EvalBlocks();
+
+// The page size on screen, in twips.
+constexpr int PageWidth = 11310;
+constexpr int PageHeight = 19695;
+
+// The items of a pick box (empty for a control without a list).
+QStringList PickItems(const QString& control);
+
+// The boxes that exclude one another when the user changes one (blocks 5 and 10 to 13).
+const editor::ExclusionTable& EvalExclusions();
+
+// A mark block: its check-box array, its field and its hidden bound box.
+struct MarkRowField {
+    QString control;
+    QString field;
+    QString hidden;
+};
+
+// The seven trait rows in the order a stored mark is shown (PROF, QUAL, EO, MIL, PA,
+// LEAD, TEAM), and the promotion recommendation of block 45.
+const QList<MarkRowField>& TraitRows();
+const MarkRowField& PromotionRow();
+
+// The summary boxes of block 46 and their fields, in count order (Significant Problems
+// to Early Promote).
+const QList<MarkRowField>& SummaryBoxes();
+
+// Blocks 1 to 4 appear on both pages: each front control's twin on the back page.
+QString TwinOf(const QString& control);
+
+// The pick boxes limited to their fields' sizes.
+bool IsFieldLimitedPick(const QString& control);
+
+} // namespace kt::eval
