@@ -270,11 +270,8 @@ QWidget* KT_FitRep::MakeControl(const BlockRow& row, QWidget* page)
             auto* box = new QCheckBox(page);
             box->setObjectName(MarkBoxName(row.control, i));
             const int x = prom ? promX[i] : traitX[i];
-            const int width = (!prom && i == 0) ? 680 : 280;
-            const int left = (!prom && i == 0) ? x - 400 : x;
-            if (!prom && i == 0)
-                box->setText(QStringLiteral("NOB"));
-            box->setGeometry(pages_[0]->toPixels(QRect(left, row.rect.top() - 20, width, 285)));
+            // The form prints "NOB" left of the first box: the box sits beside it, not over it.
+            box->setGeometry(pages_[0]->toPixels(QRect(x, row.rect.top() - 20, 280, 285)));
             controls_.insert(box->objectName(), box);
             boxes[i] = box;
             box->installEventFilter(this);
@@ -1300,6 +1297,13 @@ void KT_FitRep::Highlight(const BlockRow& row, bool on)
     QWidget* together = row.together.isEmpty() ? nullptr : controls_.value(row.together);
     if (on) {
         kt::ui::HighlightBlock(colour, shape, control);
+        // The shape lies over the form's printed block caption: a see-through fill keeps
+        // the caption readable while the block is lit.
+        if (shape) {
+            QColor fill = shape->fillColor();
+            fill.setAlpha(110);
+            shape->setFillColor(fill);
+        }
         if (together)
             kt::ui::SetBackColor(together, kt::ui::OleColorToQColor(colour));
     } else {
