@@ -45,3 +45,24 @@ ScrollMove AdjustReportFrame(const ScrollView& view, int x, int y)
 }
 
 } // namespace kt::editor
+
+namespace kt::editor {
+
+PageFrame LayOutPageFrame(int pageWidth, int pageHeight, const WindowMeasures& m)
+{
+    // Reserves for the vertical bar across and for the status bar down.
+    const int c = m.vBarWidth + 120;
+    const int d = m.statusHeight - 90;
+    PageFrame f;
+    f.vBar = pageHeight + d > m.height;
+    f.height = f.vBar ? m.scaleHeight - d : pageHeight;
+    f.vMax = f.vBar ? std::max(pageHeight - m.scaleHeight + d, 0) : 0;
+    f.hBar = pageWidth + c > m.width;
+    f.width = f.hBar ? m.width - c : pageWidth;
+    f.hMax = f.hBar ? std::max(pageWidth - m.width + c, 0) : 0;
+    f.left = pageWidth + c >= m.width ? 0 : (m.width - c) / 2 - f.width / 2;
+    f.top = pageHeight + d >= m.height ? -90 : (m.height - d) / 2 - f.height / 2;
+    return f;
+}
+
+} // namespace kt::editor

@@ -32,3 +32,34 @@ ScrollMove AdjustReportFrame(const ScrollView& view, int x, int y);
 int BarValueFor(int coordinate, int max);
 
 } // namespace kt::editor
+
+namespace kt::editor {
+
+// The window's measures in twips that decide the page frame and its scroll bars: the outer
+// size (frame, title and menu bar included), the inner size, and the thickness of the
+// vertical bar, the horizontal bar and the status bar.
+struct WindowMeasures {
+    int width = 0;
+    int height = 0;
+    int scaleWidth = 0;
+    int scaleHeight = 0;
+    int vBarWidth = 0;
+    int hBarHeight = 0;
+    int statusHeight = 0;
+};
+
+// Where the page's frame sits and which bars it needs: a bar only when the page with the
+// window's reserves does not fit; a page that fits is centred across (or down) the window.
+struct PageFrame {
+    bool vBar = false;
+    bool hBar = false;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    int hMax = 0;
+    int vMax = 0;
+};
+PageFrame LayOutPageFrame(int pageWidth, int pageHeight, const WindowMeasures& window);
+
+} // namespace kt::editor

@@ -172,7 +172,7 @@ QList<BlockRow> Build()
                      {V::ZeroTop}, Leave::None, R(346, 2865, 11300, 3815), R(400, 3060, 11250, 3790)),
                  9.75);
     rows << With(Sized(Row(29, F, "FitRep_PrimaryDuty", ControlKind::Text, "PrimaryDuty", "Block_29", Entry::Whole,
-                           {V::ZeroTop}, Leave::Upper, R(346, 3815, 11300, 5060), R(510, 3960, 2820, 4270)),
+                           {V::ZeroTop}, Leave::Upper, R(346, 3815, 11300, 5060), R(510, 4075, 2820, 4385)),
                        14),
                  "FitRep_Duties");
     rows << With(Font(Row(29, F, "FitRep_Duties", ControlKind::Memo, "Duties", "Block_29", Entry::AfterLeadIn,
@@ -212,8 +212,10 @@ QList<BlockRow> Build()
                        20),
                  "FitRep_RecommendA");
     const QRect block41 = R(345, 6460, 11300, 11310);
-    rows << With(Row(41, B, "FitRep_CommentsPitch", ControlKind::Pick, "CommentsPitch", "Block_41", Entry::Start,
-                     {V::BottomRight, V::TopLeft}, Leave::None, block41, R(9300, 6500, 11250, 6780)),
+    // The pitch box sits right of the comments, below the block's two caption lines.
+    rows << With(Font(Row(41, B, "FitRep_CommentsPitch", ControlKind::Pick, "CommentsPitch", "Block_41", Entry::Start,
+                          {V::BottomRight, V::TopLeft}, Leave::None, block41, R(9965, 6840, 11285, 7120)),
+                      9),
                  "FitRep_Comments");
     rows << With(Font(Row(41, B, "FitRep_Comments", ControlKind::Memo, "Comments", "Block_41", Entry::Start,
                           {V::BottomRight, V::TopLeft}, Leave::None, block41, R(440, 6840, 440 + 9495, 6840 + 4095)),
@@ -253,7 +255,7 @@ QList<BlockRow> Build()
     no.rect = R(10769, 13130, 11259, 13350);
     rows << yes << no;
     rows << Row(47, B, "FitRep_RSInfo", ControlKind::Text, "RSInfo", "Block_47", Entry::Start,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(345, 13945, 11300, 14900), R(440, 14540, 11250, 14850));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, R(345, 13945, 11300, 14900), R(440, 14540, 9150, 14850));
     return rows;
 }
 

@@ -145,6 +145,7 @@ void KT_FitRep::BuildPages()
     layout->addWidget(pages_[0]);
     layout->addWidget(pages_[1]);
     scroll_->setWidget(holder);
+    scroll_->setAlignment(Qt::AlignCenter);
     setCentralWidget(scroll_);
 
     for (const BlockRow& row : FitRepBlocks()) {
@@ -269,11 +270,8 @@ QWidget* KT_FitRep::MakeControl(const BlockRow& row, QWidget* page)
             auto* box = new QCheckBox(page);
             box->setObjectName(MarkBoxName(row.control, i));
             const int x = prom ? promX[i] : traitX[i];
-            const int width = (!prom && i == 0) ? 680 : 280;
-            const int left = (!prom && i == 0) ? x - 400 : x;
-            if (!prom && i == 0)
-                box->setText(QStringLiteral("NOB"));
-            box->setGeometry(pages_[0]->toPixels(QRect(left, row.rect.top() - 20, width, 285)));
+            // The form prints "NOB" left of the first box: the box sits beside it, not over it.
+            box->setGeometry(pages_[0]->toPixels(QRect(x, row.rect.top() - 20, 280, 285)));
             controls_.insert(box->objectName(), box);
             boxes[i] = box;
             box->installEventFilter(this);
@@ -622,6 +620,23 @@ void KT_FitRep::Activate()
             row->tickBoxForMark();
         promRow_->tickBoxForMark();
         fillingControls_ = false;
+        // The summary boxes show the row's counts (a blank count as 0), except on a not
+        // observed recommendation, whose summary line stays empty; the billet subcategory
+        // shows the row's value (a blank one as NA).
+        db::Recordset& rs = report_.Recordset();
+        const bool nobRecommendation = promRow_->box(0)->isChecked();
+        const char* const sums[5][2] = {{"FitRep_Sum_SP", "SummarySP"}, {"FitRep_Sum_PROM", "SummaryProm"},
+                                        {"FitRep_Sum_PROG", "SummaryProg"}, {"FitRep_Sum_MP", "SummaryMP"},
+                                        {"FitRep_Sum_EP", "SummaryEP"}};
+        for (const auto& sum : sums) {
+            if (nobRecommendation)
+                break;
+            const QVariant v = rs.value(QString::fromLatin1(sum[1]));
+            setText(QString::fromLatin1(sum[0]), IsBlank(v) ? QStringLiteral("0") : v.toString());
+        }
+        const QVariant billet = rs.value(QStringLiteral("BilletSubcat"));
+        if (IsBlank(billet))
+            setText(QStringLiteral("FitRep_BilletSubcat"), QStringLiteral("NA"));
     }
 }
 
@@ -1282,6 +1297,13 @@ void KT_FitRep::Highlight(const BlockRow& row, bool on)
     QWidget* together = row.together.isEmpty() ? nullptr : controls_.value(row.together);
     if (on) {
         kt::ui::HighlightBlock(colour, shape, control);
+        // The shape lies over the form's printed block caption: a see-through fill keeps
+        // the caption readable while the block is lit.
+        if (shape) {
+            QColor fill = shape->fillColor();
+            fill.setAlpha(110);
+            shape->setFillColor(fill);
+        }
         if (together)
             kt::ui::SetBackColor(together, kt::ui::OleColorToQColor(colour));
     } else {
@@ -1439,6 +1461,34 @@ QWidget* KT_FitRep::Control(const QString& name) const { return controls_.value(
 QAction* KT_FitRep::Action(const QString& name) const { return actions_.value(name); }
 
 QString KT_FitRep::StatusText(int panel) const { return panels_[panel == 2 ? 1 : 0]->text(); }
+
+void KT_FitRep::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    SetupScrollbars();
+}
+
+void KT_FitRep::SetupScrollbars()
+{
+    if (isMinimized() || !scroll_)
+        return;
+    // A resize brings the page back to its top-left corner.
+    scroll_->verticalScrollBar()->setValue(0);
+    scroll_->horizontalScrollBar()->setValue(0);
+    editor::WindowMeasures m;
+    m.width = kt::ui::PixelsToTwipsX(frameGeometry().width());
+    m.height = kt::ui::PixelsToTwipsY(frameGeometry().height());
+    m.scaleWidth = kt::ui::PixelsToTwipsX(width());
+    m.scaleHeight = kt::ui::PixelsToTwipsY(height());
+    m.vBarWidth = kt::ui::PixelsToTwipsX(scroll_->verticalScrollBar()->sizeHint().width());
+    m.hBarHeight = kt::ui::PixelsToTwipsY(scroll_->horizontalScrollBar()->sizeHint().height());
+    m.statusHeight = kt::ui::PixelsToTwipsY(statusBar()->sizeHint().height());
+    const editor::PageFrame f = editor::LayOutPageFrame(PageWidth, PageHeight, m);
+    // A page that fits stays centred by the scroll area's alignment; a bar shows only when
+    // the page does not fit.
+    scroll_->setVerticalScrollBarPolicy(f.vBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->setHorizontalScrollBarPolicy(f.hBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
 
 void KT_FitRep::ShowPage(Page page)
 {

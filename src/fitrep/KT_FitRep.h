@@ -100,6 +100,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,6 +114,7 @@ private:
     void SetUpInputBoxes();
     void LoadFolderDefaults();
     void Activate();
+    void SetupScrollbars();
     void ShowDates(bool onlyUnchanged);
     void Validate(BoundRecord::ValidateRequest& request);
     bool Rebind(int reportId);
