@@ -167,7 +167,7 @@ KT_FolderTemplate::KT_FolderTemplate(MainWindowContext& main, QWidget* opener)
 namespace {
 
 // What the form builder needs of a block's row.
-ui::ControlSpec specOf(const TemplateBlock& block)
+ui::FormControlRow formRowOf(const TemplateBlock& block)
 {
     return {block.kind, block.caption, block.captionAt, block.mask, block.width,
             !block.area.isEmpty() && block.cell.column > 0};
@@ -177,7 +177,7 @@ ui::ControlSpec specOf(const TemplateBlock& block)
 
 QWidget* KT_FolderTemplate::MakeControl(const TemplateBlock& block)
 {
-    QWidget* w = ui::MakeFormControl(specOf(block));
+    QWidget* w = ui::MakeFormControl(formRowOf(block));
     if (block.name.isEmpty())
         return w;
     w->setObjectName(block.name);
@@ -234,7 +234,7 @@ void KT_FolderTemplate::BuildControls()
     for (const TemplateBlock& b : TemplateBlocks()) {
         QWidget* control = MakeControl(b);
         if (b.tab == TabAbove) {
-            above->addWidget(ui::Captioned(control, specOf(b), this));
+            above->addWidget(ui::Captioned(control, formRowOf(b), this));
             continue;
         }
         QGridLayout* grid = b.area.isEmpty() ? pages[b.tab] : areas.value(b.area);
@@ -256,7 +256,7 @@ void KT_FolderTemplate::BuildControls()
             pageStretches[b.tab] = true;
             continue;
         }
-        QWidget* cell = ui::Captioned(control, specOf(b), grid->parentWidget());
+        QWidget* cell = ui::Captioned(control, formRowOf(b), grid->parentWidget());
         grid->addWidget(cell, b.cell.row, b.cell.column, b.cell.rowSpan, b.cell.columnSpan,
                         b.area.isEmpty() ? Qt::AlignBottom : Qt::Alignment());
     }

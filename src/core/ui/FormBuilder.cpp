@@ -12,13 +12,13 @@
 
 namespace kt::ui {
 
-QWidget* MakeFormControl(const ControlSpec& spec)
+QWidget* MakeFormControl(const FormControlRow& row)
 {
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case BlockKind::Label: {
-        auto* label = new QLabel(spec.caption);
-        if (spec.centred)
+        auto* label = new QLabel(row.caption);
+        if (row.centred)
             label->setAlignment(Qt::AlignCenter);
         w = label;
         break;
@@ -31,7 +31,7 @@ QWidget* MakeFormControl(const ControlSpec& spec)
         break;
     case BlockKind::Masked: {
         auto* e = new QLineEdit;
-        e->setInputMask(spec.mask);
+        e->setInputMask(row.mask);
         w = e;
         break;
     }
@@ -53,27 +53,27 @@ QWidget* MakeFormControl(const ControlSpec& spec)
         break;
     }
     case BlockKind::Check: {
-        auto* b = new QCheckBox(spec.caption);
-        if (spec.captionAt == CaptionAt::Left)
+        auto* b = new QCheckBox(row.caption);
+        if (row.captionAt == CaptionAt::Left)
             b->setLayoutDirection(Qt::RightToLeft);
         w = b;
         break;
     }
     }
-    if (spec.width > 0)
-        w->setFixedWidth(TwipsToPixelsX(spec.width));
+    if (row.width > 0)
+        w->setFixedWidth(TwipsToPixelsX(row.width));
     return w;
 }
 
-QWidget* Captioned(QWidget* control, const ControlSpec& spec, QWidget* parent)
+QWidget* Captioned(QWidget* control, const FormControlRow& row, QWidget* parent)
 {
-    if (spec.captionAt == CaptionAt::None || spec.kind == BlockKind::Check || spec.kind == BlockKind::Label)
+    if (row.captionAt == CaptionAt::None || row.kind == BlockKind::Check || row.kind == BlockKind::Label)
         return control;
     auto* cell = new QWidget(parent);
-    auto* label = new QLabel(spec.caption, cell);
+    auto* label = new QLabel(row.caption, cell);
     label->setBuddy(control);
     QBoxLayout* box = nullptr;
-    if (spec.captionAt == CaptionAt::Left) {
+    if (row.captionAt == CaptionAt::Left) {
         box = new QHBoxLayout(cell);
         box->addWidget(label);
         box->addWidget(control);

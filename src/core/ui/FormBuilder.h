@@ -10,7 +10,7 @@ class QWidget;
 namespace kt::ui {
 
 // What the builder needs of a block's row.
-struct ControlSpec {
+struct FormControlRow {
     BlockKind kind = BlockKind::Text;
     QString caption;           // a label's text, a check box's own text
     CaptionAt captionAt = CaptionAt::Above;
@@ -19,13 +19,13 @@ struct ControlSpec {
     bool centred = false;      // a label centred in its cell (column headings)
 };
 
-// A new control of the spec's kind: QLabel, QLineEdit (with its mask), DateBox, an
+// A new control of the kind the row names: QLabel, QLineEdit (with its mask), DateBox, an
 // editable QComboBox or PickBox, QPlainTextEdit (Tab leaves it) or QCheckBox.
-QWidget* MakeFormControl(const ControlSpec& spec);
+QWidget* MakeFormControl(const FormControlRow& row);
 
 // The control with its caption above it or to its left, as one cell; the control alone
 // for a check box, a label or a control without a caption.
-QWidget* Captioned(QWidget* control, const ControlSpec& spec, QWidget* parent);
+QWidget* Captioned(QWidget* control, const FormControlRow& row, QWidget* parent);
 
 // A grid with the narrow margins and spacing of a paper form.
 QGridLayout* CompactGrid(QWidget* owner);
