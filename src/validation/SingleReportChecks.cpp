@@ -8,6 +8,8 @@
 #include "validation/PromotionQuota.h"
 #include "validation/ValidationLog.h"
 
+#include <optional>
+
 namespace kt {
 
 using check::CharAt;
@@ -65,6 +67,30 @@ bool firstWordTooLong(const QString& given)
 
 // 12 x year + month of a valid report date text.
 int monthIndex(const QDate& d) { return d.year() * 12 + d.month(); }
+
+// A name with its rate/grade ("SMITH, J A, LCDR"), given what follows the surname: only
+// initials, then a comma and a blank before the rate/grade. Reports what is wrong and gives
+// the text from the comma on, or none when the check stops there.
+std::optional<QString> nameThenGrade(ValidationLog& log, const QString& block, const QString& given,
+                                     const QString& missingComma)
+{
+    if (!given.contains(QLatin1Char(' '))) {
+        if (given.size() >= 2)
+            Report(log, block, kOnlyInitials);
+        return std::nullopt;
+    }
+    if (!given.contains(QLatin1Char(','))) {
+        Report(log, block, missingComma);
+        return std::nullopt;
+    }
+    check::InitialsRule(log, block, given);
+    const QString remainder = given.mid(given.indexOf(QLatin1Char(',')));
+    if (!remainder.contains(QStringLiteral(", "))) {
+        Report(log, block, QStringLiteral("A space must follow the comma preceding the rate/grade"));
+        return std::nullopt;
+    }
+    return remainder;
+}
 
 } // namespace
 
@@ -541,22 +567,11 @@ void CheckSeniorRater(ValidationLog& log, const QVariant& seniorRater, const QVa
     QString given;
     if (!check::SurnameRule(log, block, text, given))
         return;
-    if (!given.contains(QLatin1Char(' '))) {
-        if (given.size() >= 2)
-            Report(log, block, kOnlyInitials);
+    const std::optional<QString> remainder = nameThenGrade(
+        log, block, given, QStringLiteral("Rater name must be followed by a comma and the rate/grade of the rater"));
+    if (!remainder)
         return;
-    }
-    if (!given.contains(QLatin1Char(','))) {
-        Report(log, block, QStringLiteral("Rater name must be followed by a comma and the rate/grade of the rater"));
-        return;
-    }
-    check::InitialsRule(log, block, given);
-    const QString remainder = given.mid(given.indexOf(QLatin1Char(',')));
-    if (!remainder.contains(QStringLiteral(", "))) {
-        Report(log, block, QStringLiteral("A space must follow the comma preceding the rate/grade"));
-        return;
-    }
-    const QString grade = TrimBlanks(remainder.mid(2));
+    const QString grade = TrimBlanks(remainder->mid(2));
     if (grade.isEmpty())
         Report(log, block, QStringLiteral("Must supply the senior rater's rate/grade"));
     if (!IsOfficerGrade(QVariant(grade)) && !IsEnlisted(QVariant(grade)))
@@ -582,23 +597,12 @@ void CheckConcurrentRSInfo(ValidationLog& log, const QVariant& rate, Flag concur
     QString given;
     if (!check::SurnameRule(log, block, text, given))
         return;
-    if (!given.contains(QLatin1Char(' '))) {
-        if (given.size() >= 2)
-            Report(log, block, kOnlyInitials);
+    const std::optional<QString> remainder = nameThenGrade(
+        log, block, given,
+        QStringLiteral("Reporting Senior name must be followed by a comma and the rate/grade of the reporting senior"));
+    if (!remainder)
         return;
-    }
-    if (!given.contains(QLatin1Char(','))) {
-        Report(log, block, QStringLiteral("Reporting Senior name must be followed by a comma and the rate/grade of the "
-                                          "reporting senior"));
-        return;
-    }
-    check::InitialsRule(log, block, given);
-    const QString remainder = given.mid(given.indexOf(QLatin1Char(',')));
-    if (!remainder.contains(QStringLiteral(", "))) {
-        Report(log, block, QStringLiteral("A space must follow the comma preceding the rate/grade"));
-        return;
-    }
-    const QString gradePart = remainder.mid(2);
+    const QString gradePart = remainder->mid(2);
     if (IsBlank(QVariant(gradePart))) {
         Report(log, block, QStringLiteral("Must supply the reporting senior's rate/grade"));
         return;
