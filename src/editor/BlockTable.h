@@ -64,6 +64,8 @@ struct BlockRow {
     QRect shapeRect;       // the block's rectangle (a mark row: its whole row)
     QString caption;       // a check box's own text
     QString pointer;       // a check box's pointer label
+    QList<int> boxLeft;    // a mark row: each of its six boxes' left edge, in twips
+    QList<int> cellEdges;  // a mark row: the seven edges of its six column cells
 };
 
 // The page point for a view code of a rectangle.

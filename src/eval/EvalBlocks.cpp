@@ -118,8 +118,11 @@ BlockRow Captioned(BlockRow r, const char* caption)
 BlockRow Marks(int block, const char* control, const char* field, const char* shapeBase, int top, int bottom,
                int boxY, const int (&columns)[6], int lastWidth = 280)
 {
-    return Row(block, control, ControlKind::MarkRow, field, shapeBase, Entry::None, Leave::None,
-               R(346, top, 11300, bottom), R(columns[0], boxY, columns[5] + lastWidth, boxY + 235));
+    BlockRow r = Row(block, control, ControlKind::MarkRow, field, shapeBase, Entry::None, Leave::None,
+                     R(346, top, 11300, bottom), R(columns[0], boxY, columns[5] + lastWidth, boxY + 235));
+    r.boxLeft = {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5]};
+    r.cellEdges = {346, 1780, 4380, 5100, 7820, 8550, 11300};
+    return r;
 }
 
 QList<BlockRow> BackPage()
@@ -152,8 +155,12 @@ QList<BlockRow> BackPage()
                  9);
 
     static const int promotionColumns[6] = {1610, 2635, 3645, 4665, 5665, 6685};
-    rows << Row(45, "Eval_Prom_Recom", ControlKind::MarkRow, "PromotionRecom", "Block_45", Entry::None, Leave::None,
-                R(345, 11785, 7685, 12270), R(promotionColumns[0], 11900, promotionColumns[5] + 1000, 12145));
+    BlockRow prom = Row(45, "Eval_Prom_Recom", ControlKind::MarkRow, "PromotionRecom", "Block_45", Entry::None,
+                        Leave::None, R(345, 11785, 7685, 12270),
+                        R(promotionColumns[0], 11900, promotionColumns[5] + 1000, 12145));
+    prom.boxLeft = {1920, 2940, 3950, 4970, 5970, 6990};
+    prom.cellEdges = {1610, 2635, 3645, 4665, 5665, 6685, 7685};
+    rows << prom;
     const char* const sums[5][3] = {{"Eval_Sum_SP", "SummarySP", "Block_46a"},
                                     {"Eval_Sum_PROG", "SummaryProg", "Block_46b"},
                                     {"Eval_Sum_PROM", "SummaryProm", "Block_46c"},

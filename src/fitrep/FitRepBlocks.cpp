@@ -96,6 +96,9 @@ BlockRow Marks(int block, Page page, const char* control, const char* field, con
     BlockRow r = Row(block, page, control, ControlKind::MarkRow, field, shapeBase, Entry::None,
                      {V::BottomRight, V::TopLeft}, Leave::None, R(346, top, 11300, bottom),
                      R(columns[0], boxY, columns[5] + 280, boxY + 245));
+    // The form prints "NOB" left of the first box: the box sits beside it, not over it.
+    r.boxLeft = {1460, 4060, 4780, 7500, 8230, 10980};
+    r.cellEdges = {346, 1780, 4380, 5100, 7820, 8550, 11300};
     return r;
 }
 
@@ -225,6 +228,8 @@ QList<BlockRow> Build()
     BlockRow prom = Row(42, B, "FitRep_Prom_Recom", ControlKind::MarkRow, "PromotionRecom", "Block_42", Entry::None,
                         {V::BottomRight, V::TopLeft}, Leave::None, R(345, 11745, 7685, 12230),
                         R(promotionColumns[0], 11885, promotionColumns[5] + 1000, 12130));
+    prom.boxLeft = {1920, 2940, 3950, 4970, 5970, 6990};
+    prom.cellEdges = {1610, 2635, 3645, 4665, 5665, 6685, 7685};
     rows << prom;
     const char* const sums[5][2] = {{"FitRep_Sum_SP", "SummarySP"}, {"FitRep_Sum_PROG", "SummaryProg"},
                                     {"FitRep_Sum_PROM", "SummaryProm"}, {"FitRep_Sum_MP", "SummaryMP"},

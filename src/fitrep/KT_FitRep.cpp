@@ -159,9 +159,7 @@ void KT_FitRep::BuildPages()
             shape->setObjectName(name);
             QRect r = row.shapeRect;
             if (columns) {
-                static const int cuts[7] = {346, 1780, 4380, 5100, 7820, 8550, 11300};
-                static const int promCuts[7] = {1610, 2635, 3645, 4665, 5665, 6685, 7685};
-                const int* c = row.block == 42 ? promCuts : cuts;
+                const QList<int>& c = row.cellEdges;
                 r = QRect(QPoint(c[i], r.top()), QPoint(c[i + 1] - 1, r.bottom()));
             }
             shape->setGeometry(pages_[0]->toPixels(r));
@@ -263,15 +261,11 @@ QWidget* KT_FitRep::MakeControl(const BlockRow& row, QWidget* page)
                     return t.hidden;
             return QString();
         }());
-        static const int traitX[6] = {1460, 4060, 4780, 7500, 8230, 10980};
-        static const int promX[6] = {1920, 2940, 3950, 4970, 5970, 6990};
         std::array<QAbstractButton*, 6> boxes{};
         for (int i = 0; i < 6; ++i) {
             auto* box = new QCheckBox(page);
             box->setObjectName(MarkBoxName(row.control, i));
-            const int x = prom ? promX[i] : traitX[i];
-            // The form prints "NOB" left of the first box: the box sits beside it, not over it.
-            box->setGeometry(pages_[0]->toPixels(QRect(x, row.rect.top() - 20, 280, 285)));
+            box->setGeometry(pages_[0]->toPixels(QRect(row.boxLeft[i], row.rect.top() - 20, 280, 285)));
             controls_.insert(box->objectName(), box);
             boxes[i] = box;
             box->installEventFilter(this);
