@@ -68,6 +68,14 @@ struct BlockRow {
     QList<int> cellEdges;  // a mark row: the seven edges of its six column cells
 };
 
+// A graded block (a trait or the promotion recommendation) or a summary box: its
+// control, its field and, for a graded block, the hidden box bound to the field.
+struct MarkRowField {
+    QString control;
+    QString field;
+    QString hidden;
+};
+
 // The page point for a view code of a rectangle.
 QPoint ViewPointOf(ViewPoint point, const QRect& shape);
 

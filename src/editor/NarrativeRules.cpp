@@ -56,13 +56,13 @@ bool IsCommentsPitch(const QString& pitch)
     return p == QLatin1String("10 POINT") || p == QLatin1String("12 POINT");
 }
 
-CommentsLayout CommentsLayoutFor(const QString& pitch)
+CommentsLayout CommentsLayoutFor(const QString& pitch, int tenPointHeight, int twelvePointHeight)
 {
     const QString p = pitch.toUpper();
     if (p == QLatin1String("10 POINT"))
-        return {9, 240, 9495, 4095, 91};
+        return {9, 240, 9495, tenPointHeight, 91};
     if (p == QLatin1String("12 POINT"))
-        return {10, 440, 9015, 4335, 76};
+        return {10, 440, 9015, twelvePointHeight, 76};
     return {};
 }
 

@@ -39,8 +39,9 @@ struct CommentsLayout {
 // A text that merely contains part of one ("12", "POINT") is no pitch.
 bool IsCommentsPitch(const QString& pitch);
 
-// The comments box's layout for a pitch; none (fontSize 0) for a text that is no pitch.
-CommentsLayout CommentsLayoutFor(const QString& pitch);
+// The comments box's layout for a pitch, with the box's height at each pitch (the forms'
+// comments blocks differ); none (fontSize 0) for a text that is no pitch.
+CommentsLayout CommentsLayoutFor(const QString& pitch, int tenPointHeight = 4095, int twelvePointHeight = 4335);
 
 // The font size a chosen pitch gives the comments before the layout is applied: the
 // pitch's leading number less 2 (8 for "10 POINT", 10 for "12 POINT").

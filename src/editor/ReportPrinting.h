@@ -19,8 +19,9 @@ public:
     // screen is not printed.
     virtual void PrintStandard(QWidget* window, const db::Recordset& report, PrintPart part) = 0;
     virtual void PrintSetup(QWidget* window) = 0;
-    // request: "PR", "PRFP" or "PRBP".
-    virtual void PrintAlternate(QWidget* window, const db::Recordset& report, const QString& request) = 0;
+    // kind: "FITREP" or "EVAL"; request: "PR", "PRFP" or "PRBP".
+    virtual void PrintAlternate(QWidget* window, const db::Recordset& report, const QString& kind,
+                                const QString& request) = 0;
 };
 
 } // namespace kt::editor

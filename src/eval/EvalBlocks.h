@@ -21,12 +21,8 @@ QStringList PickItems(const QString& control);
 // The boxes that exclude one another when the user changes one (blocks 5 and 10 to 13).
 const editor::ExclusionTable& EvalExclusions();
 
-// A mark block: its check-box array, its field and its hidden bound box.
-struct MarkRowField {
-    QString control;
-    QString field;
-    QString hidden;
-};
+using editor::MarkRowField;
+
 
 // The seven trait rows in the order a stored mark is shown (PROF, QUAL, EO, MIL, PA,
 // LEAD, TEAM), and the promotion recommendation of block 45.

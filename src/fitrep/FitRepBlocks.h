@@ -1,6 +1,7 @@
 #pragma once
 // The fitness report editor's blocks, pick lists and entry-rule tables as data.
 #include "editor/BlockTable.h"
+#include "editor/EditorForm.h"
 #include "editor/ExclusiveBoxes.h"
 
 #include <QList>
@@ -21,12 +22,7 @@ QStringList PickItems(const QString& control);
 // The boxes that exclude one another when the user changes one (blocks 5 and 11 to 13).
 const editor::ExclusionTable& FitRepExclusions();
 
-// The seven trait rows in the order the editor clears and marks them, with their fields.
-struct MarkRowField {
-    QString control;
-    QString field;
-    QString hidden;   // the hidden bound box's name
-};
+using editor::MarkRowField;
 const QList<MarkRowField>& TraitRows();
 const MarkRowField& PromotionRow();
 
@@ -39,5 +35,8 @@ QString TwinOf(const QString& control);
 
 // The pick boxes limited to their fields' sizes.
 bool IsFieldLimitedPick(const QString& control);
+
+// The fitness report editor's description: its blocks, names, texts and rules.
+const editor::EditorForm& FitRepForm();
 
 } // namespace kt::fitrep

@@ -45,10 +45,11 @@ public:
     {
         Dialogs::printerSetup(window, printer_, QStringLiteral("Kestrane Print Setup"));
     }
-    void PrintAlternate(QWidget* window, const db::Recordset& report, const QString& request) override
+    void PrintAlternate(QWidget* window, const db::Recordset& report, const QString& kind,
+                        const QString& request) override
     {
         altprint::PrinterDialogSource devices(window);
-        altprint::PrintReport_Alt(QStringLiteral("FITREP"), request, altprint::RecordValues(report), devices, window);
+        altprint::PrintReport_Alt(kind, request, altprint::RecordValues(report), devices, window);
     }
 
 private:

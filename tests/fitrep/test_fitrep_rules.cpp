@@ -223,9 +223,9 @@ public:
         calls << QStringLiteral("standard %1 %2").arg(int(part)).arg(r.value(QStringLiteral("UIC")).toString());
     }
     void PrintSetup(QWidget*) override { calls << QStringLiteral("setup"); }
-    void PrintAlternate(QWidget*, const db::Recordset& r, const QString& request) override
+    void PrintAlternate(QWidget*, const db::Recordset& r, const QString& kind, const QString& request) override
     {
-        calls << QStringLiteral("alternate %1 %2").arg(request, r.value(QStringLiteral("UIC")).toString());
+        calls << QStringLiteral("alternate %1 %2 %3").arg(kind, request, r.value(QStringLiteral("UIC")).toString());
     }
 };
 } // namespace
@@ -245,7 +245,7 @@ TEST_F(FitRepTest, PrintCommandsAskToSaveFirstAndPrintTheStoredRow)
     editor->Action(QStringLiteral("Print_Alternate_Method_PRBP_Menu"))->trigger();
     Dialogs::setNextAnswer(ui::AnswerYes);
     editor->Action(QStringLiteral("Print_FitRepBP"))->trigger();
-    EXPECT_EQ(printing.calls, (QStringList{"standard 0 11111", "alternate PRBP 11111", "standard 2 22222"}));
+    EXPECT_EQ(printing.calls, (QStringList{"standard 0 11111", "alternate FITREP PRBP 11111", "standard 2 22222"}));
     EXPECT_EQ(shownTexts().first(), QStringLiteral("Data has changed. Do you want to save before you print?"));
     EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("22222"));
 

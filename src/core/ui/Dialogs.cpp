@@ -139,17 +139,17 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
 }
 
-bool Dialogs::chooseColor(QWidget* parent, QColor& color)
+bool Dialogs::chooseColor(QWidget* parent, QColor& color, const QString& title)
 {
     if (script().on) {
-        record(QStringLiteral("color"), QString(), QString());
+        record(QStringLiteral("color"), QString(), title);
         const QColor next = script().colors.isEmpty() ? QColor() : script().colors.dequeue();
         if (!next.isValid())
             return false;
         color = next;
         return true;
     }
-    const QColor chosen = QColorDialog::getColor(color, parent);
+    const QColor chosen = QColorDialog::getColor(color, parent, title);
     if (!chosen.isValid())
         return false;
     color = chosen;

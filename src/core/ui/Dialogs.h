@@ -48,7 +48,7 @@ public:
     static bool input(const QString& prompt, const QString& title, QString& value, QWidget* parent = nullptr);
     static QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
     static QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
-    static bool chooseColor(QWidget* parent, QColor& color);
+    static bool chooseColor(QWidget* parent, QColor& color, const QString& title = QString());
     static bool choosePrinter(QWidget* parent, QPrinter& printer, const QString& title);
     // The print commands' printer dialog: whole documents only (no page range, no
     // selection); a file printer (PDF) stays on offer. Recorded as "printer".

@@ -1,0 +1,193 @@
+#pragma once
+#include "core/EditorContext.h"
+#include "core/ui/BoundRecord.h"
+#include "editor/EditorForm.h"
+#include "editor/NobTracker.h"
+#include "editor/ReportPrinting.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+
+namespace kt { class ValidationLog; }
+namespace kt::print::forms { struct FormPage; }
+namespace kt::ui { class BlockShape; class MarkRow; }
+
+namespace kt::editor::ui {
+
+class FormPageView;
+class EditorValidation;
+struct EditorValidationDeleter {
+    void operator()(EditorValidation* v) const;
+};
+class ReportEditor;
+// Registers the editor with the Validate window while it lives (EditorValidation.cpp, kept
+// apart from the window's file, whose folder-summary names the validation headers repeat).
+std::unique_ptr<EditorValidation, EditorValidationDeleter> RegisterEditorValidation(ReportEditor& editor);
+
+// A report editor: one Reports row shown as the two pages of its paper form, block by
+// block, every rule run from the form's description (EditorForm). It edits the row the
+// main window's editing context names (an "Add" mode: a new row of the selected folder;
+// otherwise the row RecordID names), keeps RecordID naming the row it shows, and works on
+// the folder and the report it bound, whatever the main window selects meanwhile. It
+// talks to the main window only through MainWindowContext and its closed() signal.
+class ReportEditor : public QMainWindow, public SummaryEditor {
+    Q_OBJECT
+public:
+    ~ReportEditor() override;
+
+    // Shows the bound row's dates, the duties lead-in and the default pitch, and starts
+    // the not-observed tracking afresh.
+    void AdjustData();
+    // Saves the report and binds the editor to the saved row again.
+    void SaveClick();
+    // Saves; false (after saying why) when the row could not be stored.
+    bool SaveReportData();
+    void NewClick();
+    void SaveNewClick();
+    // Unticks every grade box and empties the dates, recounting nothing.
+    void ClearBoxes();
+    // Switches to another report of the folder (the File menu's report items and Open
+    // Report): asks about unsaved changes, repairs an undetermined kind, then shows the
+    // report here or hands it over to the other kind's editor. False when the user
+    // cancelled or the switch failed.
+    bool OpenReport(int reportId);
+    void MoreReportsClick();
+    QString CalculateTraitAverage() const;
+    QString CalculateFolderAverage() const;
+    void ShowAverages();
+    void AutoSummaryClick();
+    bool HasUnsavedChanges() const { return report_.DataChanged(); }
+
+    // Where a report of another kind chosen in an editor is handed over: called after this
+    // editor has closed, with RecordID and ReportType ("Edit Eval", "Edit FitRep") set.
+    static void SetOpener(const QString& kind, std::function<void(MainWindowContext&)> opener);
+    // The Options window and the About box the Edit and Help menus open (the main
+    // window's own, handed in by the main window's editor commands).
+    static void SetDialogOpeners(std::function<void(QWidget*)> options, std::function<void(QWidget*)> about);
+    // The printing the print commands use; none leaves them doing nothing.
+    static void SetPrinting(ReportPrinting* printing);
+
+    // The File menu's print commands: the save-before question, then the printing.
+    void PrintCommand(PrintPart part);
+    void PrintAlternateCommand(const QString& request);
+
+    // A control by name ("FitRep_1_Name", "Eval_PRO(3)", "PROF_Bound", "Block_28_Error").
+    QWidget* Control(const QString& name) const;
+    QAction* Action(const QString& name) const;
+    BoundRecord& Report() { return report_; }
+    QString StatusText(int panel) const;   // 1 trait average, 2 folder average
+    // Edit > Front Page and Back Page: the page, its caption and the focus on its block 1.
+    void ShowPage(Page page);
+    const EditorForm& Form() const { return form_; }
+    // The folder and the report the editor works on, taken when the row was bound.
+    QString FolderKey() const { return folderKey_; }
+    QString ReportId() const { return reportId_; }
+
+    // Tools > Validate Report: the Validate window on this report, the editor disabled
+    // meanwhile; its Start runs KT_ValidateReport over the values on screen.
+    void ValidateReportClick();
+    bool KT_ValidateReport(ValidationLog& log);
+
+    // SummaryEditor
+    Qt::CheckState PromRecomState(int box) const override;
+    QString SummaryBoxText(int box) const override;
+    void SetSummaryBoxText(int box, const QString& text) override;
+    bool ClearingBoxes() const override { return clearing_; }
+
+signals:
+    // The editor has closed: the main window shows itself again with its list.
+    void closed();
+
+protected:
+    ReportEditor(MainWindowContext& main, const EditorForm& form, const print::forms::FormPage& front,
+                 const print::forms::FormPage& back);
+    // Loads the context's report and shows it on the front page with the focus in block
+    // 1; false (the reason shown, the window on its way out) when it could not be loaded.
+    bool LoadAndShow();
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Load();
+    bool SaveBeforePrinting();
+    void BuildPages(const print::forms::FormPage& front, const print::forms::FormPage& back);
+    void BuildMenus();
+    QWidget* MakeControl(const BlockRow& row, QWidget* page);
+    void ConnectRules();
+    void SetUpInputBoxes();
+    void LoadFolderDefaults();
+    void Activate();
+    void SetupScrollbars();
+    void ShowDates(bool onlyUnchanged);
+    void Validate(BoundRecord::ValidateRequest& request);
+    bool Rebind(int reportId);
+    void InitReportMenu();
+    void Recount();
+    void ReportError(const QString& text);
+    void SetRecordId(const QString& id);
+
+    void GotFocus(QWidget* control, const BlockRow& row);
+    void LostFocus(QWidget* control, const BlockRow& row);
+    void Highlight(const BlockRow& row, bool on);
+    void BringIntoView(const BlockRow& row);
+    void DateRule(QWidget* control, const BlockRow& row);
+    void PeriodicClick(bool checked);
+    void ExclusionClick(const QString& box);
+    void PairClick(const QString& box);
+    void NobLeave();
+    void MarkBoxToggled(int row, int box, bool on, bool byUser);
+    void PromotionClick(int box);
+    void SummaryChanged(int box);
+    void CommentsRule();
+    void PitchChosen();
+    void LineLimitRule(const LineLimit& limit);
+
+    QString text(const QString& control) const;
+    void setText(const QString& control, const QString& text);
+    bool checked(const QString& control) const;
+    void setChecked(const QString& control, bool on);
+    int shownMark(kt::ui::MarkRow* row) const;
+    void setFocusTo(const QString& control);
+    const BlockRow* rowOf(const QString& control) const { return FindRow(*form_.blocks, control); }
+
+    MainWindowContext& main_;
+    const EditorForm& form_;
+    BoundRecord report_;
+    QScrollArea* scroll_ = nullptr;
+    FormPageView* pages_[2] = {nullptr, nullptr};
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, kt::ui::BlockShape*> shapes_;
+    QHash<QString, QAction*> actions_;
+    QList<kt::ui::MarkRow*> traitRows_;
+    kt::ui::MarkRow* promRow_ = nullptr;
+    QLabel* panels_[2] = {nullptr, nullptr};
+    QLabel* traitAverage_ = nullptr;
+    QMenu* reportMenu_ = nullptr;
+    qint32 backGroundColor_ = 0;
+    qint32 highLightColor_ = 0;
+    QString folderKey_;
+    QString folderPath_;
+    QString reportId_;
+    bool newReport_ = false;
+    bool fillingControls_ = false;
+    bool clearing_ = false;
+    bool loading_ = true;
+    bool closedDone_ = false;
+    bool changesAnswered_ = false;   // the user answered about unsaved changes already
+    bool averageErrorShown_ = false;
+    NobTracker nob_;
+    std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;
+    QHash<QString, int> dateLengths_;
+};
+
+} // namespace kt::editor::ui
