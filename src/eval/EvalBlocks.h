@@ -1,6 +1,7 @@
 #pragma once
 // The evaluation editor's blocks, pick lists and entry-rule tables as data.
 #include "editor/BlockTable.h"
+#include "editor/EditorForm.h"
 #include "editor/ExclusiveBoxes.h"
 
 #include <QList>
@@ -23,7 +24,6 @@ const editor::ExclusionTable& EvalExclusions();
 
 using editor::MarkRowField;
 
-
 // The seven trait rows in the order a stored mark is shown (PROF, QUAL, EO, MIL, PA,
 // LEAD, TEAM), and the promotion recommendation of block 45.
 const QList<MarkRowField>& TraitRows();
@@ -38,5 +38,8 @@ QString TwinOf(const QString& control);
 
 // The pick boxes limited to their fields' sizes.
 bool IsFieldLimitedPick(const QString& control);
+
+// The evaluation editor's description: its blocks, names, texts and rules.
+const editor::EditorForm& EvalForm();
 
 } // namespace kt::eval

@@ -205,8 +205,6 @@ QPushButton* KT_Main::AddButton(const QString& name, const QString& caption)
     b->setFont(f);
     buttons_.insert(name, b);
     buttonOrder_.append(b);
-    if (SwitchedOffCommands().contains(name))
-        b->setEnabled(false);
     return b;
 }
 
@@ -215,8 +213,6 @@ QAction* KT_Main::AddAction(QMenu* menu, const QString& name, const QString& cap
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     actions_.insert(name, a);
-    if (SwitchedOffCommands().contains(name))
-        a->setEnabled(false);
     return a;
 }
 
@@ -322,8 +318,7 @@ void KT_Main::BuildMenus()
 
 void KT_Main::BuildPopUps()
 {
-    // Pop-up items run the commands of their buttons; the selection never switches them
-    // off, only SwitchedOffCommands does.
+    // Pop-up items run the commands of their buttons; the selection never switches them off.
     folderPopUp_ = new QMenu(this);
     folderPopUp_->setObjectName(QStringLiteral("FolderPopUp"));
     QMenu* puNew = folderPopUp_->addMenu(QStringLiteral("New"));
@@ -1060,7 +1055,7 @@ void KT_Main::InitButtons()
     const QHash<QString, bool> states =
         CommandStates(folder, report, reports_->topLevelItemCount() > 0, folders_->topLevelItemCount() > 0);
     for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
-        const bool on = it.value() && !SwitchedOffCommands().contains(it.key());
+        const bool on = it.value();
         if (QPushButton* b = buttons_.value(it.key()))
             b->setEnabled(on);
         if (QAction* a = actions_.value(it.key()))

@@ -1,5 +1,4 @@
 #pragma once
-#include <QSet>
 #include <QString>
 
 namespace kt {
@@ -128,8 +127,5 @@ inline constexpr MenuItem ButtonGrid[] = {
     {"ExportReport", "Export Report(s)"},
 };
 
-// Commands shown with their captions but always switched off: the program has no
-// window for them.
-const QSet<QString>& SwitchedOffCommands();
 
 } // namespace kt

@@ -5,6 +5,7 @@
 #include "core/ui/WaitCursor.h"
 #include "editor/FolderReports.h"
 #include "editor/KindRepair.h"
+#include "eval/KT_Eval.h"
 #include "fitrep/KT_FitRep.h"
 #include "main/CommandHost.h"
 #include "main/KT_About.h"
@@ -24,7 +25,6 @@ using ui::Dialogs;
 
 namespace {
 
-std::function<void(MainWindowContext&)> g_evalOpener;
 
 // The editors' printing: the program's standard print command and the alternate method,
 // with one printer kept for the run so that choices carry over.
@@ -71,45 +71,48 @@ void ReturnToMain(CommandHost& host)
         w->show();
 }
 
-void OpenFitRep(CommandHost& host)
+// Opens the editor of a kind ("FitRep", "Eval") on the editing context; when it closes
+// the main window shows itself again. Null when the editor could not load its report.
+editor::ui::ReportEditor* OpenEditor(CommandHost& host, const QString& kind)
 {
-    KT_FitRep* editor = KT_FitRep::Open(host.Context());
-    if (!editor) {
+    MainWindowContext& main = host.Context();
+    editor::ui::ReportEditor* editor = nullptr;
+    if (kind == QLatin1String("Eval"))
+        editor = KT_Eval::Open(main);
+    else
+        editor = KT_FitRep::Open(main);
+    if (!editor)
+        return nullptr;
+    CommandHost* h = &host;
+    QObject::connect(editor, &editor::ui::ReportEditor::closed, editor, [h] { ReturnToMain(*h); });
+    return editor;
+}
+
+// From the main window: the main window hides while the editor is open.
+void OpenFromMain(CommandHost& host, const QString& kind)
+{
+    if (!OpenEditor(host, kind)) {
         ReturnToMain(host);
         return;
     }
-    CommandHost* h = &host;
-    QObject::connect(editor, &KT_FitRep::closed, editor, [h] { ReturnToMain(*h); });
     if (QWidget* w = host.Window())
         w->hide();
 }
 
-void OpenEval(CommandHost& host)
-{
-    if (!g_evalOpener) {
-        host.Context().SetWindowEnabled(true);
-        return;
-    }
-    if (QWidget* w = host.Window())
-        w->hide();
-    g_evalOpener(host.Context());
-}
-
-} // namespace
-
-void SetEvalEditorOpener(std::function<void(MainWindowContext&)> opener)
-{
-    g_evalOpener = std::move(opener);
-}
-
-void CreateFitRepCommand(CommandHost& host)
+void CreateCommand(CommandHost& host, const QString& kind)
 {
     ui::WaitCursor wait;
     MainWindowContext& main = host.Context();
     main.SetWindowEnabled(false);
-    main.SetReportType(QStringLiteral("Add FitRep"));
-    OpenFitRep(host);
+    main.SetReportType(QStringLiteral("Add ") + kind);
+    OpenFromMain(host, kind);
 }
+
+} // namespace
+
+void CreateFitRepCommand(CommandHost& host) { CreateCommand(host, QStringLiteral("FitRep")); }
+
+void CreateEvalCommand(CommandHost& host) { CreateCommand(host, QStringLiteral("Eval")); }
 
 void EditReportCode(CommandHost& host)
 {
@@ -151,14 +154,10 @@ void EditReportCode(CommandHost& host)
         main.SetWindowEnabled(true);
         return;
     }
-    if (kind == QLatin1String("FitRep")) {
+    if (kind == QLatin1String("FitRep") || kind == QLatin1String("Eval")) {
         main.SetRecordID(QString::number(chosen));
-        main.SetReportType(QStringLiteral("Edit FitRep"));
-        OpenFitRep(host);
-    } else if (kind == QLatin1String("Eval")) {
-        main.SetRecordID(QString::number(chosen));
-        main.SetReportType(QStringLiteral("Edit Eval"));
-        OpenEval(host);
+        main.SetReportType(QStringLiteral("Edit ") + kind);
+        OpenFromMain(host, kind);
     } else {
         main.SetWindowEnabled(true);
     }
@@ -170,17 +169,23 @@ void ConnectReportEditorCommands(CommandHost& host)
     host.OnCommand({QStringLiteral("AddFitRep"), QStringLiteral("AddFitRepMenu"), QStringLiteral("PUNewFFitRep"),
                     QStringLiteral("PUNewRFitRep")},
                    [h] { CreateFitRepCommand(*h); });
+    host.OnCommand({QStringLiteral("AddEval"), QStringLiteral("AddEvalMenu"), QStringLiteral("PUNewFEval"),
+                    QStringLiteral("PUNewREval")},
+                   [h] { CreateEvalCommand(*h); });
     host.OnCommand({QStringLiteral("EditReport"), QStringLiteral("EditReportMenu"), QStringLiteral("PUEditReport")},
                    [h] {
                        ui::WaitCursor wait;
                        EditReportCode(*h);
                    });
     static EditorPrinting printing;
-    KT_FitRep::SetPrinting(&printing);
+    editor::ui::ReportEditor::SetPrinting(&printing);
     MainWindowContext* main = &host.Context();
-    KT_FitRep::SetDialogOpeners([main](QWidget* w) { KT_Options::Open(w, main); }, [](QWidget* w) { KT_About::Open(w); });
-    // The evaluation editor's own reports menu hands a fitness report over to this one.
-    KT_FitRep::SetEvalOpener([h](MainWindowContext&) { OpenEval(*h); });
+    editor::ui::ReportEditor::SetDialogOpeners([main](QWidget* w) { KT_Options::Open(w, main); },
+                                               [](QWidget* w) { KT_About::Open(w); });
+    // An editor's report menu hands a report of the other kind over to that kind's editor,
+    // which opens beside the main window, shown and enabled again by the closed editor.
+    for (const QString& kind : {QStringLiteral("FitRep"), QStringLiteral("Eval")})
+        editor::ui::ReportEditor::SetOpener(kind, [h, kind](MainWindowContext&) { OpenEditor(*h, kind); });
 }
 
 } // namespace kt

@@ -523,7 +523,7 @@ TEST_F(MainWindowTest, ClosingAWindowThatDisabledTheMainWindowRestoresEachComman
     QMenu* alternate = w.findChild<QMenu*>(QStringLiteral("Print_Alternate_Method_Menu"));
     ASSERT_NE(alternate, nullptr);
     ASSERT_TRUE(alternate->menuAction()->isEnabled());
-    ASSERT_FALSE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled());
+    ASSERT_TRUE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled());
     w.MenuAction(QStringLiteral("AboutOstrel"))->trigger();
     ASSERT_FALSE(w.isEnabled());
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -531,7 +531,7 @@ TEST_F(MainWindowTest, ClosingAWindowThatDisabledTheMainWindowRestoresEachComman
             top->close();
     ASSERT_TRUE(w.isEnabled());
     EXPECT_TRUE(alternate->menuAction()->isEnabled());
-    EXPECT_FALSE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled()) << "not available yet";
+    EXPECT_TRUE(w.MenuAction(QStringLiteral("AddEvalMenu"))->isEnabled());
     EXPECT_FALSE(w.Button(QStringLiteral("DeleteReport"))->isEnabled()) << "no report selected";
     EXPECT_TRUE(w.Button(QStringLiteral("DeleteFolder"))->isEnabled());
 }

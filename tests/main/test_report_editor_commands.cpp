@@ -3,10 +3,12 @@
 #include "MainWindowFixture.h"
 #include "core/FolderKey.h"
 #include "core/db/Database.h"
+#include "eval/KT_Eval.h"
 #include "fitrep/KT_FitRep.h"
 #include "main/KT_Main.h"
 #include "main/ReportEditorCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -29,12 +31,17 @@ protected:
                                 {{"Parent", FolderKey(folder)}, {"Name", name}, {"Rate", rate}, {"ReportType", kind},
                                  {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}});
     }
-    static KT_FitRep* editor()
+    template <class Editor = KT_FitRep>
+    static Editor* editor()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* e = qobject_cast<KT_FitRep*>(w); e && e->isVisible())
+            if (auto* e = qobject_cast<Editor*>(w); e && e->isVisible())
                 return e;
         return nullptr;
+    }
+    static QString nameShown(editor::ui::ReportEditor* e, const char* box)
+    {
+        return qobject_cast<QLineEdit*>(e->Control(QString::fromLatin1(box)))->text();
     }
     QVariant stored(int id, const char* field) const
     {
@@ -104,12 +111,10 @@ TEST_F(ReportEditorCommandsTest, EditReportRepairsAnUnknownKindFirst)
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(ReportEditorCommandsTest, EditReportOnAnEvaluationGoesToTheEvaluationEditor)
+TEST_F(ReportEditorCommandsTest, EditReportOnAnEvaluationOpensTheEvaluationEditor)
 {
     const int folder = addFolder(QStringLiteral("Wardroom"));
     const int id = addReport(folder, QStringLiteral("POE, EDGAR"), QStringLiteral("BM2"), QStringLiteral("Eval"));
-    QString opened;
-    SetEvalEditorOpener([&](MainWindowContext& m) { opened = m.ReportType() + " " + m.RecordID(); });
     KT_Main w;
     w.Load();
     w.show();
@@ -117,7 +122,81 @@ TEST_F(ReportEditorCommandsTest, EditReportOnAnEvaluationGoesToTheEvaluationEdit
     ASSERT_TRUE(w.SelectReport(id));
     w.InitButtons();
     w.Button(QStringLiteral("EditReport"))->click();
-    EXPECT_EQ(opened, QStringLiteral("Edit Eval %1").arg(id));
+    KT_Eval* e = editor<KT_Eval>();
+    ASSERT_NE(e, nullptr);
     EXPECT_EQ(editor(), nullptr);
-    SetEvalEditorOpener(nullptr);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.ReportType(), QStringLiteral("Edit Eval"));
+    EXPECT_EQ(nameShown(e, "Eval_1_Name"), QStringLiteral("POE, EDGAR"));
+    EXPECT_TRUE(e->findChild<QWidget*>(QStringLiteral("E1_Frame"))->isVisible());
+    e->close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(ReportEditorCommandsTest, CreateEvalOpensANewEvaluationOfTheFolder)
+{
+    const int folder = addFolder(QStringLiteral("Deck"));
+    db::Database::open(path).execute(QStringLiteral("UPDATE Folders SET Name = 'DOE, JANE', PROF = 4 WHERE FolderID = ?"),
+                                     {folder});
+    KT_Main w;
+    w.Load();
+    w.show();
+    w.SelectFolder(FolderKey(folder));
+    w.InitButtons();
+    ASSERT_TRUE(w.Button(QStringLiteral("AddEval"))->isEnabled());
+    w.Button(QStringLiteral("AddEval"))->click();
+    KT_Eval* e = editor<KT_Eval>();
+    ASSERT_NE(e, nullptr);
+    QApplication::setActiveWindow(e);
+    QApplication::processEvents();
+    EXPECT_EQ(w.ReportType(), QStringLiteral("Add Eval"));
+    EXPECT_EQ(nameShown(e, "Eval_1_Name"), QStringLiteral("DOE, JANE"));
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(e->Control(QStringLiteral("Eval_PRO(4)")))->isChecked());
+    e->Save_Eval_Click();
+    const int id = w.RecordID().toInt();
+    EXPECT_EQ(stored(id, "ReportType").toString(), QStringLiteral("Eval"));
+    EXPECT_EQ(stored(id, "Parent").toString(), FolderKey(folder));
+    e->close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.SelectedReportIds(), QList<int>{id});
+}
+
+TEST_F(ReportEditorCommandsTest, TheEditorsHandReportsOverInBothDirections)
+{
+    const int folder = addFolder(QStringLiteral("Wardroom"));
+    const int fitrep = addReport(folder, QStringLiteral("ROE, RICHARD"), QStringLiteral("LCDR"), QStringLiteral("FitRep"));
+    const int eval = addReport(folder, QStringLiteral("POE, EDGAR"), QStringLiteral("BM2"), QStringLiteral("Eval"));
+    KT_Main w;
+    w.Load();
+    w.show();
+    w.SelectFolder(FolderKey(folder));
+    ASSERT_TRUE(w.SelectReport(fitrep));
+    w.InitButtons();
+    w.Button(QStringLiteral("EditReport"))->click();
+    KT_FitRep* f = editor();
+    ASSERT_NE(f, nullptr);
+
+    // The fitness report editor's menu chooses the evaluation: it closes, the main window
+    // comes back beside the evaluation editor.
+    ASSERT_TRUE(f->OpenReport(eval));
+    QApplication::processEvents();
+    EXPECT_EQ(editor(), nullptr);
+    KT_Eval* e = editor<KT_Eval>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(w.ReportType(), QStringLiteral("Edit Eval"));
+    EXPECT_EQ(w.RecordID(), QString::number(eval));
+    EXPECT_EQ(nameShown(e, "Eval_1_Name"), QStringLiteral("POE, EDGAR"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.isEnabled());
+
+    // And back again.
+    ASSERT_TRUE(e->OpenReport(fitrep));
+    QApplication::processEvents();
+    EXPECT_EQ(editor<KT_Eval>(), nullptr);
+    f = editor();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(w.ReportType(), QStringLiteral("Edit FitRep"));
+    EXPECT_EQ(nameShown(f, "FitRep_1_Name"), QStringLiteral("ROE, RICHARD"));
+    f->close();
 }
