@@ -813,6 +813,8 @@ void ReportEditor::Validate(BoundRecord::ValidateRequest& request)
             request.cancel();
             return;
         }
+        if (answer == kt::ui::AnswerNo)
+            RecountStored();
     }
     // The next row is shown on empty grade boxes.
     if (request.action != BoundRecord::ActionUnload)
@@ -928,6 +930,8 @@ bool ReportEditor::OpenReport(int reportId)
             return false;
         if (answer == kt::ui::AnswerYes && !SaveReportData())
             return false;   // the failed save said why; the edits stay
+        if (answer == kt::ui::AnswerNo)
+            RecountStored();
         // Answered: leaving the row asks no second time, and No drops the edits.
         changesAnswered_ = true;
     }
@@ -1031,6 +1035,19 @@ void ReportEditor::Recount()
     try {
         UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this,
                              main_.ReportListCount() > 0});
+    } catch (const db::DbError& e) {
+        ReportError(QString::fromStdString(e.what()));
+    }
+}
+
+void ReportEditor::RecountStored()
+{
+    // With Auto Summary on, the folder's counts took in the recommendation on screen;
+    // dropping the change counts the stored rows again.
+    if (!actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+        return;
+    try {
+        UpdateFolderSummary({main_.DBPath(), folderKey_, QString(), nullptr, main_.ReportListCount() > 0});
     } catch (const db::DbError& e) {
         ReportError(QString::fromStdString(e.what()));
     }

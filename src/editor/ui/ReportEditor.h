@@ -133,6 +133,7 @@ private:
     bool Rebind(int reportId);
     void InitReportMenu();
     void Recount();
+    void RecountStored();
     void ReportError(const QString& text);
     void SetRecordId(const QString& id);
 
