@@ -66,7 +66,7 @@ EditorForm Build()
     };
     f.plainShapes = {{QStringLiteral("Block_32"), Page::Front, R(8260, 5060, 11300, 5490)},
                      {QStringLiteral("Block_50"), Page::Back, R(6110, 12775, 11300, 13725)}};
-    f.traitAverageRect = R(600, 5600, 2000, 5900);
+    f.traitAverageRect = R(880, 5885, 1570, 6130);   // the printed box of block 40
     f.commentsTop = 6900;
     f.commentsHeights[0] = 3755;
     f.commentsHeights[1] = 3855;

@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -111,6 +113,12 @@ ReportEditor::ReportEditor(MainWindowContext& main, const EditorForm& form, cons
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(form_.frontCaption);
     BuildPages(front, back);
+    // The design size: a page's width with its bar, as tall as the screen allows. The
+    // stored size, when there is one, replaces it at load.
+    int height = kt::ui::TwipsToPixelsY(form_.pageHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        height = std::min(height, screen->availableGeometry().height() - 80);
+    resize(kt::ui::TwipsToPixelsX(form_.pageWidth + 600), std::max(height, 400));
     BuildMenus();
     ConnectRules();
     report_.SetValidate([this](BoundRecord::ValidateRequest& r) { Validate(r); });
@@ -1083,7 +1091,10 @@ void ReportEditor::ShowAverages()
 {
     if (clearing_ && loading_)
         return;
-    panels_[0]->setText(TraitAverageText(CalculateTraitAverage()));
+    const QString traitAverage = CalculateTraitAverage();
+    panels_[0]->setText(TraitAverageText(traitAverage));
+    if (traitAverage_)
+        traitAverage_->setText(traitAverage);
     try {
         panels_[1]->setText(FolderAverageText(CalculateFolderAverage()));
     } catch (const db::DbError& e) {
