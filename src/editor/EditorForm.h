@@ -51,7 +51,6 @@ struct EditorRoles {
 struct EditorForm {
     QString window;                // the window's name and settings key ("KT_FitRep")
     QString kind;                  // the ReportType every save stamps ("FitRep", "Eval")
-    QString printKind;             // the alternate printing's report kind ("FITREP", "EVAL")
     QString prefix;                // the menu items' prefix ("FitRep": "New_FitRep", "FitRepCut")
     QString noun;                  // in the File menu's captions ("Fitness Report", "Evaluation")
     QString frontCaption, backCaption;   // the window's caption with each page shown

@@ -16,10 +16,12 @@ class ReportPrinting {
 public:
     virtual ~ReportPrinting() = default;
     // The current (or pending new) row of report, as stored in the row: what is only on
-    // screen is not printed.
-    virtual void PrintStandard(QWidget* window, const db::Recordset& report, PrintPart part) = 0;
+    // screen is not printed. kind: the editor's form, "FitRep" or "Eval", which the page
+    // is printed on whatever the row's kind says yet (a new row has none until saved).
+    virtual void PrintStandard(QWidget* window, const db::Recordset& report, const QString& kind,
+                               PrintPart part) = 0;
     virtual void PrintSetup(QWidget* window) = 0;
-    // kind: "FITREP" or "EVAL"; request: "PR", "PRFP" or "PRBP".
+    // kind: "FitRep" or "Eval"; request: "PR", "PRFP" or "PRBP".
     virtual void PrintAlternate(QWidget* window, const db::Recordset& report, const QString& kind,
                                 const QString& request) = 0;
 };

@@ -15,7 +15,6 @@ EditorForm Build()
     EditorForm f;
     f.window = QStringLiteral("KT_Eval");
     f.kind = QStringLiteral("Eval");
-    f.printKind = QStringLiteral("EVAL");
     f.prefix = QStringLiteral("Eval");
     f.noun = QStringLiteral("Evaluation");
     f.frontCaption = QStringLiteral("Kestrane - Evaluation Front Page");

@@ -15,7 +15,6 @@ EditorForm Build()
     EditorForm f;
     f.window = QStringLiteral("KT_FitRep");
     f.kind = QStringLiteral("FitRep");
-    f.printKind = QStringLiteral("FITREP");
     f.prefix = QStringLiteral("FitRep");
     f.noun = QStringLiteral("Fitness Report");
     f.frontCaption = QStringLiteral("Kestrane - Fitness Report Front Page");

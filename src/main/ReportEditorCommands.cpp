@@ -30,9 +30,11 @@ namespace {
 // with one printer kept for the run so that choices carry over.
 class EditorPrinting : public editor::ReportPrinting {
 public:
-    void PrintStandard(QWidget* window, const db::Recordset& report, editor::PrintPart part) override
+    void PrintStandard(QWidget* window, const db::Recordset& report, const QString& kind,
+                       editor::PrintPart part) override
     {
-        const print::ReportRow row = print::ReportRow::FromRecordset(report);
+        print::ReportRow row = print::ReportRow::FromRecordset(report);
+        row.set(QStringLiteral("ReportType"), kind);
         const print::PrintMode mode = part == editor::PrintPart::Whole   ? print::PrintMode::Both
                                       : part == editor::PrintPart::Front ? print::PrintMode::Front
                                                                          : print::PrintMode::Back;
@@ -49,7 +51,7 @@ public:
                         const QString& request) override
     {
         altprint::PrinterDialogSource devices(window);
-        altprint::PrintReport_Alt(kind, request, altprint::RecordValues(report), devices, window);
+        altprint::PrintReport_Alt(kind.toUpper(), request, altprint::RecordValues(report), devices, window);
     }
 
 private:

@@ -218,9 +218,9 @@ namespace {
 class RecordingPrinting : public editor::ReportPrinting {
 public:
     QStringList calls;
-    void PrintStandard(QWidget*, const db::Recordset& r, editor::PrintPart part) override
+    void PrintStandard(QWidget*, const db::Recordset& r, const QString& kind, editor::PrintPart part) override
     {
-        calls << QStringLiteral("standard %1 %2").arg(int(part)).arg(r.value(QStringLiteral("UIC")).toString());
+        calls << QStringLiteral("standard %1 %2 %3").arg(kind).arg(int(part)).arg(r.value(QStringLiteral("UIC")).toString());
     }
     void PrintSetup(QWidget*) override { calls << QStringLiteral("setup"); }
     void PrintAlternate(QWidget*, const db::Recordset& r, const QString& kind, const QString& request) override
@@ -245,7 +245,7 @@ TEST_F(FitRepTest, PrintCommandsAskToSaveFirstAndPrintTheStoredRow)
     editor->Action(QStringLiteral("Print_Alternate_Method_PRBP_Menu"))->trigger();
     Dialogs::setNextAnswer(ui::AnswerYes);
     editor->Action(QStringLiteral("Print_FitRepBP"))->trigger();
-    EXPECT_EQ(printing.calls, (QStringList{"standard 0 11111", "alternate FITREP PRBP 11111", "standard 2 22222"}));
+    EXPECT_EQ(printing.calls, (QStringList{"standard FitRep 0 11111", "alternate FitRep PRBP 11111", "standard FitRep 2 22222"}));
     EXPECT_EQ(shownTexts().first(), QStringLiteral("Data has changed. Do you want to save before you print?"));
     EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("22222"));
 

@@ -881,14 +881,14 @@ void ReportEditor::PrintCommand(PrintPart part)
 {
     if (!SaveBeforePrinting() || !g_printing)
         return;
-    g_printing->PrintStandard(this, report_.Recordset(), part);
+    g_printing->PrintStandard(this, report_.Recordset(), form_.kind, part);
 }
 
 void ReportEditor::PrintAlternateCommand(const QString& request)
 {
     if (!SaveBeforePrinting() || !g_printing)
         return;
-    g_printing->PrintAlternate(this, report_.Recordset(), form_.printKind, request);
+    g_printing->PrintAlternate(this, report_.Recordset(), form_.kind, request);
 }
 
 // ---- the report menu and switching reports ------------------------------------------
