@@ -5,15 +5,10 @@
 
 namespace kt::editor {
 
-// The text a summary box shows for a typed text: a blank text stays; otherwise the
-// number the text begins with, without leading zeros or trailing decimal zeros
-// ("05" -> "5", "abc" -> "0", "1 2" -> "12", "2.50" -> "2.5").
-QString NormalisedCount(const QString& text);
-
-// The same for a box that holds a count of reports: only the whole number 0 to 999 its
-// digits begin with. Blanks anywhere are ignored; a sign, a decimal point or an exponent
-// ends the number, so "1e5" is 1 and "-3" is 0; a number over 999 is cut to 999, the
-// most the three-character field holds. A blank text stays.
+// The text a summary box (a count of reports) shows for a typed text: only the whole
+// number 0 to 999 its digits begin with. Blanks anywhere are ignored; a sign, a decimal
+// point or an exponent ends the number, so "1e5" is 1 and "-3" is 0; a number over 999 is
+// cut to 999, the most the three-character field holds. A blank text stays.
 QString WholeCount(const QString& text);
 
 } // namespace kt::editor

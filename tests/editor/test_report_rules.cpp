@@ -85,22 +85,6 @@ TEST(ExclusiveBoxes, RulesByBox)
     EXPECT_TRUE(BoxesToUntick(table, QStringLiteral("B")).isEmpty());
 }
 
-TEST(SummaryCount, Normalised)
-{
-    struct Case { QString typed; QString shown; };
-    const Case cases[] = {
-        {QStringLiteral("05"), QStringLiteral("5")},   {QStringLiteral("abc"), QStringLiteral("0")},
-        {QStringLiteral("1x"), QStringLiteral("1")},   {QStringLiteral("1 2"), QStringLiteral("12")},
-        {QStringLiteral("2.50"), QStringLiteral("2.5")}, {QStringLiteral("-3"), QStringLiteral("-3")},
-        {QStringLiteral("7"), QStringLiteral("7")},    {QString(), QString()},
-        {QStringLiteral(" "), QStringLiteral(" ")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(NormalisedCount(c.typed), c.shown);
-    }
-}
-
 TEST(SummaryCount, WholeCountKeepsCountsOfReports)
 {
     struct Case { QString typed; QString shown; };

@@ -1126,7 +1126,7 @@ void ReportEditor::AutoSummaryClick()
 void ReportEditor::SummaryChanged(int box)
 {
     const QString now = text(form_.summaryBoxes[box].control);
-    const QString normal = NormalisedCount(now);
+    const QString normal = WholeCount(now);
     if (normal != now)
         setText(form_.summaryBoxes[box].control, normal);
 }
