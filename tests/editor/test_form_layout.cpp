@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineF>
+
 #include <cmath>
+#include <ostream>
 
 namespace kt::test {
 namespace {
@@ -41,6 +43,9 @@ const FormCase kForms[] = {
     {"Eval", &eval::EvalBlocks, &print::forms::EvalFrontPage, &print::forms::EvalBackPage, eval::PageWidth,
      eval::PageHeight, {{QStringLiteral("Eval_PrimaryDuty"), QStringLiteral("Eval_Duties")}}},
 };
+
+// Test names and failures name the form, not the case's bytes.
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
 
 // A grade row's box, as the editor places it.
 QRect MarkBox(const BlockRow& row, int i) { return QRect(row.boxLeft[i], row.rect.top() - 20, 280, 285); }
@@ -162,7 +167,6 @@ TEST_P(FormLayout, ControlsLieInsideThePageAndTheirBlocks)
     const QRect page(0, 0, GetParam().pageWidth, GetParam().pageHeight);
     for (Page p : {Page::Front, Page::Back}) {
         for (const Piece& piece : Pieces(rows(), p)) {
-            SCOPED_TRACE(piece.name.toStdString());
             EXPECT_TRUE(piece.rect.isValid()) << piece.name.toStdString();
             EXPECT_TRUE(page.contains(piece.rect)) << piece.name.toStdString() << " off the page";
             EXPECT_TRUE(piece.row->shapeRect.contains(piece.rect)) << piece.name.toStdString() << " off its block";
@@ -171,9 +175,8 @@ TEST_P(FormLayout, ControlsLieInsideThePageAndTheirBlocks)
         for (const BlockRow& r : rows()) {
             if (r.page != p || r.kind != ControlKind::MarkRow)
                 continue;
-            SCOPED_TRACE(r.control.toStdString());
-            ASSERT_EQ(r.boxLeft.size(), 6);
-            ASSERT_EQ(r.cellEdges.size(), 7);
+            ASSERT_EQ(r.boxLeft.size(), 6) << r.control.toStdString();
+            ASSERT_EQ(r.cellEdges.size(), 7) << r.control.toStdString();
             for (int i = 0; i < 6; ++i) {
                 const QRect box = MarkBox(r, i);
                 EXPECT_GE(box.left(), r.cellEdges[i]) << r.control.toStdString() << " box " << i;
@@ -207,18 +210,18 @@ TEST_P(FormLayout, ControlsClearThePrintedTextsAndRules)
         const FormPage& page = form(p);
         const QList<FormLine> rules = RuleLines(page);
         for (const Piece& piece : Pieces(rows(), p)) {
-            SCOPED_TRACE(piece.name.toStdString());
+            const std::string name = piece.name.toStdString();
             for (const FormText& t : page.texts) {
                 const QRect text = TextExtent(t);
                 if (!piece.rect.intersects(text))
                     continue;
                 const bool touchesCaption = piece.row->kind == ControlKind::Check && text.top() < piece.rect.top() &&
                                             text.bottom() - piece.rect.top() < kCheckTouch;
-                EXPECT_TRUE(touchesCaption) << piece.name.toStdString() << " covers \"" << t.text.toStdString() << "\"";
+                EXPECT_TRUE(touchesCaption) << name << " covers \"" << t.text.toStdString() << "\"";
             }
             for (const FormLine& l : rules)
                 EXPECT_FALSE(CrossesRule(piece.rect, l))
-                    << piece.name.toStdString() << " crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+                    << name << " crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
         }
     }
 }
@@ -230,7 +233,7 @@ TEST_P(FormLayout, BlocksFollowThePrintedRules)
         for (const BlockRow& r : rows()) {
             if (r.page != p)
                 continue;
-            SCOPED_TRACE(r.control.toStdString());
+            const std::string name = r.control.toStdString();
             QList<QRect> cells{r.shapeRect};
             if (r.kind == ControlKind::MarkRow) {
                 for (int i = 0; i + 1 < r.cellEdges.size(); ++i)
@@ -239,10 +242,10 @@ TEST_P(FormLayout, BlocksFollowThePrintedRules)
             }
             for (const QRect& c : cells) {
                 const int left = c.left(), top = c.top(), right = c.left() + c.width(), bottom = c.top() + c.height();
-                EXPECT_TRUE(EdgeOnRule(rules, left, top, right, top)) << r.control.toStdString() << " top " << top;
-                EXPECT_TRUE(EdgeOnRule(rules, left, bottom, right, bottom)) << r.control.toStdString() << " bottom " << bottom;
-                EXPECT_TRUE(EdgeOnRule(rules, left, top, left, bottom)) << r.control.toStdString() << " left " << left;
-                EXPECT_TRUE(EdgeOnRule(rules, right, top, right, bottom)) << r.control.toStdString() << " right " << right;
+                EXPECT_TRUE(EdgeOnRule(rules, left, top, right, top)) << name << " top " << top;
+                EXPECT_TRUE(EdgeOnRule(rules, left, bottom, right, bottom)) << name << " bottom " << bottom;
+                EXPECT_TRUE(EdgeOnRule(rules, left, top, left, bottom)) << name << " left " << left;
+                EXPECT_TRUE(EdgeOnRule(rules, right, top, right, bottom)) << name << " right " << right;
             }
         }
     }
