@@ -43,8 +43,22 @@ QString TraitField(const QString& control)
     return fields.value(control);
 }
 
+// The top of a front-page trait row's boxes (the row's rectangle top, 20 twips below the
+// boxes' top). The rows sit on their printed boxes but for block 35, whose descriptions
+// fill its row down to the foot: its boxes drop below the descriptions' third last line,
+// between the short last lines.
+int TraitBoxTop(const QString& control)
+{
+    static const QHash<QString, int> tops{
+        {QStringLiteral("Eval_PRO"), 7840}, {QStringLiteral("Eval_QUAL"), 9520}, {QStringLiteral("Eval_EQ"), 11250},
+        {QStringLiteral("Eval_MIL"), 12910}, {QStringLiteral("Eval_PA"), 14590},
+    };
+    return tops.value(control);
+}
+
 // Blocks 1 to 37 lie on the same printed grid as the fitness report's front page; only
-// the names, the trait fields, the hidden block 19 and the counseling fonts differ.
+// the names, the trait fields and box places, the hidden block 19 and the counseling
+// fonts differ.
 QList<BlockRow> FrontPage()
 {
     QList<BlockRow> rows;
@@ -54,8 +68,10 @@ QList<BlockRow> FrontPage()
         r.control = Renamed(r.control);
         if (!r.together.isEmpty())
             r.together = Renamed(r.together);
-        if (r.kind == ControlKind::MarkRow)
+        if (r.kind == ControlKind::MarkRow) {
             r.field = TraitField(r.control);
+            r.rect.moveTop(TraitBoxTop(r.control));
+        }
         if (r.block == 30 || r.block == 31)
             r.fontSize = 8.25;
         rows << r;
@@ -63,6 +79,8 @@ QList<BlockRow> FrontPage()
     return rows;
 }
 
+// Blocks 1 to 4 of the back page: the fitness report's, in a band whose foot rule the
+// evaluation draws at 925.
 QList<BlockRow> BackIdentity()
 {
     QList<BlockRow> rows;
@@ -70,6 +88,8 @@ QList<BlockRow> BackIdentity()
         if (r.page != Page::Back || r.block > 4)
             continue;
         r.control = Renamed(r.control);
+        r.shapeRect.setBottom(925 - 1);
+        r.rect.setBottom(915 - 1);
         rows << r;
     }
     return rows;
@@ -121,7 +141,8 @@ BlockRow Marks(int block, const char* control, const char* field, const char* sh
     BlockRow r = Row(block, control, ControlKind::MarkRow, field, shapeBase, Entry::None, Leave::None,
                      R(346, top, 11300, bottom), R(columns[0], boxY, columns[5] + lastWidth, boxY + 235));
     r.boxLeft = {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5]};
-    r.cellEdges = {346, 1780, 4380, 5100, 7820, 8550, 11300};
+    // The back page's own column rules.
+    r.cellEdges = {346, 1800, 4370, 5090, 7850, 8560, 11300};
     return r;
 }
 
@@ -166,10 +187,12 @@ QList<BlockRow> BackPage()
                                     {"Eval_Sum_PROM", "SummaryProm", "Block_46c"},
                                     {"Eval_Sum_MP", "SummaryMP", "Block_46d"},
                                     {"Eval_Sum_EP", "SummaryEP", "Block_46e"}};
+    // Each summary box in its column's cell, between the cell's rules.
     for (int i = 0; i < 5; ++i) {
-        const int x = promotionColumns[i + 1];
+        const int x = prom.cellEdges[i + 1];
+        const int right = prom.cellEdges[i + 2];
         BlockRow r = Row(46, sums[i][0], ControlKind::Text, sums[i][1], sums[i][2], Entry::Whole, Leave::None,
-                         R(x, 12270, x + 1000, 12775), R(x + 200, 12370, x + 800, 12640));
+                         R(x, 12270, right, 12775), R(x + 200, 12370, x + 800, 12640));
         r.maxLength = 3;
         rows << r;
     }
@@ -184,7 +207,7 @@ QList<BlockRow> BackPage()
                            "Eval_Retention_No"),
                       "Recommended");
     rows << Font(Row(48, "Eval_RSAddress", ControlKind::Memo, "RSAddress", "Block_48", Entry::Start, Leave::Upper,
-                     R(7685, 11785, 11300, 12775), R(7730, 12000, 11260, 12760)),
+                     R(7685, 11785, 11300, 12775), R(7730, 12010, 11260, 12760)),
                  9);
     rows << Row(49, "Eval_SeniorRater", ControlKind::Text, "SeniorRater", "Block_49", Entry::Whole, Leave::Upper,
                 R(345, 12775, 6110, 13725), R(390, 13250, 4350, 13520), 28);
@@ -198,8 +221,10 @@ QList<BlockRow> BackPage()
                                Leave::None, block51, R(5434, 14095, 5924, 14340)),
                            "Eval_Statement_YES"),
                       "I do not intend to submit a statement");
+    // The typed name and command go under the block's caption, above the "Date:" of the
+    // signature.
     rows << Font(Row(52, "Eval_RSInfo", ControlKind::Memo, "RSInfo", "Block_52", Entry::Start, Leave::Upper,
-                     R(6110, 13725, 11300, 14900), R(6155, 14100, 11250, 14880)),
+                     R(6110, 13725, 11300, 14900), R(6155, 13925, 11250, 14475)),
                  9.75);
     return rows;
 }

@@ -56,10 +56,14 @@ BlockRow Check(int block, const char* control, const char* field, const char* sh
     return r;
 }
 
-// Blocks 1 to 4 of a page.
+// Blocks 1 to 4 of a page. The boxes start below the captions' line and stop short of
+// the band's foot rule, which the back page draws ten twips higher than the front.
 QList<BlockRow> Identity(Page page)
 {
     const bool front = page == Page::Front;
+    const int foot = front ? 915 : 905;
+    const int top = 660;
+    const int bottom = foot - 10;
     auto name = [front](const char* base) {
         return QString::fromLatin1(front ? "FitRep_1_" : "FitRep_2_") + QString::fromLatin1(base);
     };
@@ -68,22 +72,22 @@ QList<BlockRow> Identity(Page page)
     };
     QList<BlockRow> rows;
     BlockRow r = Row(1, page, "", ControlKind::Text, "Name", "", Entry::Whole, {V::BottomRight, V::Origin},
-                     Leave::Upper, R(346, 450, 5790, 915), R(420, 630, 5740, 890));
+                     Leave::Upper, R(346, 450, 5790, foot), R(420, top, 5740, bottom));
     r.control = name("Name");
     r.shape = shape(1);
     rows << Sized(r, 27);
     r = Row(2, page, "", ControlKind::Text, "Rate", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper,
-            R(5790, 450, 7100, 915), R(5840, 630, 7050, 890));
+            R(5790, 450, 7100, foot), R(5840, top, 7050, bottom));
     r.control = name("Rate");
     r.shape = shape(2);
     rows << Sized(r, 5);
     r = Row(3, page, "", ControlKind::Text, "Desig", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper,
-            R(7100, 450, 9110, 915), R(7150, 630, 9060, 890));
+            R(7100, 450, 9110, foot), R(7150, top, 9060, bottom));
     r.control = name("Desig");
     r.shape = shape(3);
     rows << Sized(r, 12);
     r = Row(4, page, "", ControlKind::Masked, "SSN", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::None,
-            R(9110, 450, 11300, 915), R(9160, 630, 11250, 890));
+            R(9110, 450, 11300, foot), R(9160, top, 11250, bottom));
     r.control = name("SSN");
     r.shape = shape(4);
     rows << r;
@@ -91,14 +95,14 @@ QList<BlockRow> Identity(Page page)
 }
 
 BlockRow Marks(int block, Page page, const char* control, const char* field, const char* shapeBase, int top,
-               int bottom, int boxY, const int (&columns)[6])
+               int bottom, int boxY, const int (&columns)[6], const QList<int>& cells)
 {
     BlockRow r = Row(block, page, control, ControlKind::MarkRow, field, shapeBase, Entry::None,
                      {V::BottomRight, V::TopLeft}, Leave::None, R(346, top, 11300, bottom),
                      R(columns[0], boxY, columns[5] + 280, boxY + 245));
     // The form prints "NOB" left of the first box: the box sits beside it, not over it.
     r.boxLeft = {1460, 4060, 4780, 7500, 8230, 10980};
-    r.cellEdges = {346, 1780, 4380, 5100, 7820, 8550, 11300};
+    r.cellEdges = cells;
     return r;
 }
 
@@ -116,14 +120,14 @@ QList<BlockRow> Build()
          << Check(5, "FitRep_ATADSW", "ATADSW", "Block_5", {V::BottomRight, V::TopLeft}, block5, 2340, 1090,
                   "ATADSW_Pointer");
     rows << Sized(Row(6, F, "FitRep_UIC", ControlKind::Text, "UIC", "Block_6", Entry::Whole, {V::BottomRight, V::TopLeft},
-                      Leave::Upper, R(3335, 915, 4360, 1395), R(3385, 1100, 4310, 1370)), 5);
+                      Leave::Upper, R(3335, 915, 4360, 1395), R(3385, 1135, 4310, 1385)), 5);
     rows << Sized(Row(7, F, "FitRep_ShipStation", ControlKind::Text, "ShipStation", "Block_7", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, R(4360, 915, 8265, 1395), R(4410, 1100, 8215, 1370)),
+                      {V::BottomRight, V::TopLeft}, Leave::Upper, R(4360, 915, 8265, 1395), R(4410, 1135, 8215, 1385)),
                   18);
     rows << Row(8, F, "FitRep_PromotionStatus", ControlKind::Pick, "PromotionStatus", "Block_8", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(8265, 915, 9850, 1395), R(8300, 1100, 9815, 1370));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, R(8265, 915, 9850, 1395), R(8300, 1135, 9815, 1385));
     rows << Row(9, F, "FitRep_DateReported", ControlKind::Date, "DateReported", "Block_9", Entry::Start,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(9850, 915, 11300, 1395), R(9900, 1100, 11250, 1370));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, R(9850, 915, 11300, 1395), R(9900, 1135, 11250, 1385));
 
     const QRect block10 = R(346, 1395, 7145, 1870);
     rows << Check(10, "FitRep_Periodic", "Periodic", "Block_10_13", {V::BottomRight, V::ZeroTop}, block10, 1480, 1575,
@@ -136,10 +140,10 @@ QList<BlockRow> Build()
                   "Special_Pointer");
     const QRect block14 = R(7145, 1395, 11300, 1870);
     rows << With(Row(14, F, "FitRep_FromDate", ControlKind::Date, "FromDate", "Block_14_15", Entry::Start,
-                     {V::BottomRight, V::Left0}, Leave::Upper, block14, R(7950, 1580, 9150, 1850)),
+                     {V::BottomRight, V::Left0}, Leave::Upper, block14, R(7950, 1600, 9150, 1860)),
                  "FitRep_ToDate");
     rows << With(Row(15, F, "FitRep_ToDate", ControlKind::Date, "ToDate", "Block_14_15", Entry::Start,
-                     {V::BottomRight, V::TopLeft}, Leave::Upper, block14, R(9850, 1580, 11250, 1850)),
+                     {V::BottomRight, V::TopLeft}, Leave::Upper, block14, R(9850, 1600, 11250, 1860)),
                  "FitRep_FromDate");
     rows << Check(16, "FitRep_NOB", "NOB", "Block_16", {V::BottomRight, V::ZeroTop}, R(346, 1870, 1820, 2345), 1480,
                   2050, "", Entry::None);
@@ -151,9 +155,9 @@ QList<BlockRow> Build()
          << Check(19, "FitRep_OPSCDR", "OpsCdr", "Block_17_19", {V::BottomRight, V::TopLeft}, block17, 6515, 2050,
                   "OpsCdr_Pointer");
     rows << Row(20, F, "FitRep_PhysicalReadiness", ControlKind::Pick, "PhysicalReadiness", "Block_20", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(7145, 1870, 9120, 2345), R(7180, 2060, 9085, 2330));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, R(7145, 1870, 9120, 2345), R(7180, 2080, 9085, 2335));
     rows << Row(21, F, "FitRep_BilletSubcat", ControlKind::Pick, "BilletSubcat", "Block_21", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(9120, 1870, 11300, 2345), R(9155, 2060, 11265, 2330));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, R(9120, 1870, 11300, 2345), R(9155, 2080, 11265, 2335));
     rows << Sized(Row(22, F, "FitRep_ReportingSenior", ControlKind::Text, "ReportingSenior", "Block_22", Entry::Whole,
                       {V::BottomRight, V::ZeroTop}, Leave::Upper, R(346, 2345, 3365, 2865), R(390, 2570, 3320, 2840)),
                   18);
@@ -172,7 +176,7 @@ QList<BlockRow> Build()
     rows << Row(27, F, "FitRep_RSSSN", ControlKind::Masked, "RSSSN", "Block_27", Entry::Whole,
                 {V::BottomRight, V::TopLeft}, Leave::None, R(9120, 2345, 11300, 2865), R(9165, 2570, 11255, 2840));
     rows << Font(Row(28, F, "FitRep_Achievements", ControlKind::Memo, "Achievements", "Block_28", Entry::None,
-                     {V::ZeroTop}, Leave::None, R(346, 2865, 11300, 3815), R(400, 3060, 11250, 3790)),
+                     {V::ZeroTop}, Leave::None, R(346, 2865, 11300, 3815), R(400, 3075, 11250, 3800)),
                  9.75);
     rows << With(Sized(Row(29, F, "FitRep_PrimaryDuty", ControlKind::Text, "PrimaryDuty", "Block_29", Entry::Whole,
                            {V::ZeroTop}, Leave::Upper, R(346, 3815, 11300, 5060), R(510, 4075, 2820, 4385)),
@@ -183,28 +187,34 @@ QList<BlockRow> Build()
                       9.75),
                  "FitRep_PrimaryDuty");
     rows << Font(Row(30, F, "FitRep_DateCounseled", ControlKind::Pick, "DateCounseled", "Block_30", Entry::First8,
-                     {V::TopLeft, V::BottomRight}, Leave::Upper, R(3940, 5060, 5510, 5490), R(3980, 5220, 5470, 5475)),
+                     {V::TopLeft, V::BottomRight}, Leave::Upper, R(3940, 5060, 5510, 5490), R(3980, 5250, 5470, 5480)),
                  9);
     rows << Font(Sized(Row(31, F, "FitRep_Counselor", ControlKind::Text, "Counseler", "Block_31", Entry::Whole,
                            {V::TopLeft, V::BottomRight}, Leave::Upper, R(5510, 5060, 8260, 5490),
-                           R(5550, 5220, 8220, 5475)),
+                           R(5550, 5250, 8220, 5480)),
                        20),
                  9);
 
     static const int frontColumns[6] = {1460, 4060, 4780, 7500, 8230, 10980};
-    const int frontRows[5][3] = {{6450, 8160, 7840}, {8160, 9850, 9520}, {9850, 11530, 11220},
+    const QList<int> frontCells{346, 1780, 4380, 5100, 7820, 8550, 11300};
+    // Block 34's descriptions run down to the row's foot, longer than its printed boxes
+    // leave room for: its boxes sit below the descriptions' second last line, between
+    // the short last lines.
+    const int frontRows[5][3] = {{6450, 8160, 7840}, {8160, 9850, 9570}, {9850, 11530, 11220},
                                  {11530, 13220, 12910}, {13220, 14900, 14590}};
     const char* const frontTraits[5][3] = {{"FitRep_PRO", "PROF", "Block_33"}, {"FitRep_EQ", "EO", "Block_34"},
                                            {"FitRep_MIL", "MIL", "Block_35"}, {"FitRep_TEAM", "TEAM", "Block_36"},
                                            {"FitRep_MIS", "MIS", "Block_37"}};
     for (int i = 0; i < 5; ++i)
         rows << Marks(33 + i, F, frontTraits[i][0], frontTraits[i][1], frontTraits[i][2], frontRows[i][0],
-                      frontRows[i][1], frontRows[i][2], frontColumns);
+                      frontRows[i][1], frontRows[i][2], frontColumns, frontCells);
 
     rows << Identity(B);
+    // The back page's column rules stand a little left of the front page's.
     static const int backColumns[6] = {1460, 4050, 4780, 7490, 8230, 10979};
-    rows << Marks(38, B, "FitRep_LEAD", "LEAD", "Block_38", 1380, 3830, 3525, backColumns);
-    rows << Marks(39, B, "FitRep_TAC", "TAC", "Block_39", 3830, 5740, 5435, backColumns);
+    const QList<int> backCells{346, 1780, 4370, 5090, 7810, 8550, 11300};
+    rows << Marks(38, B, "FitRep_LEAD", "LEAD", "Block_38", 1380, 3830, 3525, backColumns, backCells);
+    rows << Marks(39, B, "FitRep_TAC", "TAC", "Block_39", 3830, 5740, 5435, backColumns, backCells);
     const QRect block40 = R(345, 5740, 11300, 6460);
     rows << With(Sized(Row(40, B, "FitRep_RecommendA", ControlKind::Memo, "RecommendA", "Block_40", Entry::Whole,
                            {V::BottomRight, V::TopLeft}, Leave::Upper, block40, R(7300, 5860, 9080, 6440)),
@@ -235,21 +245,25 @@ QList<BlockRow> Build()
                                     {"FitRep_Sum_PROM", "SummaryProm"}, {"FitRep_Sum_MP", "SummaryMP"},
                                     {"FitRep_Sum_EP", "SummaryEP"}};
     const char* const sumShapes[5] = {"Block_43a", "Block_43b", "Block_43c", "Block_43d", "Block_43e"};
+    // Each summary box in its column's cell, between the cell's rules.
     for (int i = 0; i < 5; ++i) {
-        const int x = promotionColumns[i + 1];
+        const int x = prom.cellEdges[i + 1];
+        const int right = prom.cellEdges[i + 2];
         BlockRow r = Row(43, B, sums[i][0], ControlKind::Text, sums[i][1], sumShapes[i], Entry::Whole,
-                         {V::BottomRight, V::TopLeft}, Leave::None, R(x, 12230, x + 1000, 12745),
+                         {V::BottomRight, V::TopLeft}, Leave::None, R(x, 12230, right, 12745),
                          R(x + 200, 12330, x + 800, 12600));
         r.maxLength = 3;
         rows << r;
     }
     rows << Font(Row(44, B, "FitRep_RSAddress", ControlKind::Memo, "RSAddress", "Block_44", Entry::Start,
                      {V::BottomRight, V::TopLeft}, Leave::None, R(7685, 11310, 11300, 12745),
-                     R(7730, 11500, 11260, 12730)),
+                     R(7730, 11545, 11260, 12735)),
                  9);
+    // The statement boxes are check-box sized and centred on the printed boxes, so the
+    // second one keeps clear of the page frame.
     BlockRow yes = Row(46, B, "FitRep_Statement_YES", ControlKind::Check, "StatementYes", "Block_46", Entry::None,
                        {V::BottomRight, V::TopLeft}, Leave::None, R(5665, 12745, 11300, 13945),
-                       R(7735, 13130, 8225, 13350));
+                       R(7840, 13130, 8120, 13350));
     yes.together = QStringLiteral("FitRep_Statement_NO");
     yes.caption = QStringLiteral("I intend to submit a statement");
     BlockRow no = yes;
@@ -257,7 +271,7 @@ QList<BlockRow> Build()
     no.field = QStringLiteral("StatementNo");
     no.together = QStringLiteral("FitRep_Statement_YES");
     no.caption = QStringLiteral("do not intend to submit a statement");
-    no.rect = R(10769, 13130, 11259, 13350);
+    no.rect = R(10874, 13130, 11154, 13350);
     rows << yes << no;
     rows << Row(47, B, "FitRep_RSInfo", ControlKind::Text, "RSInfo", "Block_47", Entry::Start,
                 {V::BottomRight, V::TopLeft}, Leave::Upper, R(345, 13945, 11300, 14900), R(440, 14540, 9150, 14850));

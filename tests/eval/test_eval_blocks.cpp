@@ -148,7 +148,8 @@ TEST(EvalBlocks, ExclusionsAndTwins)
 }
 
 // The pages are laid out on the printed evaluation form: every check box sits on a
-// printed box of its page and every mark row starts on one.
+// printed box of its page and every mark row's first box lies on one (block 35's boxes
+// stand a little lower than the printed ones, clear of its descriptions).
 TEST(EvalBlocks, BoxesLieOnThePrintedForm)
 {
     using kt::print::forms::FormLine;
@@ -169,8 +170,10 @@ TEST(EvalBlocks, BoxesLieOnThePrintedForm)
             EXPECT_TRUE(boxes.contains(r.rect));
             ++checked;
         } else if (r.kind == ControlKind::MarkRow && r.control != QLatin1String("Eval_Prom_Recom")) {
-            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
-                                    [&](const QRect& b) { return b.topLeft() == r.rect.topLeft(); }));
+            const QRect first(r.boxLeft[0], r.rect.top() - 20, 280, 285);
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QRect& b) {
+                return b.left() == first.left() && first.intersected(b).height() >= b.height() * 2 / 3;
+            }));
             ++checked;
         }
     }

@@ -2,7 +2,6 @@
 // of the blocks, and the first activation of a new report.
 #include "editor/ScrollGeometry.h"
 #include "fitrep/FitRepBlocks.h"
-#include "print/forms/FormPage.h"
 #include "FitRepFixture.h"
 
 #include <QScrollArea>
@@ -111,59 +110,6 @@ TEST_F(FitRepTest, TheFirstActivationFillsANewReportOnce)
     QApplication::setActiveWindow(nullptr);
     settle();
     EXPECT_EQ(line("FitRep_Sum_SP")->text(), QStringLiteral("7"));
-}
-
-} // namespace
-} // namespace kt::test
-
-namespace kt::test {
-namespace {
-
-TEST(FitRepLayout, ControlsOfAPageDoNotOverlapAndStayOnTheirBlocks)
-{
-    const QList<editor::BlockRow>& rows = fitrep::FitRepBlocks();
-    for (int i = 0; i < rows.size(); ++i) {
-        const editor::BlockRow& a = rows[i];
-        if (a.rect.isEmpty())
-            continue;
-        EXPECT_TRUE(a.shapeRect.isEmpty() || a.shapeRect.contains(a.rect)) << a.control.toStdString();
-        for (int j = i + 1; j < rows.size(); ++j) {
-            const editor::BlockRow& b = rows[j];
-            if (b.page != a.page || b.rect.isEmpty())
-                continue;
-            // The primary duty box lies over the start of the duties' first line.
-            const bool duty = (a.control == QLatin1String("FitRep_PrimaryDuty") && b.control == QLatin1String("FitRep_Duties"))
-                              || (b.control == QLatin1String("FitRep_PrimaryDuty") && a.control == QLatin1String("FitRep_Duties"));
-            if (!duty)
-                EXPECT_FALSE(a.rect.intersects(b.rect)) << a.control.toStdString() << " / " << b.control.toStdString();
-        }
-    }
-}
-
-} // namespace
-} // namespace kt::test
-
-namespace kt::test {
-namespace {
-
-TEST(FitRepLayout, NoControlCoversTheFormsPrintedTexts)
-{
-    for (editor::Page p : {editor::Page::Front, editor::Page::Back}) {
-        const print::forms::FormPage& form =
-            p == editor::Page::Front ? print::forms::FitRepFrontPage() : print::forms::FitRepBackPage();
-        for (const editor::BlockRow& row : fitrep::FitRepBlocks()) {
-            // A check box sits beside its caption; a grade row's boxes have their own places.
-            if (row.page != p || row.rect.isEmpty() || row.kind == editor::ControlKind::Check
-                || row.kind == editor::ControlKind::MarkRow)
-                continue;
-            for (const print::forms::FormText& t : form.texts) {
-                // The text's extent, roughly: half an em a character, one line high.
-                const QRect text(t.x, t.y, int(t.text.size() * t.size * 9), int(t.size * 16));
-                EXPECT_FALSE(row.rect.intersects(text)) << row.control.toStdString() << " covers \""
-                                                        << t.text.toStdString() << "\"";
-            }
-        }
-    }
 }
 
 } // namespace

@@ -1,0 +1,258 @@
+// The report editors' pages lie on the printed forms: every control of a block table sits
+// in the blank space of its block, inside the page and its block, clear of the form's
+// printed texts, rules and of the other controls, and every block's rectangle follows
+// the form's rules. One case per form, each with its rows and its two printed pages.
+#include "editor/BlockTable.h"
+#include "eval/EvalBlocks.h"
+#include "fitrep/FitRepBlocks.h"
+#include "print/FontFiles.h"
+#include "print/forms/FormPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineF>
+
+#include <cmath>
+#include <ostream>
+
+namespace kt::test {
+namespace {
+
+using editor::BlockRow;
+using editor::ControlKind;
+using editor::Page;
+using print::forms::FormLine;
+using print::forms::FormPage;
+using print::forms::FormText;
+
+struct FormCase {
+    const char* name;
+    const QList<BlockRow>& (*rows)();
+    const FormPage& (*front)();
+    const FormPage& (*back)();
+    int pageWidth;
+    int pageHeight;
+    // Controls drawn one over the other on purpose (the primary duty box lies over the
+    // start of the duties' first line).
+    QList<QPair<QString, QString>> stacked;
+};
+
+const FormCase kForms[] = {
+    {"FitRep", &fitrep::FitRepBlocks, &print::forms::FitRepFrontPage, &print::forms::FitRepBackPage,
+     fitrep::PageWidth, fitrep::PageHeight, {{QStringLiteral("FitRep_PrimaryDuty"), QStringLiteral("FitRep_Duties")}}},
+    {"Eval", &eval::EvalBlocks, &print::forms::EvalFrontPage, &print::forms::EvalBackPage, eval::PageWidth,
+     eval::PageHeight, {{QStringLiteral("Eval_PrimaryDuty"), QStringLiteral("Eval_Duties")}}},
+};
+
+// Test names and failures name the form, not the case's bytes.
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+// A grade row's box, as the editor places it.
+QRect MarkBox(const BlockRow& row, int i) { return QRect(row.boxLeft[i], row.rect.top() - 20, 280, 285); }
+
+// What a row puts on its page: a grade row its six boxes, any other row its control.
+struct Piece {
+    const BlockRow* row;
+    QRect rect;
+    QString name;
+};
+
+QList<Piece> Pieces(const QList<BlockRow>& rows, Page page)
+{
+    QList<Piece> pieces;
+    for (const BlockRow& r : rows) {
+        if (r.page != page)
+            continue;
+        if (r.kind == ControlKind::MarkRow) {
+            for (int i = 0; i < r.boxLeft.size(); ++i)
+                pieces << Piece{&r, MarkBox(r, i), QStringLiteral("%1(%2)").arg(r.control).arg(i)};
+        } else {
+            pieces << Piece{&r, r.rect, r.control};
+        }
+    }
+    return pieces;
+}
+
+// A printed text's extent: its advance width and the face's full height, from its top.
+QRect TextExtent(const FormText& t)
+{
+    const QString face = print::forms::FormTextFace();
+    const double width = print::TextWidthTw(face, false, t.size, t.text);
+    const double height = print::MetricsTw(face, false, t.size).height();
+    return QRect(t.x, t.y, int(std::ceil(width)), int(std::ceil(height)));
+}
+
+// A rule as a band 10 twips either side of its line: a control keeps at least that far
+// from it (a screen pixel is 15 twips at 96 dots an inch).
+constexpr int kRuleHalfWidth = 10;
+
+// How far a check box may reach into the foot of the caption printed above it: the
+// forms print their boxes right under their captions.
+constexpr int kCheckTouch = 15;
+
+bool CrossesRule(const QRect& r, const FormLine& l)
+{
+    const QLineF line(l.x1, l.y1, l.x2, l.y2);
+    if (l.x1 != l.x2 && l.y1 != l.y2 && std::abs(l.x1 - l.x2) > 10) {
+        // A slanting rule (the crossed-out cell of the summary line): test its ends
+        // and middle against the rectangle.
+        for (double f : {0.0, 0.25, 0.5, 0.75, 1.0})
+            if (r.contains(line.pointAt(f).toPoint()))
+                return true;
+        return false;
+    }
+    const QRect band = QRect(QPoint(std::min(l.x1, l.x2), std::min(l.y1, l.y2)),
+                             QPoint(std::max(l.x1, l.x2), std::max(l.y1, l.y2)))
+                           .adjusted(-kRuleHalfWidth, -kRuleHalfWidth, kRuleHalfWidth, kRuleHalfWidth);
+    return r.intersects(band);
+}
+
+// The rules of a page as single lines: a box rule gives its four sides.
+QList<FormLine> RuleLines(const FormPage& form)
+{
+    QList<FormLine> lines;
+    for (const FormLine& l : form.rules) {
+        if (!l.box) {
+            lines << l;
+            continue;
+        }
+        lines << FormLine{l.x1, l.y1, l.x2, l.y1} << FormLine{l.x1, l.y2, l.x2, l.y2}
+              << FormLine{l.x1, l.y1, l.x1, l.y2} << FormLine{l.x2, l.y1, l.x2, l.y2};
+    }
+    return lines;
+}
+
+// Whether a printed rule runs along the edge from (x1, y1) to (x2, y2) (one of the two
+// coordinates the same), within a few twips of it and over its whole length.
+bool EdgeOnRule(const QList<FormLine>& rules, int x1, int y1, int x2, int y2)
+{
+    constexpr int kSlack = 6;
+    const bool horizontal = y1 == y2;
+    int covered = horizontal ? x1 : y1;
+    const int end = horizontal ? x2 : y2;
+    // Walk along the edge, extending the covered stretch with every rule on its line.
+    for (bool grew = true; grew && covered < end - kSlack;) {
+        grew = false;
+        for (const FormLine& l : rules) {
+            if (horizontal) {
+                if (std::abs(l.y1 - y1) > kSlack || std::abs(l.y2 - y1) > kSlack)
+                    continue;
+                const int a = std::min(l.x1, l.x2), b = std::max(l.x1, l.x2);
+                if (a <= covered + kSlack && b > covered) {
+                    covered = b;
+                    grew = true;
+                }
+            } else {
+                if (std::abs(l.x1 - x1) > kSlack || std::abs(l.x2 - x1) > kSlack)
+                    continue;
+                const int a = std::min(l.y1, l.y2), b = std::max(l.y1, l.y2);
+                if (a <= covered + kSlack && b > covered) {
+                    covered = b;
+                    grew = true;
+                }
+            }
+        }
+    }
+    return covered >= end - kSlack;
+}
+
+class FormLayout : public ::testing::TestWithParam<FormCase> {
+protected:
+    const QList<BlockRow>& rows() const { return GetParam().rows(); }
+    const FormPage& form(Page p) const { return p == Page::Front ? GetParam().front() : GetParam().back(); }
+};
+
+TEST_P(FormLayout, ControlsLieInsideThePageAndTheirBlocks)
+{
+    const QRect page(0, 0, GetParam().pageWidth, GetParam().pageHeight);
+    for (Page p : {Page::Front, Page::Back}) {
+        for (const Piece& piece : Pieces(rows(), p)) {
+            EXPECT_TRUE(piece.rect.isValid()) << piece.name.toStdString();
+            EXPECT_TRUE(page.contains(piece.rect)) << piece.name.toStdString() << " off the page";
+            EXPECT_TRUE(piece.row->shapeRect.contains(piece.rect)) << piece.name.toStdString() << " off its block";
+        }
+        // A grade row's boxes each stand in their own column cell.
+        for (const BlockRow& r : rows()) {
+            if (r.page != p || r.kind != ControlKind::MarkRow)
+                continue;
+            ASSERT_EQ(r.boxLeft.size(), 6) << r.control.toStdString();
+            ASSERT_EQ(r.cellEdges.size(), 7) << r.control.toStdString();
+            for (int i = 0; i < 6; ++i) {
+                const QRect box = MarkBox(r, i);
+                EXPECT_GE(box.left(), r.cellEdges[i]) << r.control.toStdString() << " box " << i;
+                EXPECT_LT(box.right(), r.cellEdges[i + 1]) << r.control.toStdString() << " box " << i;
+            }
+        }
+    }
+}
+
+TEST_P(FormLayout, ControlsOfAPageDoNotOverlap)
+{
+    for (Page p : {Page::Front, Page::Back}) {
+        const QList<Piece> pieces = Pieces(rows(), p);
+        for (int i = 0; i < pieces.size(); ++i) {
+            for (int j = i + 1; j < pieces.size(); ++j) {
+                const Piece& a = pieces[i];
+                const Piece& b = pieces[j];
+                const QPair<QString, QString> pair(a.row->control, b.row->control);
+                const QPair<QString, QString> reversed(b.row->control, a.row->control);
+                if (GetParam().stacked.contains(pair) || GetParam().stacked.contains(reversed))
+                    continue;
+                EXPECT_FALSE(a.rect.intersects(b.rect)) << a.name.toStdString() << " / " << b.name.toStdString();
+            }
+        }
+    }
+}
+
+TEST_P(FormLayout, ControlsClearThePrintedTextsAndRules)
+{
+    for (Page p : {Page::Front, Page::Back}) {
+        const FormPage& page = form(p);
+        const QList<FormLine> rules = RuleLines(page);
+        for (const Piece& piece : Pieces(rows(), p)) {
+            const std::string name = piece.name.toStdString();
+            for (const FormText& t : page.texts) {
+                const QRect text = TextExtent(t);
+                if (!piece.rect.intersects(text))
+                    continue;
+                const bool touchesCaption = piece.row->kind == ControlKind::Check && text.top() < piece.rect.top() &&
+                                            text.bottom() - piece.rect.top() < kCheckTouch;
+                EXPECT_TRUE(touchesCaption) << name << " covers \"" << t.text.toStdString() << "\"";
+            }
+            for (const FormLine& l : rules)
+                EXPECT_FALSE(CrossesRule(piece.rect, l))
+                    << name << " crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        }
+    }
+}
+
+TEST_P(FormLayout, BlocksFollowThePrintedRules)
+{
+    for (Page p : {Page::Front, Page::Back}) {
+        const QList<FormLine> rules = RuleLines(form(p));
+        for (const BlockRow& r : rows()) {
+            if (r.page != p)
+                continue;
+            const std::string name = r.control.toStdString();
+            QList<QRect> cells{r.shapeRect};
+            if (r.kind == ControlKind::MarkRow) {
+                for (int i = 0; i + 1 < r.cellEdges.size(); ++i)
+                    cells << QRect(QPoint(r.cellEdges[i], r.shapeRect.top()),
+                                   QPoint(r.cellEdges[i + 1] - 1, r.shapeRect.bottom()));
+            }
+            for (const QRect& c : cells) {
+                const int left = c.left(), top = c.top(), right = c.left() + c.width(), bottom = c.top() + c.height();
+                EXPECT_TRUE(EdgeOnRule(rules, left, top, right, top)) << name << " top " << top;
+                EXPECT_TRUE(EdgeOnRule(rules, left, bottom, right, bottom)) << name << " bottom " << bottom;
+                EXPECT_TRUE(EdgeOnRule(rules, left, top, left, bottom)) << name << " left " << left;
+                EXPECT_TRUE(EdgeOnRule(rules, right, top, right, bottom)) << name << " right " << right;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, FormLayout, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kt::test
