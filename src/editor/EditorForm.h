@@ -61,6 +61,7 @@ struct EditorForm {
     QStringList alternateCaptions; // the three alternate-method items
     QString frontFrame, backFrame; // the page viewports' names ("F1_Frame")
     QString statusBar;             // the status bar's name
+    int reportMenuItems = 0;       // reports the File menu lists (0: every report of the folder)
 
     const QList<BlockRow>* blocks = nullptr;
     int pageWidth = 11310;

@@ -29,6 +29,7 @@ EditorForm Build()
     f.frontFrame = QStringLiteral("E1_Frame");
     f.backFrame = QStringLiteral("E2_Frame");
     f.statusBar = QStringLiteral("Eval_SB");
+    f.reportMenuItems = 12;
 
     f.blocks = &EvalBlocks();
     f.pageWidth = PageWidth;

@@ -898,7 +898,9 @@ void ReportEditor::InitReportMenu()
     reportMenu_->clear();
     try {
         const QList<FolderReport> reports = ReadFolderReportList(main_.DBPath(), folderKey_);
-        for (const FolderReport& r : reports) {
+        const qsizetype shown = form_.reportMenuItems > 0 ? std::min<qsizetype>(form_.reportMenuItems, reports.size())
+                                                          : reports.size();
+        for (const FolderReport& r : reports.mid(0, shown)) {
             QAction* a = reportMenu_->addAction(r.caption);
             a->setData(r.reportId);
             connect(a, &QAction::triggered, this, [this, id = r.reportId] { OpenReport(id); });
