@@ -990,6 +990,8 @@ bool ReportEditor::OpenReport(int reportId)
         }
         if (reportId_ != QString::number(reportId))
             return false;   // cancelled while leaving the row
+        // The editor now edits a stored report, whatever it was creating before.
+        main_.SetReportType(QStringLiteral("Edit ") + form_.kind);
     } catch (const db::DbError& e) {
         SetRecordId(before);
         ReportError(QString::fromStdString(e.what()));
