@@ -890,7 +890,8 @@ void ReportEditor::InitReportMenu()
     reportMenu_->clear();
     try {
         const QList<FolderReport> reports = ReadFolderReportList(main_.DBPath(), folderKey_);
-        for (const FolderReport& r : reports) {
+        // The menu lists the first twelve; "More Reports ..." reaches the others.
+        for (const FolderReport& r : reports.mid(0, 12)) {
             QAction* a = reportMenu_->addAction(r.caption);
             a->setData(r.reportId);
             connect(a, &QAction::triggered, this, [this, id = r.reportId] { OpenReport(id); });
@@ -1074,7 +1075,7 @@ QString ReportEditor::CalculateFolderAverage() const
     QList<int> marks;
     for (kt::ui::MarkRow* row : traitRows_)
         marks << shownMark(row);
-    MarkTally t = TallyFolderMarks(main_.DBPath(), folderKey_, reportId_);
+    MarkTally t = TallyFolderMarks(main_.DBPath(), folderKey_, reportId_, form_.traitFields);
     t.add(TallyShownMarks(marks));
     return FormatAverage(t);
 }
@@ -1083,7 +1084,10 @@ void ReportEditor::ShowAverages()
 {
     if (clearing_ && loading_)
         return;
-    panels_[0]->setText(TraitAverageText(CalculateTraitAverage()));
+    const QString traitAverage = CalculateTraitAverage();
+    if (traitAverage_)
+        traitAverage_->setText(traitAverage);
+    panels_[0]->setText(TraitAverageText(traitAverage));
     try {
         panels_[1]->setText(FolderAverageText(CalculateFolderAverage()));
     } catch (const db::DbError& e) {
@@ -1115,7 +1119,7 @@ void ReportEditor::AutoSummaryClick()
 void ReportEditor::SummaryChanged(int box)
 {
     const QString now = text(form_.summaryBoxes[box].control);
-    const QString normal = NormalisedCount(now);
+    const QString normal = WholeCount(now);
     if (normal != now)
         setText(form_.summaryBoxes[box].control, normal);
 }
