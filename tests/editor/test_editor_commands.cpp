@@ -156,7 +156,7 @@ TEST_P(EditorTest, TheEditorKeepsTheFolderAndTheReportItBound)
         fives << qMakePair(r.field, QVariant(5));
     }
     ones << qMakePair(QStringLiteral("Name"), QVariant(QStringLiteral("SIBLING")));
-    const int sibling = addReport(ones);
+    addReport(ones);
     const int id = addSaved({{"Name", "SHOWN"}});
     const QString boundFolder = host.folderKey;
     fives.prepend(qMakePair(QStringLiteral("Parent"), QVariant(FolderKey(7))));
@@ -189,7 +189,6 @@ TEST_P(EditorTest, TheEditorKeepsTheFolderAndTheReportItBound)
     editor->NewClick();
     editor->SaveClick();
     EXPECT_EQ(stored(host.recordId.toInt(), "Parent").toString(), boundFolder);
-    (void)sibling;
 }
 
 TEST_P(EditorTest, SpellCheckAndThesaurusOnTheFocusedControl)

@@ -443,6 +443,27 @@ TEST_F(EvalTest, PickBoxesHoldTheEvaluationsLists)
     }
 }
 
+TEST_F(EvalTest, DateCounseledTakesAListItemWholeOrAReportDate)
+{
+    ASSERT_TRUE(openNew());
+    struct Row { const char* typed; const char* shown; bool refused; };
+    const Row rows[] = {
+        {"NOT REQ", "NOT REQ", false}, {"NOT PERF", "NOT PERF", false}, {"23sep15", "23SEP15", false},
+        {"", "", false},
+        // A piece of the list is no item of it.
+        {"NOT", "NOT", true}, {"REQ*NOT", "REQ*NOT", true}, {"23SEP31", "23SEP31", true}, {"soon", "SOON", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        Dialogs::reset();
+        type("Eval_DateCounseled", QString::fromLatin1(r.typed));
+        leaveTo("Eval_Counselor");
+        EXPECT_EQ(pick("Eval_DateCounseled")->currentText(), QString::fromLatin1(r.shown));
+        EXPECT_EQ(shownTexts(), r.refused ? QStringList{"Invalid Date Counseled entry."} : QStringList());
+        settle();
+    }
+}
+
 TEST_F(EvalTest, EverySaveStampsTheBoundFolderAndTheKind)
 {
     const int id = addReport({{"Name", "X"}, {"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}},
