@@ -208,6 +208,7 @@ TEST_P(EditorTest, SpellCheckAndThesaurusOnTheFocusedControl)
     EXPECT_EQ(editor::ui::AskedWords(), QStringList{"reprot"});
     EXPECT_EQ(text->toPlainText(), QStringLiteral("Led the report team to big gains"));
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Finished"));
+    EXPECT_EQ(Dialogs::shown().last().title, QStringLiteral("Kestrane Spell Checker"));
 
     // The thesaurus: a word and the blank after it; the synonym takes the word's place.
     QTextCursor c = text->textCursor();
@@ -224,7 +225,30 @@ TEST_P(EditorTest, SpellCheckAndThesaurusOnTheFocusedControl)
     text->setTextCursor(c);
     editor->Action(QStringLiteral("Thesaurus"))->trigger();
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Need to highlight the text to use the Thesaurus"));
+    EXPECT_EQ(Dialogs::shown().last().title, QStringLiteral("Kestrane Thesaurus"));
     editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, TheDutiesKeepTheirLeadInAndTheCaretOutOfIt)
+{
+    const int id = addSaved({});
+    db().execute(QStringLiteral("UPDATE Reports SET Duties = ? WHERE ReportID = ?"), {QStringLiteral("   DIVO"), id});
+    ASSERT_TRUE(openReport(id));
+    QPlainTextEdit* duties = memo(n("Duties"));
+    // Bound: the lead-in is made whole again, 21 blanks before the text.
+    EXPECT_EQ(duties->toPlainText(), QString(21, QLatin1Char(' ')) + QStringLiteral("DIVO"));
+    leaveTo(n("Duties"));
+    QApplication::processEvents();
+    EXPECT_GE(duties->textCursor().position(), 21);
+    QTest::keyClick(duties, Qt::Key_Home);
+    QApplication::processEvents();
+    EXPECT_EQ(duties->textCursor().position(), 21);
+    // A blank text becomes the lead-in alone when the box is entered.
+    leaveTo(n("PrimaryDuty"));
+    duties->setPlainText(QString());
+    leaveTo(n("Duties"));
+    QApplication::processEvents();
+    EXPECT_EQ(duties->toPlainText(), QString(21, QLatin1Char(' ')));
 }
 
 // Records what the editor hands to the printing.

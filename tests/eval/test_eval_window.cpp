@@ -388,6 +388,17 @@ TEST_F(EvalTest, PeriodicComputesTheEndDateOnlyWhileTheEditorIsActive)
     EXPECT_TRUE(shownTexts().isEmpty());
 }
 
+TEST_F(EvalTest, AFolderDefaultOfPeriodicComputesNoEndDate)
+{
+    // The first activation fills a new report from the folder: no end date, no message.
+    db().execute(QStringLiteral("UPDATE Folders SET Periodic = ?, Active = ?, Rate = ?, SSN = ? WHERE FolderID = ?"),
+                 {true, true, "ET2", "123456789", folderId});
+    ASSERT_TRUE(openNew());
+    EXPECT_TRUE(box("Eval_Periodic")->isChecked());
+    EXPECT_EQ(line("Eval_ToDate")->text(), QString());
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(EvalTest, PeriodicWithoutStatusOrRateSaysWhy)
 {
     ASSERT_TRUE(openNew());
@@ -460,6 +471,8 @@ TEST_F(EvalTest, DateCounseledTakesAListItemWholeOrAReportDate)
         leaveTo("Eval_Counselor");
         EXPECT_EQ(pick("Eval_DateCounseled")->currentText(), QString::fromLatin1(r.shown));
         EXPECT_EQ(shownTexts(), r.refused ? QStringList{"Invalid Date Counseled entry."} : QStringList());
+        if (r.refused)
+            EXPECT_EQ(Dialogs::shown()[0].title, QStringLiteral("Kestrane Error"));
         settle();
     }
 }
