@@ -129,8 +129,14 @@ TEST_P(EditorTest, UnknownKindIsRepairedBeforeOpening)
                                   QStringLiteral("???"));
     ASSERT_TRUE(openReport(own));
 
+    Dialogs::reset();
     Dialogs::setNextInputCancelled();   // Cancel leaves the row as it was
     EXPECT_FALSE(editor->OpenReport(unknown));
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_EQ(Dialogs::shown()[0].kind, QStringLiteral("input"));
+    EXPECT_EQ(Dialogs::shown()[0].title, QStringLiteral("Kestrane Error"));
+    EXPECT_EQ(Dialogs::shown()[0].text,
+              QStringLiteral("Ostrel cannot determine the paygrade of this report \r\nbased on the Rank/Rate field."));
     EXPECT_EQ(stored(unknown, "Rate").toString(), QStringLiteral("???"));
     EXPECT_EQ(stored(unknown, "ReportType").toString(), QStringLiteral("???"));
     EXPECT_EQ(host.recordId, QString::number(own));
