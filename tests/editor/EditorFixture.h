@@ -38,13 +38,20 @@ struct EditorCase {
     QString rate;                                       // a paygrade block 2 accepts
     const editor::EditorForm& (*form)();
     editor::ui::ReportEditor* (*open)(MainWindowContext&);
+    // What the form must say, written out here so that a wrong form description fails.
+    QString window;                                     // its settings key
+    QString saveTitle;                                  // the title of "Save report?"
+    QString printKind;                                  // the alternate printing's kind
+    QString frontFrame;                                 // the front page's frame
 };
 
 inline const EditorCase& FitRepCase()
 {
     static const EditorCase c{"FitRep", QStringLiteral("FitRep"), QStringLiteral("Eval"), QStringLiteral("LCDR"),
                               &fitrep::FitRepForm,
-                              [](MainWindowContext& m) -> editor::ui::ReportEditor* { return KT_FitRep::Open(m); }};
+                              [](MainWindowContext& m) -> editor::ui::ReportEditor* { return KT_FitRep::Open(m); },
+                              QStringLiteral("KT_FitRep"), QStringLiteral("Fitness Report"), QStringLiteral("FITREP"),
+                              QStringLiteral("F1_Frame")};
     return c;
 }
 
@@ -52,7 +59,9 @@ inline const EditorCase& EvalCase()
 {
     static const EditorCase c{"Eval", QStringLiteral("Eval"), QStringLiteral("FitRep"), QStringLiteral("PO2"),
                               &eval::EvalForm,
-                              [](MainWindowContext& m) -> editor::ui::ReportEditor* { return KT_Eval::Open(m); }};
+                              [](MainWindowContext& m) -> editor::ui::ReportEditor* { return KT_Eval::Open(m); },
+                              QStringLiteral("KT_Eval"), QStringLiteral("Evaluation"), QStringLiteral("EVAL"),
+                              QStringLiteral("E1_Frame")};
     return c;
 }
 

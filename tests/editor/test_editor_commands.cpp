@@ -57,6 +57,9 @@ TEST_P(EditorTest, SwitchingReportsAsksAndClearsTheGrades)
     Dialogs::reset();
     Dialogs::setNextAnswer(ui::AnswerCancel);
     EXPECT_FALSE(editor->OpenReport(second));
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_EQ(Dialogs::shown()[0].text, QStringLiteral("Data has changed. Do you want to save?"));
+    EXPECT_EQ(Dialogs::shown()[0].title, QStringLiteral("Kestrane"));
     EXPECT_EQ(host.recordId, QString::number(first));
     EXPECT_EQ(editor->ReportId(), QString::number(first));
     EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("AAA"));
@@ -289,8 +292,8 @@ TEST_P(EditorTest, PrintCommandsAskToSaveFirstAndPrintTheStoredRow)
     act("Print_%1BP")->trigger();
     act("Print_Alternate_Method_PR_Menu")->trigger();
     act("Print_Setup")->trigger();
-    EXPECT_EQ(printing.calls, (QStringList{"standard 0 11111", "alternate " + Form().printKind + " PRBP 11111",
-                                           "standard 2 22222", "alternate " + Form().printKind + " PR 22222",
+    EXPECT_EQ(printing.calls, (QStringList{"standard 0 11111", "alternate " + Case().printKind + " PRBP 11111",
+                                           "standard 2 22222", "alternate " + Case().printKind + " PR 22222",
                                            "setup"}));
     EXPECT_EQ(shownTexts().first(), QStringLiteral("Data has changed. Do you want to save before you print?"));
     EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("22222"));
@@ -349,7 +352,7 @@ TEST_P(EditorTest, ColoursChosenAreKeptForTheNextOpeningAndClipboardItemsFollowT
     Dialogs::setNextAnswer(ui::AnswerNo);
     editor->close();
     delete editor.data();
-    EXPECT_EQ(SettingNumber(ReadSetting(Form().window, QStringLiteral("HighLight"))), 0xFF0000);
+    EXPECT_EQ(SettingNumber(ReadSetting(Case().window, QStringLiteral("HighLight"))), 0xFF0000);
 
     ASSERT_TRUE(openNew());
     line(n("UIC"))->setText(QStringLiteral("12345"));
@@ -389,7 +392,7 @@ TEST_P(EditorTest, TheWindowSizeDecidesTheBarsAndCentresAFittingPage)
     ASSERT_TRUE(openNew());
     auto* area = editor->findChild<QScrollArea*>();
     ASSERT_TRUE(area);
-    QWidget* page = editor->findChild<QWidget*>(Form().frontFrame);
+    QWidget* page = editor->findChild<QWidget*>(Case().frontFrame);
     ASSERT_TRUE(page);
 
     editor->resize(1400, 1800);

@@ -69,7 +69,7 @@ TEST_P(EditorTest, SaveReportQuestionAtClose)
         EXPECT_EQ(!closed, c.open);
         ASSERT_EQ(Dialogs::shown().size(), 1);
         EXPECT_EQ(Dialogs::shown()[0].text, QStringLiteral("Save report?"));
-        EXPECT_EQ(Dialogs::shown()[0].title, Form().saveTitle);
+        EXPECT_EQ(Dialogs::shown()[0].title, Case().saveTitle);
         EXPECT_EQ(stored(id, "Name").toString(), c.name);
         if (c.open) {
             EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("SMITH, ANN"));
