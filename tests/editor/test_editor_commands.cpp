@@ -91,6 +91,7 @@ TEST_P(EditorTest, AFailedSaveStopsTheSwitchAndTheNewReportAndKeepsRecordID)
     EXPECT_FALSE(editor->OpenReport(second));
     Dialogs::setNextAnswer(ui::AnswerYes);
     editor->NewClick();
+    editor->SaveNewClick();
     other.rollback();
     EXPECT_EQ(reportCount(), 2);
     EXPECT_EQ(host.recordId, QString::number(first));
