@@ -369,6 +369,13 @@ TEST_P(EditorTest, ColoursChosenAreKeptForTheNextOpeningAndClipboardItemsFollowT
     line(n("UIC"))->deselect();
     emit edit->aboutToShow();
     EXPECT_FALSE(act("%1Copy")->isEnabled());
+
+    // The colour read back at this opening ("Highlight" and "HighLight" are one setting)
+    // is written again at its close.
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    editor->close();
+    delete editor.data();
+    EXPECT_EQ(SettingNumber(ReadSetting(Case().window, QStringLiteral("Highlight"))), 0xFF0000);
 }
 
 TEST_P(EditorTest, EnteringABlockBringsItIntoView)
