@@ -22,4 +22,9 @@ QString KindRepairPrompt()
     return QStringLiteral("Cannot determine the paygrade of this report \r\nbased on the Rank/Rate field. Please correct.");
 }
 
+QString EditorKindRepairPrompt()
+{
+    return QStringLiteral("Ostrel cannot determine the paygrade of this report \r\nbased on the Rank/Rate field.");
+}
+
 } // namespace kt::editor

@@ -16,7 +16,9 @@ struct KindRepair {
 // with no paygrade asks again; a rate longer than the field is cut to its size.
 KindRepair RepairKind(const QString& answer, bool cancelled, int rateSize);
 
-// The question's prompt.
+// The question's prompt: the main window's Edit Report asks with KindRepairPrompt, the
+// report editors' report switch with EditorKindRepairPrompt; each keeps its own words.
 QString KindRepairPrompt();
+QString EditorKindRepairPrompt();
 
 } // namespace kt::editor

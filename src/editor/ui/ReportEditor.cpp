@@ -958,7 +958,7 @@ bool ReportEditor::OpenReport(int reportId)
         }
         while (k.kind == QLatin1String("???")) {
             QString answer = k.rate;
-            const bool ok = Dialogs::input(KindRepairPrompt(), QString::fromLatin1(kt::ui::ErrorTitle), answer, this);
+            const bool ok = Dialogs::input(EditorKindRepairPrompt(), QString::fromLatin1(kt::ui::ErrorTitle), answer, this);
             const KindRepair repair = RepairKind(answer, !ok, 5);
             if (repair.outcome == KindRepair::Cancelled)
                 return false;   // the row stays as it was
@@ -1086,7 +1086,7 @@ QString ReportEditor::CalculateFolderAverage() const
     QList<int> marks;
     for (kt::ui::MarkRow* row : traitRows_)
         marks << shownMark(row);
-    MarkTally t = TallyFolderMarks(main_.DBPath(), folderKey_, reportId_);
+    MarkTally t = TallyFolderMarks(main_.DBPath(), folderKey_, reportId_, form_.traitFields);
     t.add(TallyShownMarks(marks));
     return FormatAverage(t);
 }
