@@ -1503,7 +1503,14 @@ void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
         } else if (!IsCommentsPitch(pitch->currentText())) {
             pitch->setCurrentIndex(0);
             CommentsRule();
+            return;
         }
+        // Leaving a pitch sets the comments' font to the pitch's number less 2, without
+        // moving the box; the next change of the comments or the pitch lays them out again.
+        auto* comments = controls_.value(form_.roles.comments);
+        QFont f = comments->font();
+        f.setPointSizeF(PitchFontSize(pitch->currentText()));
+        comments->setFont(f);
     }
 }
 
