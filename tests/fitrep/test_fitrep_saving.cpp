@@ -1,5 +1,5 @@
 // Saving when the database refuses part of the work: the rebind after a save and the
-// folder's summary recount.
+// folder's summary recount; saving and switching after the recount wrote the folder.
 #include "FitRepFixture.h"
 
 namespace kt::test {
@@ -46,6 +46,35 @@ TEST_F(FitRepTest, TheSummaryRecountWritesInOneTransaction)
     box("FitRep_Prom_Recom(5)")->click();
     EXPECT_EQ(stored(first, "SummaryEP").toString(), QStringLiteral("1"));
     EXPECT_EQ(stored(second, "SummaryEP").toString(), QStringLiteral("1"));
+}
+
+TEST_F(FitRepTest, ASaveAfterTheSummaryRecountStoresTheReport)
+{
+    const int other = addReport({{"PromotionRecom", 3}});
+    const int id = addReport({{"Duties", QString(21, ' ')}, {"CommentsPitch", "10 POINT"}, {"PromotionRecom", 2}});
+    db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {true, folderId});
+    ASSERT_TRUE(openReport(id));
+    // The recounts at the load and at the click wrote the folder's counts into every
+    // report, the open one included; the save must still store this report's edits.
+    box("FitRep_Prom_Recom(4)")->click();
+    type("FitRep_UIC", QStringLiteral("12345"));
+    leaveTo("FitRep_1_Name");
+    ui::Dialogs::reset();
+    editor->Save_FitRep_Click();
+    settle();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(id, "PromotionRecom").toInt(), 4);
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+    EXPECT_EQ(stored(id, "SummaryMP").toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored(other, "SummaryMP").toString(), QStringLiteral("1"));
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    // Switching to another report of the folder asks nothing and shows it.
+    EXPECT_TRUE(editor->OpenReport(other));
+    EXPECT_EQ(editor->ReportId(), QString::number(other));
+    // The shown report is counted once, from its boxes.
+    EXPECT_EQ(line("FitRep_Sum_PROM")->text(), QStringLiteral("1"));
+    EXPECT_EQ(line("FitRep_Sum_MP")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -1032,8 +1032,13 @@ void ReportEditor::Recount()
 {
     if (clearing_)
         return;
+    // While a row is being shown (a switch, the rebind after a save) its promotion box
+    // recounts before RecordID names it: the shown row is the one counted from the boxes.
+    QString shown = reportId_;
+    if (report_.IsShowingRow() && !report_.Recordset().isEOF())
+        shown = report_.Recordset().value(QStringLiteral("ReportID")).toString();
     try {
-        UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this,
+        UpdateFolderSummary({main_.DBPath(), folderKey_, shown, this,
                              main_.ReportListCount() > 0});
     } catch (const db::DbError& e) {
         ReportError(QString::fromStdString(e.what()));
