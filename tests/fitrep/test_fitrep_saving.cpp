@@ -59,6 +59,8 @@ TEST_F(FitRepTest, ASaveAfterTheSummaryRecountStoresTheReport)
     box("FitRep_Prom_Recom(4)")->click();
     type("FitRep_UIC", QStringLiteral("12345"));
     leaveTo("FitRep_1_Name");
+    // Saving does not recount: a count written meanwhile stays.
+    db().execute(QStringLiteral("UPDATE Reports SET SummaryEP = '7' WHERE ReportID = ?"), {other});
     ui::Dialogs::reset();
     editor->Save_FitRep_Click();
     settle();
@@ -67,6 +69,7 @@ TEST_F(FitRepTest, ASaveAfterTheSummaryRecountStoresTheReport)
     EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
     EXPECT_EQ(stored(id, "SummaryMP").toString(), QStringLiteral("1"));
     EXPECT_EQ(stored(other, "SummaryMP").toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored(other, "SummaryEP").toString(), QStringLiteral("7"));
     EXPECT_FALSE(editor->HasUnsavedChanges());
     // Switching to another report of the folder asks nothing and shows it.
     EXPECT_TRUE(editor->OpenReport(other));

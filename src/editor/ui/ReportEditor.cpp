@@ -740,7 +740,7 @@ void ReportEditor::SaveClick()
     const int id = reportId_.toInt();
     if (!SaveReportData())
         return;
-    if (!Rebind(id)) {
+    if (!Rebind(id, true)) {
         // The row is stored but cannot be shown again: the editor closes rather than show
         // a row other than the one RecordID names.
         Dialogs::message(QStringLiteral("The report was saved but cannot be shown again; the editor closes."),
@@ -749,20 +749,32 @@ void ReportEditor::SaveClick()
     }
 }
 
-bool ReportEditor::Rebind(int reportId)
+bool ReportEditor::Rebind(int reportId, bool afterSave)
 {
     try {
-        report_.SetOptions(db::SeeChanges);
-        report_.SetRecordSource(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {reportId});
-        if (!report_.Refresh())
-            return true;   // cancelled at the prompt: the row shown stays
-        if (report_.Recordset().isEOF())
-            return false;
-        report_.Recordset().edit();
-        ClearBoxes();
-        report_.UpdateControls();
+        {
+            // Showing the row sets every grade box twice (the refresh, then the clearing
+            // and the showing again); each change would read the folder for the averages
+            // and, with Auto Summary on, rewrite the folder's counts.
+            rebinding_ = true;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{rebinding_};
+            report_.SetOptions(db::SeeChanges);
+            report_.SetRecordSource(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {reportId});
+            if (!report_.Refresh())
+                return true;   // cancelled at the prompt: the row shown stays
+            if (report_.Recordset().isEOF())
+                return false;
+            report_.Recordset().edit();
+            ClearBoxes();
+            report_.UpdateControls();
+        }
         SetRecordId(QString::number(reportId));
         AdjustData();
+        if (!afterSave)
+            PromotionClick(shownMark(promRow_));
         ShowAverages();
         return true;
     } catch (const db::DbError&) {
@@ -859,7 +871,7 @@ bool ReportEditor::SaveBeforePrinting()
         const int id = reportId_.toInt();
         if (!SaveReportData())
             return false;
-        if (!Rebind(id)) {
+        if (!Rebind(id, true)) {
             Dialogs::message(QStringLiteral("The report was saved but cannot be shown again; the editor closes."),
                              kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
             close();
@@ -973,7 +985,7 @@ bool ReportEditor::OpenReport(int reportId)
                 opener(main_);
             return true;
         }
-        if (!Rebind(reportId)) {
+        if (!Rebind(reportId, false)) {
             SetRecordId(before);
             ReportError(QStringLiteral("That record has been deleted by another user."));
             return false;
@@ -1030,7 +1042,7 @@ void ReportEditor::PromotionClick(int box)
 
 void ReportEditor::Recount()
 {
-    if (clearing_)
+    if (clearing_ || rebinding_)
         return;
     // While a row is being shown (a switch, the rebind after a save) its promotion box
     // recounts before RecordID names it: the shown row is the one counted from the boxes.
@@ -1086,7 +1098,7 @@ QString ReportEditor::CalculateFolderAverage() const
 
 void ReportEditor::ShowAverages()
 {
-    if (clearing_ && loading_)
+    if ((clearing_ && loading_) || rebinding_)
         return;
     panels_[0]->setText(TraitAverageText(CalculateTraitAverage()));
     try {
