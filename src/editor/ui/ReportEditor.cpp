@@ -1044,8 +1044,8 @@ void ReportEditor::Recount()
 {
     if (clearing_ || rebinding_)
         return;
-    // While a row is being shown (a switch, the rebind after a save) its promotion box
-    // recounts before RecordID names it: the shown row is the one counted from the boxes.
+    // While a row is being shown (a new one being started) its promotion box recounts
+    // before RecordID names it: the shown row is the one counted from the boxes.
     QString shown = reportId_;
     if (report_.IsShowingRow() && !report_.Recordset().isEOF())
         shown = report_.Recordset().value(QStringLiteral("ReportID")).toString();
