@@ -43,6 +43,6 @@ echo
 echo
 "$BUILD_DIR/bench/kt_bench_import" "$WORK/bench-20000.MDB" 5 || status=$?
 echo
-# The editor adds a folder of its own to the database, so it runs last.
+# The editors (fitness report and evaluation) add folders of their own to the database, so they run last.
 "$BUILD_DIR/bench/kt_bench_editor" "$WORK/bench-20000.MDB" "$RUNS" 2>/dev/null || status=$?
 exit $status

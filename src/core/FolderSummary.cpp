@@ -55,10 +55,18 @@ void UpdateFolderSummary(const SummaryRecount& what)
             if (c > 999)
                 throw DbError(err::FieldTooSmall,
                               QStringLiteral("The field 'SummarySP' is too small to accept the count %1.").arg(c));
-        db.execute(QStringLiteral("UPDATE Reports SET SummarySP = ?, SummaryProg = ?, SummaryProm = ?, "
-                                  "SummaryMP = ?, SummaryEP = ? WHERE Parent = ?"),
-                   {QString::number(counts[0]), QString::number(counts[1]), QString::number(counts[2]),
-                    QString::number(counts[3]), QString::number(counts[4]), folderKey});
+        // The report open in the editor is left to the editor: its summary boxes, bound to
+        // the same fields, take the counts and its save stores them. Writing its row here
+        // would make that save fail as changed by another user.
+        QVariantList values{QString::number(counts[0]), QString::number(counts[1]), QString::number(counts[2]),
+                            QString::number(counts[3]), QString::number(counts[4]), folderKey};
+        QString sql = QStringLiteral("UPDATE Reports SET SummarySP = ?, SummaryProg = ?, SummaryProm = ?, "
+                                     "SummaryMP = ?, SummaryEP = ? WHERE Parent = ?");
+        if (fromEditor && !recordId.isEmpty()) {
+            sql += QStringLiteral(" AND CAST(ReportID AS TEXT) <> ?");
+            values << recordId;
+        }
+        db.execute(sql, values);
     }
     tx.commit();
     db.close();

@@ -25,8 +25,9 @@ struct SummaryRecount {
 // Recounts a folder's summary line (the numbers of its reports in each promotion
 // recommendation 1 to 5) and writes it into every report of the folder, in one
 // transaction, and into the editor's summary boxes. With an editor the stored row of
-// the report it edits is skipped and its boxes count instead. Does nothing while the
-// editor is clearing its boxes. Failures are thrown as db::DbError; nothing is then
+// the report it edits is skipped, both in the count (its boxes count instead) and in
+// the write (its summary boxes take the counts and its save stores them). Does nothing
+// while the editor is clearing its boxes. Failures are thrown as db::DbError; nothing is then
 // written.
 void UpdateFolderSummary(const SummaryRecount& what);
 

@@ -314,6 +314,37 @@ TEST_P(EditorTest, TheSummaryRecountWritesInOneTransaction)
     EXPECT_EQ(stored(second, "SummaryEP").toString(), QStringLiteral("1"));
 }
 
+TEST_P(EditorTest, ASaveAfterTheSummaryRecountStoresTheReport)
+{
+    const int other = addReport({{"PromotionRecom", 3}});
+    const int id = addSaved({{"PromotionRecom", 2}});
+    db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {true, folderId});
+    ASSERT_TRUE(openReport(id));
+    // The recounts at the load and at the click wrote the folder's counts into every
+    // other report; the save must still store this report's edits.
+    box(n("Prom_Recom(4)"))->click();
+    type(n("UIC"), QStringLiteral("12345"));
+    leaveTo(n("1_Name"));
+    // Saving does not recount: a count written meanwhile stays.
+    db().execute(QStringLiteral("UPDATE Reports SET SummaryEP = '7' WHERE ReportID = ?"), {other});
+    Dialogs::reset();
+    editor->SaveClick();
+    settle();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(id, "PromotionRecom").toInt(), 4);
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+    EXPECT_EQ(stored(id, "SummaryMP").toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored(other, "SummaryMP").toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored(other, "SummaryEP").toString(), QStringLiteral("7"));
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    // Switching to another report of the folder asks nothing and shows it, counted once.
+    EXPECT_TRUE(editor->OpenReport(other));
+    EXPECT_EQ(editor->ReportId(), QString::number(other));
+    EXPECT_EQ(line(n("Sum_PROM"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(line(n("Sum_MP"))->text(), QStringLiteral("1"));
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+}
+
 
 } // namespace
 } // namespace kt::test

@@ -748,7 +748,7 @@ void ReportEditor::SaveClick()
     const int id = reportId_.toInt();
     if (!SaveReportData())
         return;
-    if (!Rebind(id)) {
+    if (!Rebind(id, true)) {
         // The row is stored but cannot be shown again: the editor closes rather than show
         // a row other than the one RecordID names.
         Dialogs::message(QStringLiteral("The report was saved but cannot be shown again; the editor closes."),
@@ -757,20 +757,32 @@ void ReportEditor::SaveClick()
     }
 }
 
-bool ReportEditor::Rebind(int reportId)
+bool ReportEditor::Rebind(int reportId, bool afterSave)
 {
     try {
-        report_.SetOptions(db::SeeChanges);
-        report_.SetRecordSource(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {reportId});
-        if (!report_.Refresh())
-            return true;   // cancelled at the prompt: the row shown stays
-        if (report_.Recordset().isEOF())
-            return false;
-        report_.Recordset().edit();
-        ClearBoxes();
-        report_.UpdateControls();
+        {
+            // Showing the row sets every grade box twice (the refresh, then the clearing
+            // and the showing again); each change would read the folder for the averages
+            // and, with Auto Summary on, rewrite the folder's counts.
+            rebinding_ = true;
+            struct Reset {
+                bool& flag;
+                ~Reset() { flag = false; }
+            } reset{rebinding_};
+            report_.SetOptions(db::SeeChanges);
+            report_.SetRecordSource(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {reportId});
+            if (!report_.Refresh())
+                return true;   // cancelled at the prompt: the row shown stays
+            if (report_.Recordset().isEOF())
+                return false;
+            report_.Recordset().edit();
+            ClearBoxes();
+            report_.UpdateControls();
+        }
         SetRecordId(QString::number(reportId));
         AdjustData();
+        if (!afterSave)
+            PromotionClick(shownMark(promRow_));
         ShowAverages();
         return true;
     } catch (const db::DbError&) {
@@ -867,7 +879,7 @@ bool ReportEditor::SaveBeforePrinting()
         const int id = reportId_.toInt();
         if (!SaveReportData())
             return false;
-        if (!Rebind(id)) {
+        if (!Rebind(id, true)) {
             Dialogs::message(QStringLiteral("The report was saved but cannot be shown again; the editor closes."),
                              kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
             close();
@@ -983,7 +995,7 @@ bool ReportEditor::OpenReport(int reportId)
                 opener(main_);
             return true;
         }
-        if (!Rebind(reportId)) {
+        if (!Rebind(reportId, false)) {
             SetRecordId(before);
             ReportError(QStringLiteral("That record has been deleted by another user."));
             return false;
@@ -1042,10 +1054,15 @@ void ReportEditor::PromotionClick(int box)
 
 void ReportEditor::Recount()
 {
-    if (clearing_)
+    if (clearing_ || rebinding_)
         return;
+    // While a row is being shown (a new one being started) its promotion box recounts
+    // before RecordID names it: the shown row is the one counted from the boxes.
+    QString shown = reportId_;
+    if (report_.IsShowingRow() && !report_.Recordset().isEOF())
+        shown = report_.Recordset().value(QStringLiteral("ReportID")).toString();
     try {
-        UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this,
+        UpdateFolderSummary({main_.DBPath(), folderKey_, shown, this,
                              main_.ReportListCount() > 0});
     } catch (const db::DbError& e) {
         ReportError(QString::fromStdString(e.what()));
@@ -1093,7 +1110,7 @@ QString ReportEditor::CalculateFolderAverage() const
 
 void ReportEditor::ShowAverages()
 {
-    if (clearing_ && loading_)
+    if ((clearing_ && loading_) || rebinding_)
         return;
     const QString traitAverage = CalculateTraitAverage();
     panels_[0]->setText(TraitAverageText(traitAverage));

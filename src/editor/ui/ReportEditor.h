@@ -130,7 +130,9 @@ private:
     void SetupScrollbars();
     void ShowDates(bool onlyUnchanged);
     void Validate(BoundRecord::ValidateRequest& request);
-    bool Rebind(int reportId);
+    // Binds the editor to the row again and shows it; after a save the folder is not
+    // recounted (the boxes were counted when they changed).
+    bool Rebind(int reportId, bool afterSave);
     void InitReportMenu();
     void Recount();
     void RecountStored();
@@ -182,6 +184,9 @@ private:
     bool newReport_ = false;
     bool fillingControls_ = false;
     bool clearing_ = false;
+    // Set while Rebind shows a row: the boxes' click rules leave the averages and the
+    // folder recount to the end of the rebind, which runs each once.
+    bool rebinding_ = false;
     bool loading_ = true;
     bool closedDone_ = false;
     bool changesAnswered_ = false;   // the user answered about unsaved changes already
