@@ -3,6 +3,7 @@
 #include "core/TextHelpers.h"
 #include "core/ui/BoundWidgets.h"
 #include "editor/ui/ReportEditor.h"
+#include "editor/ui/ReportEditorParts.h"
 #include "validation/ReportValues.h"
 #include "validation/ValidationRuns.h"
 #include "validation/ui/KT_Validate.h"
@@ -35,17 +36,6 @@ public:
 private:
     QString dbPath_, folderKey_, folderPath_;
 };
-
-QString ControlText(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
-        return p->toPlainText();
-    return {};
-}
 
 } // namespace
 

@@ -1,0 +1,169 @@
+#include "editor/ui/ReportEditor.h"
+
+#include "core/FolderSummary.h"
+#include "core/db/DbError.h"
+#include "core/ui/BoundWidgets.h"
+#include "core/ui/Dialogs.h"
+#include "editor/Averages.h"
+#include "editor/FolderReports.h"
+#include "editor/SummaryCount.h"
+#include "editor/ui/ReportEditorParts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+// Grades, averages and the folder's summary line.
+namespace kt::editor::ui {
+
+using kt::ui::Dialogs;
+
+// ---- grades, averages and the summary line ------------------------------------------
+
+void ReportEditor::MarkBoxToggled(int row, int box, bool on, bool byUser)
+{
+    kt::ui::MarkRow* mark = row < traitRows_.size() ? traitRows_[row] : promRow_;
+    if (byUser) {
+        if (on) {
+            for (int i = 0; i < 6; ++i)
+                if (i != box)
+                    mark->box(i)->setChecked(false);
+            mark->setMark(QString::number(box));
+        } else {
+            mark->setMark(QStringLiteral("-1"));
+        }
+        return;
+    }
+    if (on) {
+        for (int i = 0; i < 6; ++i)
+            if (i != box)
+                mark->box(i)->setChecked(false);
+    }
+    if (mark == promRow_)
+        PromotionClick(box);
+    else
+        ShowAverages();
+}
+
+void ReportEditor::PromotionClick(int box)
+{
+    Q_UNUSED(box);
+    if (actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+        Recount();
+    if (promRow_->box(0)->isChecked()) {
+        for (int i : {0, 2, 1, 3, 4})
+            setText(form_.summaryBoxes[i].control, QString());
+    }
+}
+
+void ReportEditor::Recount()
+{
+    if (clearing_ || rebinding_)
+        return;
+    // While a row is being shown (a new one being started) its promotion box recounts
+    // before RecordID names it: the shown row is the one counted from the boxes.
+    QString shown = reportId_;
+    if (report_.IsShowingRow() && !report_.Recordset().isEOF())
+        shown = report_.Recordset().value(QStringLiteral("ReportID")).toString();
+    try {
+        UpdateFolderSummary({main_.DBPath(), folderKey_, shown, this,
+                             main_.ReportListCount() > 0});
+    } catch (const db::DbError& e) {
+        ReportError(QString::fromStdString(e.what()));
+    }
+}
+
+void ReportEditor::RecountStored()
+{
+    // With Auto Summary on, the folder's counts took in the recommendation on screen;
+    // dropping the change counts the stored rows again.
+    if (!actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+        return;
+    try {
+        UpdateFolderSummary({main_.DBPath(), folderKey_, QString(), nullptr, main_.ReportListCount() > 0});
+    } catch (const db::DbError& e) {
+        ReportError(QString::fromStdString(e.what()));
+    }
+}
+
+int ReportEditor::shownMark(kt::ui::MarkRow* row) const
+{
+    for (int i = 0; i < 6; ++i)
+        if (row->box(i)->isChecked())
+            return i;
+    return -1;
+}
+
+QString ReportEditor::CalculateTraitAverage() const
+{
+    QList<int> marks;
+    for (kt::ui::MarkRow* row : traitRows_)
+        marks << shownMark(row);
+    return FormatAverage(TallyShownMarks(marks));
+}
+
+QString ReportEditor::CalculateFolderAverage() const
+{
+    QList<int> marks;
+    for (kt::ui::MarkRow* row : traitRows_)
+        marks << shownMark(row);
+    MarkTally t = TallyFolderMarks(main_.DBPath(), folderKey_, reportId_, form_.traitFields);
+    t.add(TallyShownMarks(marks));
+    return FormatAverage(t);
+}
+
+void ReportEditor::ShowAverages()
+{
+    if ((clearing_ && loading_) || rebinding_)
+        return;
+    const QString traitAverage = CalculateTraitAverage();
+    panels_[0]->setText(TraitAverageText(traitAverage));
+    if (traitAverage_)
+        traitAverage_->setText(traitAverage);
+    try {
+        panels_[1]->setText(FolderAverageText(CalculateFolderAverage()));
+    } catch (const db::DbError& e) {
+        // The folder's reports could not be read: said once, the editor goes on.
+        panels_[1]->setText(FolderAverageText(QStringLiteral("?")));
+        if (!averageErrorShown_) {
+            averageErrorShown_ = true;
+            ReportError(QString::fromStdString(e.what()));
+        }
+    }
+}
+
+void ReportEditor::AutoSummaryClick()
+{
+    QAction* a = actions_.value(QStringLiteral("AutoSummary"));
+    const bool on = !a->isChecked();
+    a->setChecked(on);
+    for (const auto& s : form_.summaryBoxes)
+        qobject_cast<QLineEdit*>(controls_.value(s.control))->setReadOnly(on);
+    if (on)
+        Recount();
+    try {
+        WriteAutoSummary(main_.DBPath(), folderKey_, on);
+    } catch (const db::DbError& e) {
+        ReportError(QString::fromStdString(e.what()));
+    }
+}
+
+void ReportEditor::SummaryChanged(int box)
+{
+    const QString now = text(form_.summaryBoxes[box].control);
+    const QString normal = WholeCount(now);
+    if (normal != now)
+        setText(form_.summaryBoxes[box].control, normal);
+}
+
+Qt::CheckState ReportEditor::PromRecomState(int box) const
+{
+    return promRow_->box(box)->isChecked() ? Qt::Checked : Qt::Unchecked;
+}
+
+QString ReportEditor::SummaryBoxText(int box) const { return text(form_.summaryBoxes[box].control); }
+
+void ReportEditor::SetSummaryBoxText(int box, const QString& t) { setText(form_.summaryBoxes[box].control, t); }
+
+} // namespace kt::editor::ui
