@@ -19,6 +19,37 @@ QPoint ViewPointOf(ViewPoint point, const QRect& shape)
     return {};
 }
 
+QRect EdgeRect(int left, int top, int right, int bottom)
+{
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QString TwinOf(const QString& prefix, const QString& control)
+{
+    const QString front = prefix + QLatin1String("_1_");
+    const QString back = prefix + QLatin1String("_2_");
+    if (control.startsWith(front))
+        return back + control.mid(front.size());
+    if (control.startsWith(back))
+        return front + control.mid(back.size());
+    return {};
+}
+
+MarkRowField PromotionRowOf(const QString& prefix)
+{
+    return {prefix + QLatin1String("_Prom_Recom"), QStringLiteral("PromotionRecom"), QStringLiteral("Prom_Recom_Bound")};
+}
+
+QList<MarkRowField> SummaryBoxesOf(const QString& prefix)
+{
+    QList<MarkRowField> boxes;
+    for (const char* name : {"SP", "Prog", "Prom", "MP", "EP"}) {
+        const QString n = QString::fromLatin1(name);
+        boxes.append({prefix + QLatin1String("_Sum_") + n.toUpper(), QLatin1String("Summary") + n, {}});
+    }
+    return boxes;
+}
+
 const BlockRow* FindRow(const QList<BlockRow>& rows, const QString& control)
 {
     for (const BlockRow& r : rows) {

@@ -76,6 +76,18 @@ struct MarkRowField {
     QString hidden;
 };
 
+// A rectangle in twips from its edges, right and bottom exclusive (as the forms give them).
+QRect EdgeRect(int left, int top, int right, int bottom);
+
+// Blocks 1 to 4 appear on both pages ("FitRep_1_Name" and "FitRep_2_Name"): a control's
+// twin on the other page for a form's control prefix, or none.
+QString TwinOf(const QString& prefix, const QString& control);
+
+// The promotion recommendation's row and the summary boxes in count order (Significant
+// Problems to Early Promote), named alike on both forms after the control prefix.
+MarkRowField PromotionRowOf(const QString& prefix);
+QList<MarkRowField> SummaryBoxesOf(const QString& prefix);
+
 // The page point for a view code of a rectangle.
 QPoint ViewPointOf(ViewPoint point, const QRect& shape);
 

@@ -67,7 +67,6 @@ struct EditorForm {
     int pageWidth = 11310;
     int pageHeight = 19695;
     QStringList (*pickItems)(const QString& control) = nullptr;
-    QString (*twinOf)(const QString& control) = nullptr;
     bool (*isPaygrade)(const QVariant& rate) = nullptr;  // the rate block 2 accepts
     const ExclusionTable* exclusions = nullptr;
     QList<MarkRowField> traitRows;     // in the order stored marks are shown
@@ -87,5 +86,12 @@ struct EditorForm {
 
     EditorRoles roles;
 };
+
+// The roles as both forms name their controls, after the control prefix ("FitRep_1_Name",
+// "Eval_DateReported"); the trait average label and the Esc rule are left to the form.
+EditorRoles RolesOf(const QString& prefix);
+
+// The warnings of blocks 28 and 29, which both forms print alike on the front page.
+QList<LineLimit> FrontPageLineLimits(const QString& prefix);
 
 } // namespace kt::editor

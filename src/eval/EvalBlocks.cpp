@@ -12,7 +12,6 @@ namespace {
 
 using V = ViewPoint;
 
-QRect R(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); }
 
 const QList<ViewPoint> Corners{V::BottomRight, V::TopLeft};
 
@@ -139,7 +138,7 @@ BlockRow Marks(int block, const char* control, const char* field, const char* sh
                int boxY, const int (&columns)[6], int lastWidth = 280)
 {
     BlockRow r = Row(block, control, ControlKind::MarkRow, field, shapeBase, Entry::None, Leave::None,
-                     R(346, top, 11300, bottom), R(columns[0], boxY, columns[5] + lastWidth, boxY + 235));
+                     EdgeRect(346, top, 11300, bottom), EdgeRect(columns[0], boxY, columns[5] + lastWidth, boxY + 235));
     r.boxLeft = {columns[0], columns[1], columns[2], columns[3], columns[4], columns[5]};
     // The back page's own column rules.
     r.cellEdges = {346, 1800, 4370, 5090, 7850, 8560, 11300};
@@ -153,32 +152,32 @@ QList<BlockRow> BackPage()
     rows << Marks(38, "Eval_TEAM", "TEAM", "Block_38", 1410, 2600, 2290, traitColumns);
     rows << Marks(39, "Eval_LEAD", "LEAD", "Block_39", 2600, 5020, 4720, traitColumns);
 
-    const QRect block41 = R(2200, 5020, 6400, 6200);
+    const QRect block41 = EdgeRect(2200, 5020, 6400, 6200);
     rows << Pair(Row(41, "Eval_RecommendA", ControlKind::Memo, "RecommendA", "Block_41", Entry::Whole, Leave::Upper,
-                     block41, R(2245, 5560, 4290, 6180), 20),
+                     block41, EdgeRect(2245, 5560, 4290, 6180), 20),
                  "Eval_RecommendB");
     rows << Pair(Row(41, "Eval_RecommendB", ControlKind::Memo, "RecommendB", "Block_41", Entry::Whole, Leave::Upper,
-                     block41, R(4330, 5560, 6370, 6180), 20),
+                     block41, EdgeRect(4330, 5560, 6370, 6180), 20),
                  "Eval_RecommendA");
     rows << Row(42, "Eval_Rater", ControlKind::Text, "Rater", "Block_42", Entry::Whole, Leave::Upper,
-                R(6400, 5020, 11300, 6200), R(6445, 5880, 9500, 6150), 28);
+                EdgeRect(6400, 5020, 11300, 6200), EdgeRect(6445, 5880, 9500, 6150), 28);
 
-    const QRect block43 = R(345, 6200, 11300, 10520);
+    const QRect block43 = EdgeRect(345, 6200, 11300, 10520);
     rows << Pair(Row(43, "Eval_CommentsPitch", ControlKind::Pick, "CommentsPitch", "Block_43", Entry::Start,
-                     Leave::None, block43, R(9300, 6560, 11250, 6840)),
+                     Leave::None, block43, EdgeRect(9300, 6560, 11250, 6840)),
                  "Eval_Comments");
     rows << Pair(Font(Row(43, "Eval_Comments", ControlKind::Memo, "Comments", "Block_43", Entry::Start, Leave::None,
-                          block43, R(440, 6900, 440 + 9495, 6900 + 3600)),
+                          block43, EdgeRect(440, 6900, 440 + 9495, 6900 + 3600)),
                       9.75),
                  "Eval_CommentsPitch");
     rows << Font(Row(44, "Eval_Qualifications", ControlKind::Memo, "Qualifications", "Block_44", Entry::Start,
-                     Leave::None, R(345, 10520, 11300, 11320), R(440, 10760, 11250, 11300)),
+                     Leave::None, EdgeRect(345, 10520, 11300, 11320), EdgeRect(440, 10760, 11250, 11300)),
                  9);
 
     static const int promotionColumns[6] = {1610, 2635, 3645, 4665, 5665, 6685};
     BlockRow prom = Row(45, "Eval_Prom_Recom", ControlKind::MarkRow, "PromotionRecom", "Block_45", Entry::None,
-                        Leave::None, R(345, 11785, 7685, 12270),
-                        R(promotionColumns[0], 11900, promotionColumns[5] + 1000, 12145));
+                        Leave::None, EdgeRect(345, 11785, 7685, 12270),
+                        EdgeRect(promotionColumns[0], 11900, promotionColumns[5] + 1000, 12145));
     prom.boxLeft = {1920, 2940, 3950, 4970, 5970, 6990};
     prom.cellEdges = {1610, 2635, 3645, 4665, 5665, 6685, 7685};
     rows << prom;
@@ -192,39 +191,39 @@ QList<BlockRow> BackPage()
         const int x = prom.cellEdges[i + 1];
         const int right = prom.cellEdges[i + 2];
         BlockRow r = Row(46, sums[i][0], ControlKind::Text, sums[i][1], sums[i][2], Entry::Whole, Leave::None,
-                         R(x, 12270, right, 12775), R(x + 200, 12370, x + 800, 12640));
+                         EdgeRect(x, 12270, right, 12775), EdgeRect(x + 200, 12370, x + 800, 12640));
         r.maxLength = 3;
         rows << r;
     }
 
-    const QRect block47 = R(7685, 11320, 11300, 11785);
+    const QRect block47 = EdgeRect(7685, 11320, 11300, 11785);
     rows << Captioned(Pair(Row(47, "Eval_Retention_No", ControlKind::Check, "RetentionNo", "Block_47", Entry::None,
-                               Leave::None, block47, R(9140, 11470, 9400, 11715)),
+                               Leave::None, block47, EdgeRect(9140, 11470, 9400, 11715)),
                            "Eval_Retention_YES"),
                       "Not Recommended");
     rows << Captioned(Pair(Row(47, "Eval_Retention_YES", ControlKind::Check, "RetentionYes", "Block_47",
-                               Entry::None, Leave::None, block47, R(10740, 11470, 11000, 11715)),
+                               Entry::None, Leave::None, block47, EdgeRect(10740, 11470, 11000, 11715)),
                            "Eval_Retention_No"),
                       "Recommended");
     rows << Font(Row(48, "Eval_RSAddress", ControlKind::Memo, "RSAddress", "Block_48", Entry::Start, Leave::Upper,
-                     R(7685, 11785, 11300, 12775), R(7730, 12010, 11260, 12760)),
+                     EdgeRect(7685, 11785, 11300, 12775), EdgeRect(7730, 12010, 11260, 12760)),
                  9);
     rows << Row(49, "Eval_SeniorRater", ControlKind::Text, "SeniorRater", "Block_49", Entry::Whole, Leave::Upper,
-                R(345, 12775, 6110, 13725), R(390, 13250, 4350, 13520), 28);
+                EdgeRect(345, 12775, 6110, 13725), EdgeRect(390, 13250, 4350, 13520), 28);
 
-    const QRect block51 = R(345, 13725, 6110, 14900);
+    const QRect block51 = EdgeRect(345, 13725, 6110, 14900);
     rows << Captioned(Pair(Row(51, "Eval_Statement_YES", ControlKind::Check, "StatementYes", "Block_51",
-                               Entry::None, Leave::None, block51, R(2400, 14095, 2890, 14340)),
+                               Entry::None, Leave::None, block51, EdgeRect(2400, 14095, 2890, 14340)),
                            "Eval_Statement_NO"),
                       "I intend to submit a statement");
     rows << Captioned(Pair(Row(51, "Eval_Statement_NO", ControlKind::Check, "StatementNo", "Block_51", Entry::None,
-                               Leave::None, block51, R(5434, 14095, 5924, 14340)),
+                               Leave::None, block51, EdgeRect(5434, 14095, 5924, 14340)),
                            "Eval_Statement_YES"),
                       "I do not intend to submit a statement");
     // The typed name and command go under the block's caption, above the "Date:" of the
     // signature.
     rows << Font(Row(52, "Eval_RSInfo", ControlKind::Memo, "RSInfo", "Block_52", Entry::Start, Leave::Upper,
-                     R(6110, 13725, 11300, 14900), R(6155, 13925, 11250, 14475)),
+                     EdgeRect(6110, 13725, 11300, 14900), EdgeRect(6155, 13925, 11250, 14475)),
                  9.75);
     return rows;
 }
@@ -290,41 +289,6 @@ const QList<MarkRowField>& TraitRows()
         {QStringLiteral("Eval_TEAM"), QStringLiteral("TEAM"), QStringLiteral("TEAM_Bound")},
     };
     return rows;
-}
-
-const MarkRowField& PromotionRow()
-{
-    static const MarkRowField row{QStringLiteral("Eval_Prom_Recom"), QStringLiteral("PromotionRecom"),
-                                  QStringLiteral("Prom_Recom_Bound")};
-    return row;
-}
-
-const QList<MarkRowField>& SummaryBoxes()
-{
-    static const QList<MarkRowField> rows{
-        {QStringLiteral("Eval_Sum_SP"), QStringLiteral("SummarySP"), {}},
-        {QStringLiteral("Eval_Sum_PROG"), QStringLiteral("SummaryProg"), {}},
-        {QStringLiteral("Eval_Sum_PROM"), QStringLiteral("SummaryProm"), {}},
-        {QStringLiteral("Eval_Sum_MP"), QStringLiteral("SummaryMP"), {}},
-        {QStringLiteral("Eval_Sum_EP"), QStringLiteral("SummaryEP"), {}},
-    };
-    return rows;
-}
-
-QString TwinOf(const QString& control)
-{
-    if (control.startsWith(QLatin1String("Eval_1_")))
-        return QStringLiteral("Eval_2_") + control.mid(7);
-    if (control.startsWith(QLatin1String("Eval_2_")))
-        return QStringLiteral("Eval_1_") + control.mid(7);
-    return {};
-}
-
-bool IsFieldLimitedPick(const QString& control)
-{
-    return control == QLatin1String("Eval_PromotionStatus") || control == QLatin1String("Eval_PhysicalReadiness") ||
-           control == QLatin1String("Eval_BilletSubcat") || control == QLatin1String("Eval_DateCounseled") ||
-           control == QLatin1String("Eval_CommentsPitch");
 }
 
 } // namespace kt::eval

@@ -25,19 +25,8 @@ const editor::ExclusionTable& EvalExclusions();
 using editor::MarkRowField;
 
 // The seven trait rows in the order a stored mark is shown (PROF, QUAL, EO, MIL, PA,
-// LEAD, TEAM), and the promotion recommendation of block 45.
+// LEAD, TEAM).
 const QList<MarkRowField>& TraitRows();
-const MarkRowField& PromotionRow();
-
-// The summary boxes of block 46 and their fields, in count order (Significant Problems
-// to Early Promote).
-const QList<MarkRowField>& SummaryBoxes();
-
-// Blocks 1 to 4 appear on both pages: each front control's twin on the back page.
-QString TwinOf(const QString& control);
-
-// The pick boxes limited to their fields' sizes.
-bool IsFieldLimitedPick(const QString& control);
 
 // The evaluation editor's description: its blocks, names, texts and rules.
 const editor::EditorForm& EvalForm();

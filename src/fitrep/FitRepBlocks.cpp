@@ -8,7 +8,6 @@ namespace {
 
 using V = ViewPoint;
 
-QRect R(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); }
 
 BlockRow Row(int block, Page page, const char* control, ControlKind kind, const char* field, const char* shape,
              Entry entry, QList<ViewPoint> view, Leave leave, QRect shapeRect, QRect rect)
@@ -51,7 +50,7 @@ BlockRow Check(int block, const char* control, const char* field, const char* sh
                QRect shapeRect, int boxX, int boxY, const char* pointer, Entry entry = Entry::Pointer)
 {
     BlockRow r = Row(block, Page::Front, control, ControlKind::Check, field, shape, entry, std::move(view),
-                     Leave::None, shapeRect, R(boxX, boxY, boxX + 280, boxY + 245));
+                     Leave::None, shapeRect, EdgeRect(boxX, boxY, boxX + 280, boxY + 245));
     r.pointer = QString::fromLatin1(pointer);
     return r;
 }
@@ -72,22 +71,22 @@ QList<BlockRow> Identity(Page page)
     };
     QList<BlockRow> rows;
     BlockRow r = Row(1, page, "", ControlKind::Text, "Name", "", Entry::Whole, {V::BottomRight, V::Origin},
-                     Leave::Upper, R(346, 450, 5790, foot), R(420, top, 5740, bottom));
+                     Leave::Upper, EdgeRect(346, 450, 5790, foot), EdgeRect(420, top, 5740, bottom));
     r.control = name("Name");
     r.shape = shape(1);
     rows << Sized(r, 27);
     r = Row(2, page, "", ControlKind::Text, "Rate", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper,
-            R(5790, 450, 7100, foot), R(5840, top, 7050, bottom));
+            EdgeRect(5790, 450, 7100, foot), EdgeRect(5840, top, 7050, bottom));
     r.control = name("Rate");
     r.shape = shape(2);
     rows << Sized(r, 5);
     r = Row(3, page, "", ControlKind::Text, "Desig", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper,
-            R(7100, 450, 9110, foot), R(7150, top, 9060, bottom));
+            EdgeRect(7100, 450, 9110, foot), EdgeRect(7150, top, 9060, bottom));
     r.control = name("Desig");
     r.shape = shape(3);
     rows << Sized(r, 12);
     r = Row(4, page, "", ControlKind::Masked, "SSN", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::None,
-            R(9110, 450, 11300, foot), R(9160, top, 11250, bottom));
+            EdgeRect(9110, 450, 11300, foot), EdgeRect(9160, top, 11250, bottom));
     r.control = name("SSN");
     r.shape = shape(4);
     rows << r;
@@ -98,8 +97,8 @@ BlockRow Marks(int block, Page page, const char* control, const char* field, con
                int bottom, int boxY, const int (&columns)[6], const QList<int>& cells)
 {
     BlockRow r = Row(block, page, control, ControlKind::MarkRow, field, shapeBase, Entry::None,
-                     {V::BottomRight, V::TopLeft}, Leave::None, R(346, top, 11300, bottom),
-                     R(columns[0], boxY, columns[5] + 280, boxY + 245));
+                     {V::BottomRight, V::TopLeft}, Leave::None, EdgeRect(346, top, 11300, bottom),
+                     EdgeRect(columns[0], boxY, columns[5] + 280, boxY + 245));
     // The form prints "NOB" left of the first box: the box sits beside it, not over it.
     r.boxLeft = {1460, 4060, 4780, 7500, 8230, 10980};
     r.cellEdges = cells;
@@ -112,7 +111,7 @@ QList<BlockRow> Build()
     const Page B = Page::Back;
     QList<BlockRow> rows = Identity(F);
 
-    const QRect block5 = R(346, 915, 3335, 1395);
+    const QRect block5 = EdgeRect(346, 915, 3335, 1395);
     rows << Check(5, "FitRep_Active", "Active", "Block_5", {V::BottomRight, V::ZeroTop}, block5, 600, 1090, "ACT_Pointer")
          << Check(5, "FitRep_TAR", "TAR", "Block_5", {V::BottomRight, V::TopLeft}, block5, 1190, 1090, "TAR_Pointer")
          << Check(5, "FitRep_Inactive", "Inactive", "Block_5", {V::BottomRight, V::TopLeft}, block5, 1770, 1090,
@@ -120,16 +119,16 @@ QList<BlockRow> Build()
          << Check(5, "FitRep_ATADSW", "ATADSW", "Block_5", {V::BottomRight, V::TopLeft}, block5, 2340, 1090,
                   "ATADSW_Pointer");
     rows << Sized(Row(6, F, "FitRep_UIC", ControlKind::Text, "UIC", "Block_6", Entry::Whole, {V::BottomRight, V::TopLeft},
-                      Leave::Upper, R(3335, 915, 4360, 1395), R(3385, 1135, 4310, 1385)), 5);
+                      Leave::Upper, EdgeRect(3335, 915, 4360, 1395), EdgeRect(3385, 1135, 4310, 1385)), 5);
     rows << Sized(Row(7, F, "FitRep_ShipStation", ControlKind::Text, "ShipStation", "Block_7", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, R(4360, 915, 8265, 1395), R(4410, 1135, 8215, 1385)),
+                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(4360, 915, 8265, 1395), EdgeRect(4410, 1135, 8215, 1385)),
                   18);
     rows << Row(8, F, "FitRep_PromotionStatus", ControlKind::Pick, "PromotionStatus", "Block_8", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(8265, 915, 9850, 1395), R(8300, 1135, 9815, 1385));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(8265, 915, 9850, 1395), EdgeRect(8300, 1135, 9815, 1385));
     rows << Row(9, F, "FitRep_DateReported", ControlKind::Date, "DateReported", "Block_9", Entry::Start,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(9850, 915, 11300, 1395), R(9900, 1135, 11250, 1385));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(9850, 915, 11300, 1395), EdgeRect(9900, 1135, 11250, 1385));
 
-    const QRect block10 = R(346, 1395, 7145, 1870);
+    const QRect block10 = EdgeRect(346, 1395, 7145, 1870);
     rows << Check(10, "FitRep_Periodic", "Periodic", "Block_10_13", {V::BottomRight, V::ZeroTop}, block10, 1480, 1575,
                   "Periodic_Pointer")
          << Check(11, "FitRep_DetInd", "DetInd", "Block_10_13", {V::BottomRight, V::TopLeft}, block10, 3065, 1575,
@@ -138,16 +137,16 @@ QList<BlockRow> Build()
                   "PromFroc_Pointer")
          << Check(13, "FitRep_Special", "Special", "Block_10_13", {V::BottomRight, V::TopLeft}, block10, 6515, 1575,
                   "Special_Pointer");
-    const QRect block14 = R(7145, 1395, 11300, 1870);
+    const QRect block14 = EdgeRect(7145, 1395, 11300, 1870);
     rows << With(Row(14, F, "FitRep_FromDate", ControlKind::Date, "FromDate", "Block_14_15", Entry::Start,
-                     {V::BottomRight, V::Left0}, Leave::Upper, block14, R(7950, 1600, 9150, 1860)),
+                     {V::BottomRight, V::Left0}, Leave::Upper, block14, EdgeRect(7950, 1600, 9150, 1860)),
                  "FitRep_ToDate");
     rows << With(Row(15, F, "FitRep_ToDate", ControlKind::Date, "ToDate", "Block_14_15", Entry::Start,
-                     {V::BottomRight, V::TopLeft}, Leave::Upper, block14, R(9850, 1600, 11250, 1860)),
+                     {V::BottomRight, V::TopLeft}, Leave::Upper, block14, EdgeRect(9850, 1600, 11250, 1860)),
                  "FitRep_FromDate");
-    rows << Check(16, "FitRep_NOB", "NOB", "Block_16", {V::BottomRight, V::ZeroTop}, R(346, 1870, 1820, 2345), 1480,
+    rows << Check(16, "FitRep_NOB", "NOB", "Block_16", {V::BottomRight, V::ZeroTop}, EdgeRect(346, 1870, 1820, 2345), 1480,
                   2050, "", Entry::None);
-    const QRect block17 = R(1820, 1870, 7145, 2345);
+    const QRect block17 = EdgeRect(1820, 1870, 7145, 2345);
     rows << Check(17, "FitRep_Regular", "Regular", "Block_17_19", {V::BottomRight, V::TopLeft}, block17, 3065, 2050,
                   "Regular_Pointer")
          << Check(18, "FitRep_Concurrent", "Concurrent", "Block_17_19", {V::BottomRight, V::TopLeft}, block17, 4940,
@@ -155,43 +154,43 @@ QList<BlockRow> Build()
          << Check(19, "FitRep_OPSCDR", "OpsCdr", "Block_17_19", {V::BottomRight, V::TopLeft}, block17, 6515, 2050,
                   "OpsCdr_Pointer");
     rows << Row(20, F, "FitRep_PhysicalReadiness", ControlKind::Pick, "PhysicalReadiness", "Block_20", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(7145, 1870, 9120, 2345), R(7180, 2080, 9085, 2335));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(7145, 1870, 9120, 2345), EdgeRect(7180, 2080, 9085, 2335));
     rows << Row(21, F, "FitRep_BilletSubcat", ControlKind::Pick, "BilletSubcat", "Block_21", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(9120, 1870, 11300, 2345), R(9155, 2080, 11265, 2335));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(9120, 1870, 11300, 2345), EdgeRect(9155, 2080, 11265, 2335));
     rows << Sized(Row(22, F, "FitRep_ReportingSenior", ControlKind::Text, "ReportingSenior", "Block_22", Entry::Whole,
-                      {V::BottomRight, V::ZeroTop}, Leave::Upper, R(346, 2345, 3365, 2865), R(390, 2570, 3320, 2840)),
+                      {V::BottomRight, V::ZeroTop}, Leave::Upper, EdgeRect(346, 2345, 3365, 2865), EdgeRect(390, 2570, 3320, 2840)),
                   18);
     rows << Sized(Row(23, F, "FitRep_RSGrade", ControlKind::Text, "RSGrade", "Block_23", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, R(3365, 2345, 4380, 2865), R(3410, 2570, 4340, 2840)),
+                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(3365, 2345, 4380, 2865), EdgeRect(3410, 2570, 4340, 2840)),
                   5);
     rows << Sized(Row(24, F, "FitRep_RSDesig", ControlKind::Text, "RSDesig", "Block_24", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, R(4380, 2345, 5395, 2865), R(4425, 2570, 5355, 2840)),
+                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(4380, 2345, 5395, 2865), EdgeRect(4425, 2570, 5355, 2840)),
                   5);
     rows << Sized(Row(25, F, "FitRep_RSTitle", ControlKind::Text, "RSTitle", "Block_25", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, R(5395, 2345, 8005, 2865), R(5440, 2570, 7965, 2840)),
+                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(5395, 2345, 8005, 2865), EdgeRect(5440, 2570, 7965, 2840)),
                   14);
     rows << Sized(Row(26, F, "FitRep_RSUIC", ControlKind::Text, "RSUIC", "Block_26", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, R(8005, 2345, 9120, 2865), R(8050, 2570, 9080, 2840)),
+                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(8005, 2345, 9120, 2865), EdgeRect(8050, 2570, 9080, 2840)),
                   5);
     rows << Row(27, F, "FitRep_RSSSN", ControlKind::Masked, "RSSSN", "Block_27", Entry::Whole,
-                {V::BottomRight, V::TopLeft}, Leave::None, R(9120, 2345, 11300, 2865), R(9165, 2570, 11255, 2840));
+                {V::BottomRight, V::TopLeft}, Leave::None, EdgeRect(9120, 2345, 11300, 2865), EdgeRect(9165, 2570, 11255, 2840));
     rows << Font(Row(28, F, "FitRep_Achievements", ControlKind::Memo, "Achievements", "Block_28", Entry::None,
-                     {V::ZeroTop}, Leave::None, R(346, 2865, 11300, 3815), R(400, 3075, 11250, 3800)),
+                     {V::ZeroTop}, Leave::None, EdgeRect(346, 2865, 11300, 3815), EdgeRect(400, 3075, 11250, 3800)),
                  9.75);
     rows << With(Sized(Row(29, F, "FitRep_PrimaryDuty", ControlKind::Text, "PrimaryDuty", "Block_29", Entry::Whole,
-                           {V::ZeroTop}, Leave::Upper, R(346, 3815, 11300, 5060), R(510, 4075, 2820, 4385)),
+                           {V::ZeroTop}, Leave::Upper, EdgeRect(346, 3815, 11300, 5060), EdgeRect(510, 4075, 2820, 4385)),
                        14),
                  "FitRep_Duties");
     rows << With(Font(Row(29, F, "FitRep_Duties", ControlKind::Memo, "Duties", "Block_29", Entry::AfterLeadIn,
-                          {V::ZeroTop}, Leave::None, R(346, 3815, 11300, 5060), R(400, 4060, 11250, 5040)),
+                          {V::ZeroTop}, Leave::None, EdgeRect(346, 3815, 11300, 5060), EdgeRect(400, 4060, 11250, 5040)),
                       9.75),
                  "FitRep_PrimaryDuty");
     rows << Font(Row(30, F, "FitRep_DateCounseled", ControlKind::Pick, "DateCounseled", "Block_30", Entry::First8,
-                     {V::TopLeft, V::BottomRight}, Leave::Upper, R(3940, 5060, 5510, 5490), R(3980, 5250, 5470, 5480)),
+                     {V::TopLeft, V::BottomRight}, Leave::Upper, EdgeRect(3940, 5060, 5510, 5490), EdgeRect(3980, 5250, 5470, 5480)),
                  9);
     rows << Font(Sized(Row(31, F, "FitRep_Counselor", ControlKind::Text, "Counseler", "Block_31", Entry::Whole,
-                           {V::TopLeft, V::BottomRight}, Leave::Upper, R(5510, 5060, 8260, 5490),
-                           R(5550, 5250, 8220, 5480)),
+                           {V::TopLeft, V::BottomRight}, Leave::Upper, EdgeRect(5510, 5060, 8260, 5490),
+                           EdgeRect(5550, 5250, 8220, 5480)),
                        20),
                  9);
 
@@ -215,29 +214,29 @@ QList<BlockRow> Build()
     const QList<int> backCells{346, 1780, 4370, 5090, 7810, 8550, 11300};
     rows << Marks(38, B, "FitRep_LEAD", "LEAD", "Block_38", 1380, 3830, 3525, backColumns, backCells);
     rows << Marks(39, B, "FitRep_TAC", "TAC", "Block_39", 3830, 5740, 5435, backColumns, backCells);
-    const QRect block40 = R(345, 5740, 11300, 6460);
+    const QRect block40 = EdgeRect(345, 5740, 11300, 6460);
     rows << With(Sized(Row(40, B, "FitRep_RecommendA", ControlKind::Memo, "RecommendA", "Block_40", Entry::Whole,
-                           {V::BottomRight, V::TopLeft}, Leave::Upper, block40, R(7300, 5860, 9080, 6440)),
+                           {V::BottomRight, V::TopLeft}, Leave::Upper, block40, EdgeRect(7300, 5860, 9080, 6440)),
                        20),
                  "FitRep_RecommendB");
     rows << With(Sized(Row(40, B, "FitRep_RecommendB", ControlKind::Memo, "RecommendB", "Block_40", Entry::Whole,
-                           {V::BottomRight, V::TopLeft}, Leave::Upper, block40, R(9140, 5860, 11270, 6440)),
+                           {V::BottomRight, V::TopLeft}, Leave::Upper, block40, EdgeRect(9140, 5860, 11270, 6440)),
                        20),
                  "FitRep_RecommendA");
-    const QRect block41 = R(345, 6460, 11300, 11310);
+    const QRect block41 = EdgeRect(345, 6460, 11300, 11310);
     // The pitch box sits right of the comments, below the block's two caption lines.
     rows << With(Font(Row(41, B, "FitRep_CommentsPitch", ControlKind::Pick, "CommentsPitch", "Block_41", Entry::Start,
-                          {V::BottomRight, V::TopLeft}, Leave::None, block41, R(9965, 6840, 11285, 7120)),
+                          {V::BottomRight, V::TopLeft}, Leave::None, block41, EdgeRect(9965, 6840, 11285, 7120)),
                       9),
                  "FitRep_Comments");
     rows << With(Font(Row(41, B, "FitRep_Comments", ControlKind::Memo, "Comments", "Block_41", Entry::Start,
-                          {V::BottomRight, V::TopLeft}, Leave::None, block41, R(440, 6840, 440 + 9495, 6840 + 4095)),
+                          {V::BottomRight, V::TopLeft}, Leave::None, block41, EdgeRect(440, 6840, 440 + 9495, 6840 + 4095)),
                       9.75),
                  "FitRep_CommentsPitch");
     static const int promotionColumns[6] = {1610, 2635, 3645, 4665, 5665, 6685};
     BlockRow prom = Row(42, B, "FitRep_Prom_Recom", ControlKind::MarkRow, "PromotionRecom", "Block_42", Entry::None,
-                        {V::BottomRight, V::TopLeft}, Leave::None, R(345, 11745, 7685, 12230),
-                        R(promotionColumns[0], 11885, promotionColumns[5] + 1000, 12130));
+                        {V::BottomRight, V::TopLeft}, Leave::None, EdgeRect(345, 11745, 7685, 12230),
+                        EdgeRect(promotionColumns[0], 11885, promotionColumns[5] + 1000, 12130));
     prom.boxLeft = {1920, 2940, 3950, 4970, 5970, 6990};
     prom.cellEdges = {1610, 2635, 3645, 4665, 5665, 6685, 7685};
     rows << prom;
@@ -250,20 +249,20 @@ QList<BlockRow> Build()
         const int x = prom.cellEdges[i + 1];
         const int right = prom.cellEdges[i + 2];
         BlockRow r = Row(43, B, sums[i][0], ControlKind::Text, sums[i][1], sumShapes[i], Entry::Whole,
-                         {V::BottomRight, V::TopLeft}, Leave::None, R(x, 12230, right, 12745),
-                         R(x + 200, 12330, x + 800, 12600));
+                         {V::BottomRight, V::TopLeft}, Leave::None, EdgeRect(x, 12230, right, 12745),
+                         EdgeRect(x + 200, 12330, x + 800, 12600));
         r.maxLength = 3;
         rows << r;
     }
     rows << Font(Row(44, B, "FitRep_RSAddress", ControlKind::Memo, "RSAddress", "Block_44", Entry::Start,
-                     {V::BottomRight, V::TopLeft}, Leave::None, R(7685, 11310, 11300, 12745),
-                     R(7730, 11545, 11260, 12735)),
+                     {V::BottomRight, V::TopLeft}, Leave::None, EdgeRect(7685, 11310, 11300, 12745),
+                     EdgeRect(7730, 11545, 11260, 12735)),
                  9);
     // The statement boxes are check-box sized and centred on the printed boxes, so the
     // second one keeps clear of the page frame.
     BlockRow yes = Row(46, B, "FitRep_Statement_YES", ControlKind::Check, "StatementYes", "Block_46", Entry::None,
-                       {V::BottomRight, V::TopLeft}, Leave::None, R(5665, 12745, 11300, 13945),
-                       R(7840, 13130, 8120, 13350));
+                       {V::BottomRight, V::TopLeft}, Leave::None, EdgeRect(5665, 12745, 11300, 13945),
+                       EdgeRect(7840, 13130, 8120, 13350));
     yes.together = QStringLiteral("FitRep_Statement_NO");
     yes.caption = QStringLiteral("I intend to submit a statement");
     BlockRow no = yes;
@@ -271,10 +270,10 @@ QList<BlockRow> Build()
     no.field = QStringLiteral("StatementNo");
     no.together = QStringLiteral("FitRep_Statement_YES");
     no.caption = QStringLiteral("do not intend to submit a statement");
-    no.rect = R(10874, 13130, 11154, 13350);
+    no.rect = EdgeRect(10874, 13130, 11154, 13350);
     rows << yes << no;
     rows << Row(47, B, "FitRep_RSInfo", ControlKind::Text, "RSInfo", "Block_47", Entry::Start,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, R(345, 13945, 11300, 14900), R(440, 14540, 9150, 14850));
+                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(345, 13945, 11300, 14900), EdgeRect(440, 14540, 9150, 14850));
     return rows;
 }
 
@@ -347,41 +346,6 @@ const QList<MarkRowField>& TraitRows()
         {QStringLiteral("FitRep_LEAD"), QStringLiteral("LEAD"), QStringLiteral("LEAD_Bound")},
     };
     return rows;
-}
-
-const MarkRowField& PromotionRow()
-{
-    static const MarkRowField row{QStringLiteral("FitRep_Prom_Recom"), QStringLiteral("PromotionRecom"),
-                                  QStringLiteral("Prom_Recom_Bound")};
-    return row;
-}
-
-const QList<MarkRowField>& SummaryBoxes()
-{
-    static const QList<MarkRowField> rows{
-        {QStringLiteral("FitRep_Sum_SP"), QStringLiteral("SummarySP"), {}},
-        {QStringLiteral("FitRep_Sum_PROG"), QStringLiteral("SummaryProg"), {}},
-        {QStringLiteral("FitRep_Sum_PROM"), QStringLiteral("SummaryProm"), {}},
-        {QStringLiteral("FitRep_Sum_MP"), QStringLiteral("SummaryMP"), {}},
-        {QStringLiteral("FitRep_Sum_EP"), QStringLiteral("SummaryEP"), {}},
-    };
-    return rows;
-}
-
-QString TwinOf(const QString& control)
-{
-    if (control.startsWith(QLatin1String("FitRep_1_")))
-        return QStringLiteral("FitRep_2_") + control.mid(9);
-    if (control.startsWith(QLatin1String("FitRep_2_")))
-        return QStringLiteral("FitRep_1_") + control.mid(9);
-    return {};
-}
-
-bool IsFieldLimitedPick(const QString& control)
-{
-    return control == QLatin1String("FitRep_PromotionStatus") || control == QLatin1String("FitRep_PhysicalReadiness") ||
-           control == QLatin1String("FitRep_BilletSubcat") || control == QLatin1String("FitRep_DateCounseled") ||
-           control == QLatin1String("FitRep_CommentsPitch");
 }
 
 } // namespace kt::fitrep

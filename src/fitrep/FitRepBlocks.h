@@ -23,18 +23,9 @@ QStringList PickItems(const QString& control);
 const editor::ExclusionTable& FitRepExclusions();
 
 using editor::MarkRowField;
+
+// The seven trait rows in the order the editor clears and marks them, with their fields.
 const QList<MarkRowField>& TraitRows();
-const MarkRowField& PromotionRow();
-
-// The summary boxes of block 43 and their fields, in count order (Significant Problems
-// to Early Promote).
-const QList<MarkRowField>& SummaryBoxes();
-
-// Blocks 1 to 4 appear on both pages: each front control's twin on the back page.
-QString TwinOf(const QString& control);
-
-// The pick boxes limited to their fields' sizes.
-bool IsFieldLimitedPick(const QString& control);
 
 // The fitness report editor's description: its blocks, names, texts and rules.
 const editor::EditorForm& FitRepForm();

@@ -140,11 +140,11 @@ TEST(EvalBlocks, ExclusionsAndTwins)
     EXPECT_EQ(BoxesToUntick(EvalExclusions(), QStringLiteral("Eval_TAR")),
               (QStringList{"Eval_Active", "Eval_ATADSW", "Eval_Inactive"}));
     EXPECT_TRUE(BoxesToUntick(EvalExclusions(), QStringLiteral("Eval_Frock")).contains("Eval_Special"));
-    EXPECT_EQ(TwinOf(QStringLiteral("Eval_1_Rate")), QStringLiteral("Eval_2_Rate"));
-    EXPECT_EQ(TwinOf(QStringLiteral("Eval_2_SSN")), QStringLiteral("Eval_1_SSN"));
-    EXPECT_TRUE(TwinOf(QStringLiteral("Eval_UIC")).isEmpty());
+    EXPECT_EQ(editor::TwinOf(QStringLiteral("Eval"), QStringLiteral("Eval_1_Rate")), QStringLiteral("Eval_2_Rate"));
+    EXPECT_EQ(editor::TwinOf(QStringLiteral("Eval"), QStringLiteral("Eval_2_SSN")), QStringLiteral("Eval_1_SSN"));
+    EXPECT_TRUE(editor::TwinOf(QStringLiteral("Eval"), QStringLiteral("Eval_UIC")).isEmpty());
     EXPECT_EQ(TraitRows().size(), 7);
-    EXPECT_EQ(SummaryBoxes().size(), 5);
+    EXPECT_EQ(editor::SummaryBoxesOf(QStringLiteral("Eval")).size(), 5);
 }
 
 // The pages are laid out on the printed evaluation form: every check box sits on a

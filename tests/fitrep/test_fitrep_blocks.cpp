@@ -99,7 +99,7 @@ TEST(FitRepBlocks, ExclusionsAndTwins)
               (QStringList{"FitRep_Periodic", "FitRep_DetInd", "FitRep_Frock"}));
     EXPECT_TRUE(BoxesToUntick(FitRepExclusions(), QStringLiteral("FitRep_Periodic")).isEmpty());
     EXPECT_TRUE(BoxesToUntick(FitRepExclusions(), QStringLiteral("FitRep_Regular")).isEmpty());
-    EXPECT_EQ(TwinOf(QStringLiteral("FitRep_1_Rate")), QStringLiteral("FitRep_2_Rate"));
-    EXPECT_EQ(TwinOf(QStringLiteral("FitRep_2_SSN")), QStringLiteral("FitRep_1_SSN"));
-    EXPECT_TRUE(TwinOf(QStringLiteral("FitRep_UIC")).isEmpty());
+    EXPECT_EQ(editor::TwinOf(QStringLiteral("FitRep"), QStringLiteral("FitRep_1_Rate")), QStringLiteral("FitRep_2_Rate"));
+    EXPECT_EQ(editor::TwinOf(QStringLiteral("FitRep"), QStringLiteral("FitRep_2_SSN")), QStringLiteral("FitRep_1_SSN"));
+    EXPECT_TRUE(editor::TwinOf(QStringLiteral("FitRep"), QStringLiteral("FitRep_UIC")).isEmpty());
 }

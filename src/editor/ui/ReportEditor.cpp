@@ -304,8 +304,8 @@ bool ReportEditor::SaveReportData()
 {
     // Leaving a box of blocks 1 to 4 copies it to its twin; the focus may still be in one,
     // so the one holding the focus is copied now and both store the same value.
-    if (QWidget* f = QApplication::focusWidget(); f && !form_.twinOf(f->objectName()).isEmpty())
-        setText(form_.twinOf(f->objectName()), ControlText(f));
+    if (QWidget* f = QApplication::focusWidget(); f && !TwinOf(form_.prefix, f->objectName()).isEmpty())
+        setText(TwinOf(form_.prefix, f->objectName()), ControlText(f));
     try {
         db::Recordset& rs = report_.Recordset();
         rs.setValue(QStringLiteral("Parent"), folderKey_);

@@ -366,8 +366,8 @@ void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
     }
     if (row.leave == Leave::Upper && row.control != form_.roles.dateCounseled)
         SetControlText(control, ControlText(control).toUpper());
-    if (!form_.twinOf(row.control).isEmpty())
-        setText(form_.twinOf(row.control), ControlText(control));
+    if (!TwinOf(form_.prefix, row.control).isEmpty())
+        setText(TwinOf(form_.prefix, row.control), ControlText(control));
     Highlight(row, false);
     for (const LineLimit& limit : form_.lineLimits)
         if (limit.onLeave && limit.control == row.control)

@@ -1,0 +1,45 @@
+#include "editor/EditorForm.h"
+
+namespace kt::editor {
+
+EditorRoles RolesOf(const QString& prefix)
+{
+    auto n = [&prefix](const char* name) { return prefix + QLatin1Char('_') + QLatin1String(name); };
+    EditorRoles r;
+    r.name1 = n("1_Name");
+    r.name2 = n("2_Name");
+    r.rate1 = n("1_Rate");
+    r.ssn1 = n("1_SSN");
+    r.dateReported = n("DateReported");
+    r.fromDate = n("FromDate");
+    r.toDate = n("ToDate");
+    r.dateCounseled = n("DateCounseled");
+    r.active = n("Active");
+    r.inactive = n("Inactive");
+    r.tar = n("TAR");
+    r.periodic = n("Periodic");
+    r.special = n("Special");
+    r.nob = n("NOB");
+    r.regular = n("Regular");
+    r.duties = n("Duties");
+    r.comments = n("Comments");
+    r.pitch = n("CommentsPitch");
+    r.billet = n("BilletSubcat");
+    r.recommendA = n("RecommendA");
+    r.recommendB = n("RecommendB");
+    return r;
+}
+
+QList<LineLimit> FrontPageLineLimits(const QString& prefix)
+{
+    return {
+        {prefix + QLatin1String("_Achievements"), QStringLiteral("Block_28_Error"),
+         QStringLiteral("You are over the 3 Line limit for Block 28. Text over 3 lines will be truncated."), Page::Front,
+         EdgeRect(4000, 2870, 11291, 3051), 3, 91, false},
+        {prefix + QLatin1String("_Duties"), QStringLiteral("Block_29_Error"),
+         QStringLiteral("You are over the 4 Line limit for Block 29. Text over 4 lines will be truncated."), Page::Front,
+         EdgeRect(4000, 3820, 11291, 4001), 4, 0, true},
+    };
+}
+
+} // namespace kt::editor
