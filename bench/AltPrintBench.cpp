@@ -2,6 +2,7 @@
 // reports, both pages, one print job per report as the main window prints them, to PDF
 // files and to the recording device. Target: at most 5 s median for 200 reports to PDF.
 // Usage: kt_bench_altprint [runs]. Runs offscreen with throw-away settings.
+#include "BenchTiming.h"
 #include "altprint/PrintJob.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
@@ -17,18 +18,12 @@
 #include <vector>
 
 using namespace kt;
+using namespace kt::bench;
 using namespace kt::altprint;
 
 namespace {
 
 constexpr int kReports = 200;
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 ReportValues Report(const QString& kind, int n)
 {
@@ -60,7 +55,7 @@ double TimeRun(Source& devices, const std::vector<ReportValues>& reports)
     const auto start = std::chrono::steady_clock::now();
     for (const ReportValues& r : reports)
         PrintReport_Alt(r(QStringLiteral("ReportType")).toString(), QStringLiteral("PR"), r, devices);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MsSince(start);
 }
 
 } // namespace

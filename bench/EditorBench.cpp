@@ -4,6 +4,7 @@
 // and switching to the next report of the folder. Targets (medians): 150 ms, 10 ms, 10 ms,
 // 10 ms and 30 ms. Usage: kt_bench_editor <database> [runs]. Runs offscreen; the database
 // is changed.
+#include "BenchTiming.h"
 #include "core/EditorContext.h"
 #include "core/FolderKey.h"
 #include "core/Settings.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace kt;
+using namespace kt::bench;
 
 namespace {
 
@@ -78,20 +80,6 @@ const FormCase kForms[] = {
      {"PROF", "QUAL", "EO", "MIL", "PA", "TEAM", "LEAD"},
      [](MainWindowContext& m) -> editor::ui::ReportEditor* { return KT_Eval::Open(m); }},
 };
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double TimeMs(const std::function<void()>& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A folder of 60 graded reports of the form, with Auto Summary on; returns their ids.
 QList<int> AddFolder(const QString& path, const FormCase& form, int& folderId)

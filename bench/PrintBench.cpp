@@ -4,6 +4,7 @@
 // With --sample it also writes blank and filled forms as PDF files into the folder, to
 // look at. Exits non-zero when a target is missed: at most 5 s (median) for 200 reports
 // to PDF, and the recording at most a tenth of that.
+#include "BenchTiming.h"
 #include "core/Schema.h"
 #include "core/Settings.h"
 #include "core/db/Database.h"
@@ -21,14 +22,9 @@
 #include <vector>
 
 using namespace kt;
+using namespace kt::bench;
 
 namespace {
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 QString Repeat(const QString& sentence, int n)
 {

@@ -3,6 +3,7 @@
 // The database is not changed: the timings work on a copy beside it.
 #include "BareSqlite.h"
 #include "BenchLayout.h"
+#include "BenchTiming.h"
 
 #include "core/EditorContext.h"
 #include "core/FolderKey.h"
@@ -38,20 +39,6 @@ struct Step {
     std::function<void()> bare;
     std::function<void()> prepare;   // untimed, before every timed call
 };
-
-double TimeMs(const std::function<void()>& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // A fresh working copy, flushed to disk so that no timed commit pays for writing it.
 void Restore(const QString& from, const QString& to)

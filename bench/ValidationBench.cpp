@@ -2,6 +2,7 @@
 // problems: the folder run (reading the rows and running both passes into the log), showing
 // that log in the Validate window, and the selected-report run. Targets: 20 ms, 50 ms and
 // 2 ms (medians). Usage: kt_bench_validation [runs]. Runs offscreen in a temporary folder.
+#include "BenchTiming.h"
 #include "core/FolderKey.h"
 #include "core/Schema.h"
 #include "core/db/Database.h"
@@ -21,25 +22,12 @@
 #include <vector>
 
 using namespace kt;
+using namespace kt::bench;
 
 namespace {
 
 constexpr int kFolder = 2;
 constexpr int kReports = 300;
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double TimeMs(const std::function<void()>& f)
-{
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // 300 evaluations and fitness reports; four in five miss or spoil a few blocks each.
 void FillFolder(const QString& path)

@@ -1,6 +1,7 @@
 // Times the main window on a generated database: start-up to a shown window with the tree
 // loaded (target: 150 ms), and listing the 300-report folder in the window's list.
 // Usage: kt_bench_window <database> [runs]. Runs offscreen with throw-away settings.
+#include "BenchTiming.h"
 #include "BenchLayout.h"
 
 #include "core/FolderKey.h"
@@ -19,20 +20,9 @@
 #include <vector>
 
 using namespace kt;
+using namespace kt::bench;
 
 namespace {
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double Since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 } // namespace
 
@@ -61,11 +51,11 @@ int main(int argc, char** argv)
         window->Load();
         window->show();
         QCoreApplication::processEvents();
-        const double shown = Since(start);
+        const double shown = MsSince(start);
         const auto listStart = std::chrono::steady_clock::now();
         window->SelectFolder(FolderKey(bench::kListFolder));
         QCoreApplication::processEvents();
-        const double listed = Since(listStart);
+        const double listed = MsSince(listStart);
         if (window->Reports()->topLevelItemCount() != bench::kListFolderReports) {
             std::fprintf(stderr, "the list shows %d reports\n", window->Reports()->topLevelItemCount());
             return 1;
