@@ -144,6 +144,21 @@ QStringList lettered(const char* stem, char from, char to)
     return out;
 }
 
+// The promotion recommendation's six boxes (the one marked "X" gives the mark) and the
+// five summary counts after it, blocks 45 and 46 of an evaluation, 42 and 43 of a fitness
+// report.
+void promotionAndSummary(TargetRow& t, const SourceRow& s, const char* promotionBlock, const char* summaryBlock)
+{
+    const QStringList promotion = lettered(promotionBlock, 'A', 'F');
+    for (int mark = 0; mark < 6; ++mark)
+        if (s.has(promotion[mark]) && s[promotion[mark]].toString() == QLatin1String("X"))
+            t.set(QStringLiteral("PromotionRecom"), mark);
+    const QStringList summary = lettered(summaryBlock, 'A', 'E');
+    const char* const fields[5] = {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"};
+    for (int i = 0; i < 5; ++i)
+        step(t, s, summary[i].toLatin1().constData(), fields[i], copy);
+}
+
 QString reportType(const QVariant& rate)
 {
     if (IsBlank(PaygradeOf(rate)))
@@ -365,15 +380,7 @@ void ConvertEvalRecord(TargetRow& t, const SourceRow& s, const QString& folderKe
         lineJoin(t, s, lettered("B43", 'A', 'P'), "Comments", kCrLf, true);
         t.set(QStringLiteral("CommentsPitch"), QStringLiteral("10 POINT"));
         lineJoin(t, s, lettered("B44", 'A', 'B'), "Qualifications", QStringLiteral("\n"), false);
-        const QStringList promotion = lettered("B45", 'A', 'F');
-        for (int mark = 0; mark < 6; ++mark)
-            if (s.has(promotion[mark]) && s[promotion[mark]].toString() == QLatin1String("X"))
-                t.set(QStringLiteral("PromotionRecom"), mark);
-        step(t, s, "B46A", "SummarySP", copy);
-        step(t, s, "B46B", "SummaryProg", copy);
-        step(t, s, "B46C", "SummaryProm", copy);
-        step(t, s, "B46D", "SummaryMP", copy);
-        step(t, s, "B46E", "SummaryEP", copy);
+        promotionAndSummary(t, s, "B45", "B46");
         step(t, s, "B47A", "RetentionNo", checkBox);
         step(t, s, "B47B", "RetentionYes", checkBox);
         lineJoin(t, s, lettered("B48", 'A', 'C'), "RSAddress", kCrLf, false);
@@ -390,15 +397,7 @@ void ConvertEvalRecord(TargetRow& t, const SourceRow& s, const QString& folderKe
         step(t, s, "B40B", "RecommendB", trimRule);
         lineJoin(t, s, lettered("B41", 'A', 'R'), "Comments", kCrLf, true);
         t.set(QStringLiteral("CommentsPitch"), QStringLiteral("10 POINT"));
-        const QStringList promotion = lettered("B42", 'A', 'F');
-        for (int mark = 0; mark < 6; ++mark)
-            if (s.has(promotion[mark]) && s[promotion[mark]].toString() == QLatin1String("X"))
-                t.set(QStringLiteral("PromotionRecom"), mark);
-        step(t, s, "B43A", "SummarySP", copy);
-        step(t, s, "B43B", "SummaryProg", copy);
-        step(t, s, "B43C", "SummaryProm", copy);
-        step(t, s, "B43D", "SummaryMP", copy);
-        step(t, s, "B43E", "SummaryEP", copy);
+        promotionAndSummary(t, s, "B42", "B43");
         lineJoin(t, s, lettered("B44", 'A', 'C'), "RSAddress", kCrLf, true);
         lineJoin(t, s, lettered("B47", 'A', 'C'), "RSInfo", kCrLf, true);
     }
