@@ -61,13 +61,8 @@ void ReportEditor::Recount()
 {
     if (clearing_ || rebinding_)
         return;
-    // While a row is being shown (a new one being started) its promotion box recounts
-    // before RecordID names it: the shown row is the one counted from the boxes.
-    QString shown = reportId_;
-    if (report_.IsShowingRow() && !report_.Recordset().isEOF())
-        shown = report_.Recordset().value(QStringLiteral("ReportID")).toString();
     try {
-        UpdateFolderSummary({main_.DBPath(), folderKey_, shown, this,
+        UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this,
                              main_.ReportListCount() > 0});
     } catch (const db::DbError& e) {
         ReportError(QString::fromStdString(e.what()));
