@@ -23,7 +23,7 @@ struct LineLimit {
     Page page = Page::Front;
     QRect rect;            // the label's place, in twips
     int lines = 0;         // lines the printed block holds
-    int width = 0;         // characters a line (0: the duties' own count)
+    int width = 0;         // characters a line (0: the duties' own count; -1: the pitch's, for the comments)
     bool onLeave = false;  // counted when the box is left rather than on every change
 };
 
@@ -81,8 +81,6 @@ struct EditorForm {
     QRect traitAverageRect;            // the trait average label's place on the back page
     int commentsTop = 0;               // the comments box's top, in twips
     int commentsHeights[2] = {0, 0};   // its height at "10 POINT" and at "12 POINT"
-    int commentsLines = 0;             // lines the printed comments block holds
-    QString commentsLimitLabel;
 
     EditorRoles roles;
 };

@@ -62,8 +62,6 @@ EditorForm Build()
     f.commentsTop = 6900;
     f.commentsHeights[0] = 3755;
     f.commentsHeights[1] = 3855;
-    f.commentsLines = 16;
-    f.commentsLimitLabel = QStringLiteral("Block_43_Error");
 
     f.roles = RolesOf(f.prefix);
     f.roles.traitAverage = QStringLiteral("Eval_TraitAverage");

@@ -53,8 +53,6 @@ EditorForm Build()
     f.commentsTop = 6840;
     f.commentsHeights[0] = 4095;
     f.commentsHeights[1] = 4335;
-    f.commentsLines = 18;
-    f.commentsLimitLabel = QStringLiteral("Block_41_Error");
 
     f.roles = RolesOf(f.prefix);
     return f;

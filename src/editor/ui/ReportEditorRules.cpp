@@ -169,8 +169,10 @@ void ReportEditor::CommentsRule()
     QRect px = pages_[1]->toPixels(twips);
     px.moveTop(now.top());
     comments->setGeometry(px);
-    controls_.value(form_.commentsLimitLabel)
-        ->setVisible(CommentsOverLimit(comments->toPlainText(), l.charactersPerLine, form_.commentsLines));
+    for (const LineLimit& limit : form_.lineLimits)
+        if (limit.control == form_.roles.comments)
+            controls_.value(limit.label)
+                ->setVisible(CommentsOverLimit(comments->toPlainText(), l.charactersPerLine, limit.lines));
 }
 
 void ReportEditor::PitchChosen()
