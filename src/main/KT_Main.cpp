@@ -96,6 +96,7 @@ KT_Main::~KT_Main()
 {
     // The list empties itself while it is destroyed after this window's own members.
     disconnect(reports_, nullptr, this, nullptr);
+    disconnect(reports_->model(), nullptr, this, nullptr);
     disconnect(folders_, nullptr, this, nullptr);
     disconnect(folders_->model(), nullptr, this, nullptr);
 }
@@ -137,6 +138,8 @@ void KT_Main::BuildControls()
         context_.folderKey = NodeKey(current);
         if (!loadingTree_ && current)
             FolderChosen(current);
+        else
+            InitButtons();   // a folder the program selects, or none, sets the commands too
     });
     connect(folders_->model(), &QAbstractItemModel::modelReset, this, [this] { context_.folderKey.clear(); });
     connect(folders_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
@@ -171,6 +174,10 @@ void KT_Main::BuildControls()
     connect(reports_->header(), &QHeaderView::sectionClicked, this, &KT_Main::ReportsColumnClick);
     // The report commands follow the selection, also when refilling the list drops it.
     connect(reports_, &QTreeWidget::itemSelectionChanged, this, &KT_Main::InitButtons);
+    // The folder commands follow the list's rows, whoever fills or empties it.
+    connect(reports_->model(), &QAbstractItemModel::rowsInserted, this, &KT_Main::InitButtons);
+    connect(reports_->model(), &QAbstractItemModel::rowsRemoved, this, &KT_Main::InitButtons);
+    connect(reports_->model(), &QAbstractItemModel::modelReset, this, &KT_Main::InitButtons);
 
     buttonFrame_ = new QFrame(canvas_);
     buttonFrame_->setObjectName(QStringLiteral("ButtonFrame"));
