@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/WaitCursor.h"
+#include "core/ui/WindowShow.h"
 #include "editor/FolderReports.h"
 #include "editor/KindRepair.h"
 #include "eval/KT_Eval.h"
@@ -70,7 +71,7 @@ void ReturnToMain(CommandHost& host)
     if (ok)
         main.SelectReport(id);
     if (QWidget* w = host.Window())
-        w->show();
+        ui::ShowActivated(w);
 }
 
 // Opens the editor of a kind ("FitRep", "Eval") on the editing context; when it closes

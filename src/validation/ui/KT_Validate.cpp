@@ -5,6 +5,7 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "core/ui/WindowShow.h"
 #include "validation/RunChoice.h"
 #include "validation/ValidationContext.h"
 #include "validation/ui/LogRendering.h"
@@ -87,7 +88,7 @@ KT_Validate* KT_Validate::Open(QWidget* opener, const QString& heading, Validati
     opener->setEnabled(false);
     // No parent: a child of the disabled opener would be disabled with it.
     auto* window = new KT_Validate(source, nullptr);
-    window->show();
+    ui::ShowActivated(window);
     window->SetValidateLabel(heading);
     window->SetControlName(opener->objectName());
     return window;
