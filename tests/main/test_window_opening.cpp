@@ -121,7 +121,7 @@ TEST_F(WindowOpeningTest, EveryWindowOpensActiveWithItsFirstControlFocused)
     const Case cases[] = {
         {"Validate Folder", {AltE, {Qt::Key_V}}, "KT_Validate", "Problems"},
         {"Find Report", {AltE, {Qt::Key_I}}, "KT_FindReport", "Criteria"},
-        {"Options", {AltE, {Qt::Key_O}}, "KT_Options", "qt_tabwidget_tabbar"},
+        {"Options", {AltE, {Qt::Key_O}}, "KT_Options", "SSTab1"},
         {"Summary Letter", {AltP, {Qt::Key_L}}, "KT_SummaryLetter", "Profiles"},
         {"PSR request", {AltP, {Qt::Key_P}}, "KT_PSRRequest", "PSRName"},
         {"Import Data", {AltF, {Qt::Key_I}}, "KT_ImportData", "File1"},
@@ -148,7 +148,11 @@ TEST_F(WindowOpeningTest, EveryWindowOpensActiveWithItsFirstControlFocused)
         } else {
             ASSERT_NE(focus, nullptr);
             EXPECT_EQ(focus->window(), window);
-            EXPECT_EQ(focus->objectName(), c.focus);
+            // The control itself, or a part of it (the bar of a tab control).
+            QWidget* control = focus;
+            while (control != window && control->objectName() != c.focus)
+                control = control->parentWidget();
+            EXPECT_EQ(control->objectName(), c.focus) << "focus on " << focus->objectName().toStdString();
         }
         if (c.escCloses) {
             press({Esc});
