@@ -545,7 +545,7 @@ void Recordset::update()
             row.values[i] = d->dirty[i] ? d->buffer[i] : stored[i];
     } catch (...) {
         if (own)
-            c.rollback();
+            c.rethrowAfterRollback();
         throw;
     }
     d->lastModified = d->pos;
@@ -581,7 +581,7 @@ void Recordset::deleteRow()
             c.commit();
     } catch (...) {
         if (own)
-            c.rollback();
+            c.rethrowAfterRollback();
         throw;
     }
     row.deleted = true;
