@@ -526,13 +526,17 @@ void Recordset::update()
     if (own)
         c.begin();
     try {
-        // After a conflict the row shows what the other user stored and the edit ends: the
-        // caller's values are written only after a fresh edit of those.
+        // After a conflict the edit starts again on what the other user stored: the
+        // caller's values are written only when set again, over the other's.
         const QVector<QVariant> stored = d->storedBeforeWrite(
             row,
             QStringLiteral("The record was changed by another user since you began editing it; "
-                           "your changes were not saved."),
-            [this] { d->leaveEdit(); });
+                           "your changes were not saved. The other user's changes are now shown; "
+                           "save again to store yours."),
+            [this, &row] {
+                d->buffer = row.values;
+                d->dirty.fill(false);
+            });
         if (!sets.isEmpty()) {
             values << key;
             c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
