@@ -160,7 +160,9 @@ bool ReportEditor::Load()
             report_.Refresh();
             if (report_.Recordset().isEOF())
                 throw db::DbError(db::err::NoCurrentRecord, QStringLiteral("No current record."));
-            report_.Recordset().edit();
+            // Showing the row took a while (the grade rules read the folder); another
+            // user's change meanwhile (a recount) is taken, and shown below.
+            report_.Recordset().editAsStored();
         }
         report_.UpdateControls();
         AdjustData();
@@ -378,7 +380,7 @@ bool ReportEditor::Rebind(int reportId, bool afterSave)
                 return true;   // cancelled at the prompt: the row shown stays
             if (report_.Recordset().isEOF())
                 return false;
-            report_.Recordset().edit();
+            report_.Recordset().editAsStored();   // as stored now: shown below
             ClearBoxes();
             report_.UpdateControls();
         }
