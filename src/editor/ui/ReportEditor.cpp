@@ -310,7 +310,10 @@ bool ReportEditor::SaveReportData()
         setText(TwinOf(form_.prefix, f->objectName()), ControlText(f));
     try {
         db::Recordset& rs = report_.Recordset();
-        rs.setValue(QStringLiteral("Parent"), folderKey_);
+        // Only a new report takes the editor's folder: a stored one stays where it is
+        // stored, which another user may have moved it to since the list was shown.
+        if (rs.editMode() == db::EditMode::Add)
+            rs.setValue(QStringLiteral("Parent"), folderKey_);
         rs.setValue(QStringLiteral("ReportType"), form_.kind);
         for (const QString& name : {form_.roles.dateReported, form_.roles.fromDate, form_.roles.toDate}) {
             QWidget* w = controls_.value(name);
