@@ -3,7 +3,10 @@
 // and a report another user moved to another folder.
 #include "editor/EditorFixture.h"
 
+#include <QProcess>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace kt::test {
 namespace {
@@ -128,6 +131,88 @@ TEST_P(EditorOtherUsersTest, ASaveKeepsTheFolderAnotherUserMovedTheReportTo)
         EXPECT_EQ(stored(id, "Parent").toString(), id == moved ? QStringLiteral("a 3") : QStringLiteral("a 2"));
         editor->close();
         settle();
+    }
+}
+
+TEST_P(EditorOtherUsersTest, WithOtherProgramsMovingAndRecountingEveryOpenAndEditGoesThroughAndTheCountsHold)
+{
+    db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent) VALUES (3, 'Deck', 1)"));
+    db().execute(QStringLiteral("CREATE TABLE Moves (Seq INTEGER PRIMARY KEY AUTOINCREMENT, ReportID INTEGER, Parent TEXT)"));
+    QList<int> ids;
+    for (int i = 0; i < 12; ++i)
+        ids << addSaved({{"Name", QStringLiteral("MEMBER %1").arg(i)}, {"PromotionRecom", 1 + i % 5}});
+
+    // Three other programs move reports between the two folders and recount both, each
+    // every 20 ms.
+    std::vector<std::unique_ptr<QProcess>> peers;
+    for (int i = 0; i < 3; ++i) {
+        peers.push_back(std::make_unique<QProcess>());
+        peers.back()->start(QStringLiteral(KT_DB_PEER), {QStringLiteral("churn"), host.dbPath, QStringLiteral("4000"), QStringLiteral("20")});
+        ASSERT_TRUE(peers.back()->waitForStarted());
+    }
+    const auto peersRunning = [&] {
+        for (const auto& p : peers)
+            if (p->state() != QProcess::NotRunning)
+                return true;
+        return false;
+    };
+
+    // This user opens the reports one after the other from the folder the list shows them
+    // in, changes one box and saves, saving again after a refusal (another program may
+    // change the report again before that save, which is then refused again).
+    for (int round = 0; peersRunning() || round < ids.size(); ++round) {
+        const int id = ids[round % ids.size()];
+        SCOPED_TRACE(round);
+        Dialogs::reset();
+        ASSERT_TRUE(openReport(id)) << "the open was refused: " << shownTexts().join(QLatin1Char('|')).toStdString();
+        const QString uic = QStringLiteral("%1").arg(10000 + round);
+        type(n("UIC"), uic);
+        leaveTo(n("ShipStation"));
+        for (int attempt = 0; attempt < 10 && editor->HasUnsavedChanges(); ++attempt) {
+            Dialogs::reset();
+            save();
+        }
+        EXPECT_FALSE(editor->HasUnsavedChanges()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(id, "UIC").toString(), uic) << "an edit the user could not store";
+        editor->close();
+        settle();
+    }
+    for (const auto& p : peers) {
+        if (p->state() != QProcess::NotRunning)
+            ASSERT_TRUE(p->waitForFinished(30000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+
+    // No move was undone: every report is where its last move put it.
+    db::Database check = db();
+    EXPECT_GT(check.openRecordset(QStringLiteral("SELECT count(*) FROM Moves")).value(0).toInt(), 20);
+    for (int id : ids) {
+        db::Recordset last = check.openRecordset(
+            QStringLiteral("SELECT Parent FROM Moves WHERE ReportID = ? ORDER BY Seq DESC"), {id}, db::RecordsetType::Snapshot);
+        if (!last.isEOF())
+            EXPECT_EQ(stored(id, "Parent").toString(), last.value(0).toString()) << "a move was undone";
+    }
+    // Every report carries its folder's counts as a fresh recount gives them.
+    for (const QString folder : {QStringLiteral("a 2"), QStringLiteral("a 3")}) {
+        int counts[5] = {};
+        QList<int> members;
+        for (db::Recordset rs = check.openRecordset(QStringLiteral("SELECT ReportID, PromotionRecom FROM Reports WHERE Parent = ?"),
+                                                    {folder}, db::RecordsetType::Snapshot);
+             !rs.isEOF(); rs.moveNext()) {
+            members << rs.value(0).toInt();
+            ++counts[rs.value(1).toInt() - 1];
+        }
+        for (int id : members) {
+            QStringList want;
+            QStringList have;
+            int box = 0;
+            for (const char* f : {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"}) {
+                want << QString::number(counts[box++]);
+                have << stored(id, QString::fromLatin1(f)).toString();
+            }
+            EXPECT_EQ(have, want) << folder.toStdString() << " report " << id;
+        }
     }
 }
 
