@@ -538,6 +538,29 @@ TEST_F(FolderTemplateTest, LeavingABlockChecksDatesAndTurnsTextToCapitals)
     }
 }
 
+TEST_F(FolderTemplateTest, PickListsKeepWhatIsTypedAsTyped)
+{
+    const int f = addFolder(QStringLiteral("Deck"), 1);
+    start();
+    KT_FolderTemplate* w = edit(f);
+    ASSERT_NE(w, nullptr);
+    for (const TemplateBlock& b : TemplateBlocks()) {
+        if (b.kind != BlockKind::PickList)
+            continue;
+        auto* list = control<QComboBox>(w, b.name);
+        QString item;
+        for (const QString& entry : PickListEntries(b.name))
+            if (item.isEmpty())
+                item = entry;
+        const QString typed = item.left(item.size() - 1);   // "REGULA", "NOT RE", "10 POIN"
+        SCOPED_TRACE(b.name.toStdString() + " " + typed.toStdString());
+        typeInto(w, list, typed);
+        EXPECT_EQ(list->currentText(), typed);
+        list->setEditText(QString());
+        leave(w);
+    }
+}
+
 TEST_F(FolderTemplateTest, EnterSavesExceptInAMultiLineBlock)
 {
     const int f = addFolder(QStringLiteral("Deck"), 1);
