@@ -238,14 +238,11 @@ void ReportEditor::Activate()
             row->tickBoxForMark();
         promRow_->tickBoxForMark();
         fillingControls_ = false;
-        // The summary boxes show the row's counts (a blank count as 0), except on a not
-        // observed recommendation, whose summary line stays empty; the billet subcategory
-        // shows the row's value (a blank one as NA).
+        // The summary boxes show the row's counts (a blank count as 0), a not observed
+        // recommendation's too, after its tick emptied them; the billet subcategory shows
+        // the row's value (a blank one as NA).
         db::Recordset& rs = report_.Recordset();
-        const bool nobRecommendation = promRow_->box(0)->isChecked();
         for (const MarkRowField& sum : form_.summaryBoxes) {
-            if (nobRecommendation)
-                break;
             const QVariant v = rs.value(sum.field);
             setText(sum.control, IsBlank(v) ? QStringLiteral("0") : v.toString());
         }
