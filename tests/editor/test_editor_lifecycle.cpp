@@ -212,6 +212,7 @@ TEST_P(EditorTest, AnUnsavedPromotionClickIsUncountedWhenTheChangeIsDropped)
         Dialogs::reset();
         Dialogs::setNextAnswer(ui::AnswerNo);
         if (atSwitch) {
+            Dialogs::setNextAnswer(ui::AnswerNo);   // and No to "Save report?"
             EXPECT_TRUE(editor->OpenReport(other));
             EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("Data has changed")));
         } else {

@@ -550,12 +550,13 @@ bool ReportEditor::OpenReport(int reportId)
                                             kt::ui::YesNoCancel, QString::fromLatin1(kt::ui::ProgramTitle), this);
         if (answer == kt::ui::AnswerCancel)
             return false;
-        if (answer == kt::ui::AnswerYes && !SaveReportData())
-            return false;   // the failed save said why; the edits stay
-        if (answer == kt::ui::AnswerNo)
-            RecountStored();
-        // Answered: leaving the row asks no second time, and No drops the edits.
-        changesAnswered_ = true;
+        if (answer == kt::ui::AnswerYes) {
+            if (!SaveReportData())
+                return false;   // the failed save said why; the edits stay
+            // Saved: leaving the row asks no second time.
+            changesAnswered_ = true;
+        }
+        // After No, leaving the row asks "Save report?", whose Cancel stops the switch.
     }
     struct Reset {
         bool& flag;
