@@ -160,6 +160,7 @@ private:
     bool checked(const QString& control) const;
     void setChecked(const QString& control, bool on);
     int shownMark(kt::ui::MarkRow* row) const;
+    kt::ui::MarkRow* markRowOf(const QString& control) const;   // a grade row by its boxes' name
     void setFocusTo(const QString& control);
     const BlockRow* rowOf(const QString& control) const { return FindRow(*form_.blocks, control); }
 
