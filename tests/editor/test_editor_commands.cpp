@@ -370,6 +370,13 @@ TEST_P(EditorTest, MoreReportsOpensTheFolderListAndSwitches)
     EXPECT_FALSE(editor->isEnabled());
     EXPECT_EQ(dialog->Reports()->topLevelItemCount(), 12);
     EXPECT_FALSE(dialog->OKButton()->isEnabled());
+    // The list opens ascending by name: the first click on a header sorts descending.
+    QHeaderView* header = dialog->Reports()->header();
+    for (const char* first : {"NAME11", "NAME00"}) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        EXPECT_EQ(dialog->Reports()->topLevelItem(0)->text(1), QString::fromLatin1(first));
+    }
     dialog->Reports()->setCurrentItem(dialog->Reports()->topLevelItem(5));
     dialog->Reports()->topLevelItem(5)->setSelected(true);
     dialog->OKClick();
@@ -377,6 +384,78 @@ TEST_P(EditorTest, MoreReportsOpensTheFolderListAndSwitches)
     EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("NAME05"));
     QApplication::processEvents();
     EXPECT_TRUE(editor->isEnabled());
+}
+
+TEST_P(EditorTest, SwitchingInPlaceKeepsTheMode)
+{
+    const int id = addSaved({{"Name", "AAA"}});
+    ASSERT_TRUE(openNew());
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    ChooseReportByKeys(editor, 0);
+    EXPECT_EQ(editor->ReportId(), QString::number(id));
+    EXPECT_EQ(host.reportType, QStringLiteral("Add ") + Case().kind);
+}
+
+TEST_P(EditorTest, AFailedRebindSaysWhyMarksTheModeAndClosesOpenReport)
+{
+    const QString deleted = QStringLiteral("That record has been deleted by another user.");
+    struct Row {
+        const char* name;
+        const char* fault;   // run while the editor leaves its row for the chosen one
+        bool keepsShown;     // the read failed: the binding still holds the row shown before
+    };
+    const Row rows[] = {
+        {"the chosen report deleted", "DELETE FROM Reports WHERE ReportID = ?", false},
+        {"the reports unreadable", "ALTER TABLE Reports RENAME TO Held", true},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        const int first = addSaved({{"Name", "AAA"}, {"PROF", 5}});
+        const int second = addSaved({{"Name", "BBB"}});
+        ASSERT_TRUE(openReport(first));
+        act(QStringLiteral("MoreReports"))->trigger();
+        editor::ui::KT_MoreReports* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<editor::ui::KT_MoreReports*>(w); d && d->isVisible())
+                dialog = d;
+        ASSERT_NE(dialog, nullptr);
+        dialog->Reports()->setCurrentItem(dialog->Reports()->topLevelItem(1));
+        dialog->Reports()->topLevelItem(1)->setSelected(true);
+        // Leaving the shown row clears its grade boxes: the fault strikes then.
+        bool struck = false;
+        QObject::connect(box(n("PRO(5)")), &QAbstractButton::toggled, editor, [&](bool on) {
+            if (on || struck)
+                return;
+            struck = true;
+            const QString sql = QString::fromLatin1(c.fault);
+            db().execute(sql, sql.contains(QLatin1Char('?')) ? QVariantList{second} : QVariantList{});
+        });
+        Dialogs::reset();
+        QTest::mouseClick(dialog->OKButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(struck);
+        ASSERT_FALSE(Dialogs::shown().isEmpty());
+        EXPECT_EQ(Dialogs::shown()[0].title, QStringLiteral("Kestrane Error"));
+        EXPECT_EQ(Dialogs::shown()[0].style & ui::Critical, ui::Critical);
+        // The error's own words: a deleted row says so, an unreadable table says why.
+        EXPECT_EQ(Dialogs::shown()[0].text == deleted, !c.keepsShown) << Dialogs::shown()[0].text.toStdString();
+        EXPECT_EQ(host.reportType, QStringLiteral("Add ") + Case().kind);
+        EXPECT_FALSE(Shown<editor::ui::KT_MoreReports>());
+        EXPECT_TRUE(editor->isEnabled());
+        // RecordID names the row the editor holds: none of the chosen one is left, the
+        // one shown before is shown again as stored.
+        EXPECT_EQ(host.recordId, QString::number(c.keepsShown ? first : second));
+        EXPECT_EQ(line(n("1_Name"))->text(), c.keepsShown ? QStringLiteral("AAA") : QString());
+        EXPECT_EQ(box(n("PRO(5)"))->isChecked(), c.keepsShown);
+        if (c.keepsShown)
+            db().execute(QStringLiteral("ALTER TABLE Held RENAME TO Reports"));
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+        EXPECT_EQ(stored(first, "Name").toString(), QStringLiteral("AAA"));
+    }
 }
 
 TEST_P(EditorTest, ColoursChosenAreKeptForTheNextOpeningAndClipboardItemsFollowTheSelection)

@@ -385,7 +385,8 @@ bool ReportEditor::Rebind(int reportId, bool afterSave)
             PromotionClick(shownMark(promRow_));
         ShowAverages();
         return true;
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        rebindError_ = QString::fromStdString(e.what());
         return false;
     }
 }
@@ -596,15 +597,18 @@ bool ReportEditor::OpenReport(int reportId)
                 opener(main_);
             return true;
         }
+        rebindError_.clear();
         if (!Rebind(reportId, false)) {
-            SetRecordId(before);
-            ReportError(QStringLiteral("That record has been deleted by another user."));
-            return false;
-        }
-        if (reportId_ != QString::number(reportId))
+            // The chosen row could not be taken into edit: the error says why in its own
+            // words, the mode no longer names a stored report in edit, and the editor goes
+            // on with the row its binding holds (none when the chosen one is gone).
+            ReportError(rebindError_.isEmpty() ? QStringLiteral("That record has been deleted by another user.")
+                                               : rebindError_);
+            main_.SetReportType(QStringLiteral("Add ") + form_.kind);
+            ShowHeldRow(reportId);
+        } else if (reportId_ != QString::number(reportId)) {
             return false;   // cancelled while leaving the row
-        // The editor now edits a stored report, whatever it was creating before.
-        main_.SetReportType(QStringLiteral("Edit ") + form_.kind);
+        }
     } catch (const db::DbError& e) {
         SetRecordId(before);
         ReportError(QString::fromStdString(e.what()));
@@ -613,6 +617,27 @@ bool ReportEditor::OpenReport(int reportId)
     ShowPage(Page::Front);
     setFocusTo(form_.roles.name1);
     return true;
+}
+
+void ReportEditor::ShowHeldRow(int chosen)
+{
+    // A row that could not be read leaves the binding on the row shown before, whose boxes
+    // and dates the leaving cleared: RecordID names it again and it is shown as stored, so
+    // that nothing cleared is saved into it.
+    try {
+        db::Recordset& rs = report_.Recordset();
+        if (rs.isEOF()) {
+            SetRecordId(QString::number(chosen));
+            return;
+        }
+        SetRecordId(rs.value(QStringLiteral("ReportID")).toString());
+        ClearBoxes();
+        report_.UpdateControls();
+        AdjustData();
+        ShowAverages();
+    } catch (const db::DbError&) {
+        SetRecordId(QString::number(chosen));
+    }
 }
 
 // ---- helpers --------------------------------------------------------------------------

@@ -133,6 +133,8 @@ private:
     // Binds the editor to the row again and shows it; after a save the folder is not
     // recounted (the boxes were counted when they changed).
     bool Rebind(int reportId, bool afterSave);
+    // After a failed rebind at a switch: RecordID names the row the binding holds, shown as stored.
+    void ShowHeldRow(int chosen);
     void InitReportMenu();
     void Recount();
     void RecountStored();
@@ -191,6 +193,7 @@ private:
     bool loading_ = true;
     bool closedDone_ = false;
     bool changesAnswered_ = false;   // the user answered about unsaved changes already
+    QString rebindError_;            // why the last rebind failed, when an error said so
     bool averageErrorShown_ = false;
     NobTracker nob_;
     std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;
