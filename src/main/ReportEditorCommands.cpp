@@ -131,11 +131,12 @@ void EditReportCode(CommandHost& host)
                 main.RefreshReports();
                 continue;
             }
-            QString rate = k.rate;
+            // The question proposes the rate as the list shows it.
+            QString rate = k.rateCell;
             while (k.kind == QLatin1String("???")) {
                 const bool answered =
                     Dialogs::input(editor::KindRepairPrompt(), QString::fromLatin1(ui::ErrorTitle), rate, host.Window());
-                const editor::KindRepair repair = editor::RepairKind(rate, !answered, 5);
+                const editor::KindRepair repair = editor::RepairKind(rate, !answered);
                 if (repair.outcome == editor::KindRepair::Cancelled) {
                     main.SetWindowEnabled(true);
                     return;

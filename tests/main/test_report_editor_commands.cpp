@@ -111,6 +111,44 @@ TEST_F(ReportEditorCommandsTest, EditReportRepairsAnUnknownKindFirst)
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(ReportEditorCommandsTest, EditReportProposesTheListedRateAndRefusesOneTooLongToStore)
+{
+    const int folder = addFolder(QStringLiteral("Wardroom"));
+    KT_Main w;
+    w.Load();
+    w.show();
+    struct Row { QVariant rate; QString proposed; };
+    const Row rows[] = {{QVariant(), QStringLiteral("???")}, {QStringLiteral("abc"), QStringLiteral("ABC")}};
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.proposed.toStdString());
+        const int id = kt::test::AddRow(path, QStringLiteral("Reports"),
+                                        {{"Parent", FolderKey(folder)}, {"Name", "ROE, RICHARD"}, {"Rate", c.rate},
+                                         {"ReportType", "???"}});
+        w.SelectFolder(FolderKey(folder));
+        ASSERT_TRUE(w.SelectReport(id));
+        w.InitButtons();
+        Dialogs::reset();
+        Dialogs::setNextInputCancelled();
+        w.Button(QStringLiteral("EditReport"))->click();
+        ASSERT_EQ(Dialogs::shown().size(), 1);
+        EXPECT_EQ(Dialogs::shown()[0].start, c.proposed);
+
+        // A rate with a paygrade but longer than the field: the store refuses it and says
+        // so, nothing is stored and no editor opens.
+        Dialogs::reset();
+        Dialogs::setNextInput(QStringLiteral("abcdmc"));   // cut to five it was an E9 rate
+        w.Button(QStringLiteral("EditReport"))->click();
+        ASSERT_EQ(Dialogs::shown().size(), 2);
+        EXPECT_EQ(Dialogs::shown()[1].title, QStringLiteral("Kestrane Error"));
+        EXPECT_EQ(Dialogs::shown()[1].style, ui::Critical);
+        EXPECT_TRUE(Dialogs::shown()[1].text.contains(QStringLiteral("too small"))) << Dialogs::shown()[1].text.toStdString();
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_EQ(stored(id, "Rate").toString(), c.rate.toString());
+        EXPECT_EQ(stored(id, "ReportType").toString(), QStringLiteral("???"));
+    }
+}
+
 TEST_F(ReportEditorCommandsTest, EditReportOnAnEvaluationOpensTheEvaluationEditor)
 {
     const int folder = addFolder(QStringLiteral("Wardroom"));

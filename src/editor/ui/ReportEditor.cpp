@@ -573,7 +573,7 @@ bool ReportEditor::OpenReport(int reportId)
         while (k.kind == QLatin1String("???")) {
             QString answer = k.rate;
             const bool ok = Dialogs::input(EditorKindRepairPrompt(), QString::fromLatin1(kt::ui::ErrorTitle), answer, this);
-            const KindRepair repair = RepairKind(answer, !ok, 5);
+            const KindRepair repair = RepairKind(answer, !ok);
             if (repair.outcome == KindRepair::Cancelled)
                 return false;   // the row stays as it was
             if (repair.outcome == KindRepair::AskAgain) {
