@@ -58,19 +58,22 @@ private:
     QPrinter printer_;
 };
 
-// Shows the main window again when an editor closes: enabled, its list read again and
-// the edited report's row selected.
+// Shows the main window again when an editor closes: enabled, its list read again (the
+// edited report's new name, a repaired kind), the edited report's row selected and the
+// folder tree holding the focus.
 void ReturnToMain(CommandHost& host)
 {
     MainWindowContext& main = host.Context();
     main.SetWindowEnabled(true);
-    main.RefreshReports();
+    if (const QString folder = main.SelectedFolderKey(); !folder.isEmpty())
+        main.DisplayReports(folder);
     bool ok = false;
     const int id = main.RecordID().toInt(&ok);
     if (ok)
         main.SelectReport(id);
     if (QWidget* w = host.Window())
         w->show();
+    main.FocusFolders();
 }
 
 // Opens the editor of a kind ("FitRep", "Eval") on the editing context; when it closes

@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "eval/KT_Eval.h"
 #include "fitrep/KT_FitRep.h"
+#include "main/FolderTree.h"
 #include "main/KT_Main.h"
 #include "main/ReportEditorCommands.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace kt;
 using ui::Dialogs;
@@ -146,6 +148,56 @@ TEST_F(ReportEditorCommandsTest, EditReportProposesTheListedRateAndRefusesOneToo
         EXPECT_TRUE(w.isEnabled());
         EXPECT_EQ(stored(id, "Rate").toString(), c.rate.toString());
         EXPECT_EQ(stored(id, "ReportType").toString(), QStringLiteral("???"));
+    }
+}
+
+TEST_F(ReportEditorCommandsTest, ClosingAnEditorListsTheFolderAgainAndFocusesTheTree)
+{
+    const int folder = addFolder(QStringLiteral("Wardroom"));
+    const int renamed = addReport(folder, QStringLiteral("ROE, RICHARD"), QStringLiteral("LCDR"), QStringLiteral("FitRep"));
+    const int repaired = addReport(folder, QStringLiteral("POE, EDGAR"), QStringLiteral("XYZ"), QStringLiteral("???"));
+    KT_Main w;
+    w.Load();
+    w.show();
+    w.SelectFolder(FolderKey(folder));
+    struct Row { int id; QString input; QStringList cells; };
+    const Row rows[] = {
+        {renamed, QString(), {QStringLiteral("LCDR"), QStringLiteral("DOE, JOHN"), QStringLiteral("FitRep")}},
+        {repaired, QStringLiteral("cdr"), {QStringLiteral("CDR"), QStringLiteral("POE, EDGAR"), QStringLiteral("FitRep")}},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(w.SelectReport(c.id));
+        w.InitButtons();
+        Dialogs::reset();
+        if (!c.input.isEmpty())
+            Dialogs::setNextInput(c.input);
+        w.Button(QStringLiteral("EditReport"))->click();
+        KT_FitRep* e = editor();
+        ASSERT_NE(e, nullptr);
+        QApplication::setActiveWindow(e);
+        QApplication::processEvents();
+        if (c.input.isEmpty()) {
+            // A new name typed, saved with Ctrl+S.
+            auto* name = qobject_cast<QLineEdit*>(e->Control(QStringLiteral("FitRep_1_Name")));
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("DOE, JOHN"));
+            QTest::keyClick(e->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
+        }
+        // File > Close by its access keys.
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        QTest::keyClick(e, Qt::Key_F, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+        QApplication::processEvents();
+        ASSERT_EQ(editor(), nullptr);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.SelectedReportIds(), QList<int>{c.id});
+        EXPECT_EQ(w.CurrentReportCells().mid(0, 2) << w.CurrentReportCells().value(3), c.cells);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.Folders()));
+        w.Reports()->setFocus();
     }
 }
 
