@@ -197,7 +197,6 @@ TEST_F(ReportEditorCommandsTest, ClosingAnEditorListsTheFolderAgainAndFocusesThe
         EXPECT_EQ(w.SelectedReportIds(), QList<int>{c.id});
         EXPECT_EQ(w.CurrentReportCells().mid(0, 2) << w.CurrentReportCells().value(3), c.cells);
         EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.Folders()));
-        w.Reports()->setFocus();
     }
 }
 
