@@ -105,7 +105,7 @@ int Dialogs::message(const QString& text, int style, const QString& title, QWidg
 bool Dialogs::input(const QString& prompt, const QString& title, QString& value, QWidget* parent)
 {
     if (script().on) {
-        record(QStringLiteral("input"), title, prompt);
+        record(QStringLiteral("input"), title, prompt, 0, value);
         if (script().inputs.isEmpty())
             return true;   // OK with the default text
         const std::optional<QString> answer = script().inputs.dequeue();
