@@ -4,8 +4,10 @@
 // the form's rules. The printed texts read within their blocks, and the screen draws
 // them where the layout places them. One case per form, each with its rows and its two
 // printed pages.
+#include "core/SchemaTables.h"
 #include "editor/BlockTable.h"
 #include "editor/ui/FormPageView.h"
+#include "EditorFixture.h"
 #include "eval/EvalBlocks.h"
 #include "fitrep/FitRepBlocks.h"
 #include "print/forms/FormPage.h"
@@ -321,6 +323,62 @@ TEST_P(FormLayout, TheScreenPageDrawsTheTextsInTheirExtents)
 
 INSTANTIATE_TEST_SUITE_P(BothForms, FormLayout, ::testing::ValuesIn(kForms),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+// ---- the windows ----------------------------------------------------------------------
+
+class ScreenLayout : public EditorTest {
+protected:
+    // The characters a single-line box must show whole: its field's size, a report date's
+    // seven, an SSN's eleven with its dashes.
+    static int Characters(const BlockRow& row)
+    {
+        if (row.kind == ControlKind::Date)
+            return 7;
+        if (row.kind == ControlKind::Masked)
+            return 11;
+        const db::TableDef reports = ReportsTableDef();
+        const db::FieldDef* field = reports.field(row.field);
+        return field && field->type == db::FieldType::Text ? field->size : 0;
+    }
+};
+
+// Every single-line box shows a text of its field's full width whole, in its own font:
+// the end of the text stands where the text's width puts it, nothing scrolled out.
+TEST_P(ScreenLayout, TextBoxesShowTheirFieldsWhole)
+{
+    ASSERT_TRUE(openNew());
+    for (const BlockRow& row : *Form().blocks) {
+        const int characters = Characters(row);
+        if (characters == 0 || row.kind == ControlKind::Memo || row.kind == ControlKind::MarkRow ||
+            row.kind == ControlKind::Check)
+            continue;
+        SCOPED_TRACE(row.control.toStdString());
+        editor->ShowPage(row.page);
+        QWidget* w = control(row.control);
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            e = c->lineEdit();
+        ASSERT_NE(e, nullptr);
+        // Measured from the left edge, with the box's limits and rules off.
+        const QSignalBlocker quiet(e);
+        e->setAlignment(Qt::AlignLeft);
+        e->setInputMask(QString());
+        e->setMaxLength(32767);
+        e->setText(QString());
+        e->grab();
+        const int start = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const QString text(characters, QLatin1Char('W'));
+        e->setText(text);
+        e->setCursorPosition(int(text.size()));
+        e->grab();   // a box scrolls its text as it paints
+        const int advance = qRound(QFontMetricsF(e->font()).horizontalAdvance(text));
+        EXPECT_NEAR(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start, advance, 1)
+            << characters << " characters scroll in a box " << w->width() << " pixels wide";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ScreenLayout, ::testing::Values(FitRepCase(), EvalCase()),
+                         [](const ::testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kt::test

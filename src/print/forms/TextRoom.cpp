@@ -41,7 +41,9 @@ QRectF TextExtent(const FormText& text)
 {
     const QString face = FormTextFace();
     const double width = TextWidthTw(face, false, text.size, text.text);
-    return QRectF(text.x, text.y, width, MetricsTw(face, false, text.size).height());
+    const double baseline = text.y + MetricsTw(face, false, text.size).ascent;
+    const InkReachTw ink = TextInkTw(face, false, text.size, text.text);
+    return QRectF(text.x, baseline - ink.above, width, ink.above + ink.below);
 }
 
 QList<FittedText> FittedTexts(const FormPage& page, int pageWidth)

@@ -11,7 +11,7 @@
 
 namespace kt::print::forms {
 
-// A text's extent: its advance width by the face's full height, from its top left.
+// A text's extent: its advance width by the height of its ink.
 QRectF TextExtent(const FormText& text);
 
 // The gap a narrowed text keeps from the rule it would cross, in twips.
