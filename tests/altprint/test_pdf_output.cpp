@@ -1,4 +1,5 @@
 #include "AltPrintFixture.h"
+#include "PdfText.h"
 
 #include "core/ui/Dialogs.h"
 
@@ -31,4 +32,31 @@ TEST(AltPdfOutput, ReportsAndBlankFormsComeOutAsTwoPagePdfs)
             << name.toStdString();
     }
     EXPECT_TRUE(kt::ui::Dialogs::shown().isEmpty());
+}
+
+// A full-width line of block 28: 90 characters of 10-point Courier New, laid out at 25
+// units a character at 300 to the inch, ends where the layout ends it (2250 units from the
+// rectangle's left edge at 10, inside its right edge at 2270) at any resolution.
+TEST(AltPdfOutput, AFullWidthLineEndsWhereTheLayoutEndsIt)
+{
+    if (!PopplerInstalled())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    TempEnv env;
+    const QString line = QStringLiteral("FULLWIDTH ").repeated(8) + QStringLiteral("LASTWORDXZ");
+    QList<QPair<QString, QVariant>> fields = FullFitRepFields();
+    fields << qMakePair(QStringLiteral("Achievements"),
+                        QVariant(QStringLiteral("First line\r\nSecond line\r\n") + line));
+    for (int dpi : {300, 600, 1200}) {
+        SCOPED_TRACE(dpi);
+        const QString path = env.path(QStringLiteral("line%1.pdf").arg(dpi));
+        PdfDeviceSource pdf([&](int) { return path; }, dpi);
+        ASSERT_TRUE(PrintReport_Alt(QStringLiteral("FitRep"), QStringLiteral("PRFP"), RowValues(fields), pdf));
+        const QList<PdfWord> words = PdfWords(path);
+        const PdfWord first = FindWord(words, QStringLiteral("FULLWIDTH"));
+        const PdfWord last = FindWord(words, QStringLiteral("LASTWORDXZ"));
+        ASSERT_EQ(last.page, 1);
+        // Points from the printable area's corner, a quarter inch in.
+        EXPECT_NEAR(first.xMin, 18 + 10 * 72 / 300.0, 0.05);
+        EXPECT_NEAR(last.xMax, 18 + 2260 * 72 / 300.0, 0.05);
+    }
 }
