@@ -361,6 +361,31 @@ TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
     window->close();
 }
 
+TEST_F(PrintDialogsTest, CancelAtTheReplaceQuestionKeepsWhatWasTyped)
+{
+    StoreProfile(path, {QStringLiteral("abc"), true, false, QStringLiteral("STORED"), QString(), QString()}, false);
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    auto* profiles = Child<QComboBox>(dialog, "Profiles");
+    auto* yes = Child<QCheckBox>(dialog, "OnTimeYes");
+    auto* address = Child<QPlainTextEdit>(dialog, "ISICAddress");
+    QTest::keyClicks(profiles->lineEdit(), QStringLiteral("abc"));
+    ASSERT_EQ(address->toPlainText(), QStringLiteral("STORED"));
+    ASSERT_TRUE(yes->isChecked());
+    // The user changes the boxes, saves and answers Cancel.
+    QTest::keyClick(yes, Qt::Key_Space);
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(address, QStringLiteral(" EDITED"));
+    Dialogs::setNextAnswer(ui::AnswerCancel);
+    QTest::mouseClick(Child<QPushButton>(dialog, "SaveProfile"), Qt::LeftButton);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Record already exist. Replace?")});
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("abc"));
+    EXPECT_FALSE(yes->isChecked());
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED EDITED"));
+    EXPECT_EQ(FindProfile(path, QStringLiteral("abc"))->isicAddress, QStringLiteral("STORED"));
+    dialog->close();
+}
+
 TEST_F(PrintDialogsTest, RequestWindowWithoutDatabaseListsNothing)
 {
     main.context.dbPath.clear();
