@@ -16,6 +16,7 @@
 #include "print/PrintDevice.h"
 #include "print/RecordingBackend.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -384,6 +385,38 @@ TEST_F(PrintDialogsTest, CancelAtTheReplaceQuestionKeepsWhatWasTyped)
     EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED EDITED"));
     EXPECT_EQ(FindProfile(path, QStringLiteral("abc"))->isicAddress, QStringLiteral("STORED"));
     dialog->close();
+}
+
+TEST_F(PrintDialogsTest, RequestWindowFillsOnlyFromANameChosenInTheList)
+{
+    addMember(QStringLiteral("BAKER, BOB"), {{"SSN", "123456789"}, {"RSAddress", "STORED"}});
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+    auto* names = Child<QComboBox>(window, "PSRName");
+    auto* ssn = Child<QLineEdit>(window, "PSRSSN");
+    auto* rank = Child<QLineEdit>(window, "PSRRank");
+    auto* address = Child<QPlainTextEdit>(window, "PSRAddress");
+    // Typed boxes, then a listed name typed and Enter: Enter prints what was typed.
+    QTest::keyClicks(ssn, QStringLiteral("999887777"));
+    QTest::keyClicks(rank, QStringLiteral("TYPED"));
+    address->setPlainText(QStringLiteral("TYPED ADDRESS"));
+    names->setFocus();
+    QTest::keyClicks(names->lineEdit(), QStringLiteral("BAKER, BOB"));
+    QTest::keyClick(names->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(ssn->text(), QStringLiteral("999-88-7777"));
+    EXPECT_EQ(rank->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("TYPED ADDRESS"));
+    recording = printer->printed();
+    ASSERT_NE(recording, nullptr) << "Enter in the name box prints";
+    EXPECT_TRUE(recording->lines().contains(R"(text 450 1760 "Courier New" 10 0 "TYPED")"));
+
+    // A name chosen in the list fills the boxes from its report.
+    names->showPopup();
+    QAbstractItemView* list = names->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(names->model()->index(0, 0)).center());
+    EXPECT_EQ(ssn->text(), QStringLiteral("123-45-6789"));
+    EXPECT_EQ(rank->text(), QStringLiteral("BM2"));
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED"));
+    window->close();
 }
 
 TEST_F(PrintDialogsTest, RequestWindowWithoutDatabaseListsNothing)
