@@ -3,6 +3,7 @@
 // printing, More Reports, colours and the clipboard items, the page view.
 #include "editor/EditorFixture.h"
 #include "editor/ui/KT_MoreReports.h"
+#include "editor/Speller.h"
 #include "editor/ui/TextTools.h"
 
 #include <QHeaderView>
@@ -267,6 +268,80 @@ TEST_P(EditorTest, SpellCheckAndThesaurusOnTheFocusedControl)
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Need to highlight the text to use the Thesaurus"));
     EXPECT_EQ(Dialogs::shown().last().title, QStringLiteral("Kestrane Thesaurus"));
     editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, ReplaceAllTakesEveryLaterOccurrenceWithoutAsking)
+{
+    using editor::ui::SpellChoice;
+    ASSERT_TRUE(openNew());
+    editor::ui::ResetTextToolScript();
+    QPlainTextEdit* text = memo(n("Achievements"));
+    const struct {
+        const char* name;
+        bool selection;
+    } cases[] = {{"whole box", false}, {"selection", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor::ui::ResetTextToolScript();
+        text->setPlainText(QStringLiteral("Led the reprot team; reprot filed, reprot read"));
+        text->setFocus();
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(c.selection ? 4 : 0);
+        if (c.selection)
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        editor::ui::SetNextSpellChoice({SpellChoice::ReplaceAll, QStringLiteral("report")});
+        QTest::keyClick(text, Qt::Key_F7);
+        EXPECT_EQ(editor::ui::AskedWords(), QStringList{"reprot"});
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("Led the report team; report filed, report read"));
+        EXPECT_EQ(shownTexts().last(), QStringLiteral("Finished"));
+    }
+    editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, TheThesaurusInsertsTheWordOrPhraseWithoutItsNote)
+{
+    ASSERT_TRUE(openNew());
+    QPlainTextEdit* text = memo(n("Achievements"));
+    const struct {
+        const char* entry;
+        const char* inserted;
+    } cases[] = {{"document (generic term)", "document"}, {"too large (similar term)", "too large"},
+                 {"small (antonym)", "small"}, {"large", "large"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        editor::ui::ResetTextToolScript();
+        text->setPlainText(QStringLiteral("A big gain"));
+        text->setFocus();
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);   // "big"
+        text->setTextCursor(cursor);
+        editor::ui::SetNextSynonym(QString::fromLatin1(c.entry));
+        editor->Action(QStringLiteral("Thesaurus"))->trigger();
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("A %1 gain").arg(QLatin1String(c.inserted)));
+        EXPECT_EQ(text->textCursor().selectedText(), QString::fromLatin1(c.inserted));
+    }
+    editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, WithoutItsDictionaryTheSpellCheckSaysSoAndChecksNothing)
+{
+    ASSERT_TRUE(openNew());
+    editor::ui::ResetTextToolScript();
+    editor::SetDictionaryFolder(env.path(QStringLiteral("no-dictionary")));
+    QPlainTextEdit* text = memo(n("Achievements"));
+    text->setPlainText(QStringLiteral("Led the reprot team"));
+    text->setFocus();
+    ui::Dialogs::reset();
+    QTest::keyClick(text, Qt::Key_F7);
+    editor::SetDictionaryFolder(QString());
+    ASSERT_EQ(ui::Dialogs::shown().size(), 1);
+    EXPECT_TRUE(ui::Dialogs::shown().first().text.startsWith(QStringLiteral("The spelling dictionary could not be loaded.")));
+    EXPECT_EQ(ui::Dialogs::shown().first().title, QStringLiteral("Kestrane Spell Checker"));
+    EXPECT_EQ(ui::Dialogs::shown().first().style, ui::OKOnly | ui::Critical);
+    EXPECT_TRUE(editor::ui::AskedWords().isEmpty());
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Led the reprot team"));
 }
 
 TEST_P(EditorTest, TheDutiesKeepTheirLeadInAndTheCaretOutOfIt)
