@@ -19,7 +19,7 @@
 #include "core/ui/WindowPosition.h"
 #include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
-#include "main/Export.h"
+#include "folders/Export.h"
 #include "main/FileDialogStart.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
@@ -32,12 +32,12 @@
 #include "main/ReportEditorCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
-#include "main/FolderStore.h"
+#include "folders/FolderStore.h"
 #include "main/FolderTree.h"
-#include "main/RecentFiles.h"
-#include "main/ReportStore.h"
+#include "folders/RecentFiles.h"
+#include "folders/ReportStore.h"
 #include "main/SplitterBar.h"
-#include "main/StartupDatabase.h"
+#include "folders/StartupDatabase.h"
 
 #include <QCloseEvent>
 #include <QDrag>
