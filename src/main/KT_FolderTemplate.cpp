@@ -13,7 +13,7 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
-#include "main/FolderTemplateSave.h"
+#include "folders/FolderTemplateSave.h"
 #include "main/OpenerWindow.h"
 
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "core/ui/WindowPosition.h"
 #include "main/OpenerWindow.h"
 #include "main/PrintCommand.h"
-#include "main/RequestFormStore.h"
+#include "folders/RequestFormStore.h"
 #include "print/RequestForm.h"
 
 #include <QComboBox>

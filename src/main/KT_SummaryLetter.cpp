@@ -8,9 +8,9 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
 #include "main/OpenerWindow.h"
-#include "main/PhoneMask.h"
+#include "folders/PhoneMask.h"
 #include "main/PrintCommand.h"
-#include "main/SummaryProfiles.h"
+#include "folders/SummaryProfiles.h"
 #include "print/SummaryLetter.h"
 
 #include <QCheckBox>

@@ -12,13 +12,13 @@
 #include "core/ui/ReportList.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/Twips.h"
-#include "main/FindReportSearch.h"
+#include "folders/FindReportSearch.h"
 #include "main/FolderTree.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
 #include "main/KT_Main.h"
 #include "main/KT_Options.h"
-#include "main/OptionsValues.h"
+#include "folders/OptionsValues.h"
 
 #include <QApplication>
 #include <QCheckBox>
