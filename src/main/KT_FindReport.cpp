@@ -7,7 +7,7 @@
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
 #include "core/ui/WindowShow.h"
-#include "main/FindReportSearch.h"
+#include "folders/FindReportSearch.h"
 #include "core/EditorContext.h"
 
 #include <QEvent>
