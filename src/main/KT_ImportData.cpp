@@ -406,8 +406,15 @@ void KT_ImportData::NodeClick(QTreeWidgetItem* node)
     // The file is detected and read again: the list shows what it holds now.
     import::SourceView again = import::LoadSourceView(sourcePath_);
     if (again.detection.missing) {
-        FillFileList();
-        ClearSource(QString());
+        // The file is gone: the lists are emptied once the click or key that chose the
+        // node is over, as the tree view still works on the node meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ClearSource(QString());
+                FillFileList();
+            },
+            Qt::QueuedConnection);
         return;
     }
     if (again.detection.caption)

@@ -399,6 +399,14 @@ TEST_F(ImportWindowTest, ANodeChosenByTheKeyboardListsItsReportsReadAgain)
     QTest::keyClick(w.Folders(), Qt::Key_Up);
     QTest::keyClick(w.Folders(), Qt::Key_Down);
     EXPECT_EQ(Names(w.Reports()), (QStringList{QStringLiteral("ADDED, MEANWHILE"), QStringLiteral("OTHER, ONE")}));
+    // A file gone meanwhile leaves nothing to import.
+    ASSERT_TRUE(QFile::remove(env.path(QStringLiteral("B/KTDB.MDB"))));
+    QTest::keyClick(w.Folders(), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Folders()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.Files()->count(), 0);
+    EXPECT_FALSE(w.ImportButton()->isEnabled());
 }
 
 TEST_F(ImportWindowTest, EnterInTheListsOpensOrChoosesAndPressesNoButton)
