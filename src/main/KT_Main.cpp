@@ -594,6 +594,16 @@ void KT_Main::AddFolderUnderSelected(const QString& folderKey, const QString& te
     parent->setExpanded(true);
 }
 
+QString KT_Main::DialogFolder() const
+{
+    return FileDialogFolder(dialogFile_, context_.dbPath);
+}
+
+void KT_Main::SetDialogFolder(const QString& folder)
+{
+    dialogFile_ = FileDialogNameIn(dialogFile_, folder);
+}
+
 void KT_Main::SetSelectedFolderText(const QString& text)
 {
     if (QTreeWidgetItem* node = folders_->currentItem())

@@ -72,6 +72,8 @@ public:
     QRect ReportRowRect(int reportId) const override;
     void AddFolderUnderSelected(const QString& folderKey, const QString& text) override;
     void SetSelectedFolderText(const QString& text) override;
+    QString DialogFolder() const override;
+    void SetDialogFolder(const QString& folder) override;
     // Adds a folder node (last under parent, or at the top); openImage: shows "open" while expanded.
     QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage);
 
