@@ -73,5 +73,17 @@ TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
     EXPECT_EQ(pitch->currentText(), QStringLiteral("10 POINT"));
 }
 
+TEST_P(EditorTest, PeriodicWithARateWithoutAnEndDateEmptiesTheEndDate)
+{
+    const int id = addSaved({{"Rate", "XYZ"}, {"SSN", "123456789"}, {"Active", true}, {"ToDate", QDate(1999, 3, 1)}});
+    ASSERT_TRUE(openReport(id));
+    EXPECT_EQ(line(n("ToDate"))->text(), QStringLiteral("99MAR01"));
+    FocusOn(control(n("Periodic")));
+    Press(editor, Qt::Key_Space);
+    EXPECT_EQ(shownTexts(), QStringList{editor::PeriodicMessage(editor::PeriodicEnd::InvalidRate)});
+    EXPECT_FALSE(box(n("Periodic"))->isChecked());
+    EXPECT_EQ(line(n("ToDate"))->text(), QString());
+}
+
 } // namespace
 } // namespace kt::test

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/EditorContext.h"
 #include "core/ui/BoundRecord.h"
+#include "editor/DateRules.h"
 #include "editor/EditorForm.h"
 #include "editor/NobTracker.h"
 #include "editor/ReportPrinting.h"
@@ -144,6 +145,7 @@ private:
     void Highlight(const BlockRow& row, bool on);
     void BringIntoView(const BlockRow& row);
     void DateRule(QWidget* control, const BlockRow& row);
+    PeriodicEnd PeriodicEndFor(const QString& endDate) const;
     void PeriodicClick(bool checked);
     void ExclusionClick(const QString& box);
     void PairClick(const QString& box);

@@ -73,19 +73,25 @@ void ReportEditor::PeriodicClick(bool on)
     }
     if (!on || IsBlank(text(form_.roles.ssn1).remove(QLatin1Char('-')).trimmed()))
         return;
-    const PeriodicEnd end = DecidePeriodicEnd(text(form_.roles.rate1), text(form_.roles.toDate),
-                                              checked(form_.roles.active),
-                                              checked(form_.roles.inactive),
-                                              checked(form_.roles.tar));
+    const PeriodicEnd end = PeriodicEndFor(text(form_.roles.toDate));
     if (end.outcome == PeriodicEnd::Date) {
         setText(form_.roles.toDate, end.date);
         setChecked(form_.roles.special, false);
         return;
     }
+    // A rate without a periodic end date leaves no end date behind.
+    if (end.outcome == PeriodicEnd::InvalidRate)
+        setText(form_.roles.toDate, QString());
     Dialogs::message(PeriodicMessage(end.outcome), kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
     setChecked(form_.roles.periodic, false);
     setFocusTo(end.outcome == PeriodicEnd::NeedStatus ? form_.roles.active
                                                       : form_.roles.rate1);
+}
+
+PeriodicEnd ReportEditor::PeriodicEndFor(const QString& endDate) const
+{
+    return DecidePeriodicEnd(text(form_.roles.rate1), endDate, checked(form_.roles.active),
+                             checked(form_.roles.inactive), checked(form_.roles.tar));
 }
 
 void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
@@ -102,10 +108,7 @@ void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
         return;
     }
     if (row.control == form_.roles.toDate && entry.outcome == DateEntry::Accepted && checked(form_.roles.periodic)) {
-        const PeriodicEnd end = DecidePeriodicEnd(text(form_.roles.rate1), entry.text,
-                                                  checked(form_.roles.active),
-                                                  checked(form_.roles.inactive),
-                                                  checked(form_.roles.tar));
+        const PeriodicEnd end = PeriodicEndFor(entry.text);
         if (end.outcome == PeriodicEnd::Date) {
             SetControlText(control, end.date);
         } else {
