@@ -73,6 +73,27 @@ TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
     EXPECT_EQ(pitch->currentText(), QStringLiteral("10 POINT"));
 }
 
+TEST_P(EditorTest, ADateBoxHoldingNoDateStoresNull)
+{
+    for (const char* box : {"DateReported", "FromDate", "ToDate"}) {
+        SCOPED_TRACE(box);
+        const int id = addSaved({{"DateReported", QDate(1999, 7, 15)}, {"FromDate", QDate(1999, 1, 1)},
+                                 {"ToDate", QDate(1999, 6, 30)}});
+        ASSERT_TRUE(openReport(id));
+        FocusOn(control(n(box)));
+        line(n(box))->selectAll();
+        KeyIn(editor, QStringLiteral("PENDING"));
+        Press(editor, Qt::Key_Tab);   // refused: the focus goes back to the box
+        Press(editor, Qt::Key_S, Qt::ControlModifier);
+        for (const char* field : {"DateReported", "FromDate", "ToDate"})
+            EXPECT_EQ(stored(id, field).isNull(), QLatin1String(field) == QLatin1String(box)) << field;
+        EXPECT_EQ(line(n(box))->text(), QString());
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
+}
+
 TEST_P(EditorTest, PeriodicWithARateWithoutAnEndDateEmptiesTheEndDate)
 {
     const int id = addSaved({{"Rate", "XYZ"}, {"SSN", "123456789"}, {"Active", true}, {"ToDate", QDate(1999, 3, 1)}});

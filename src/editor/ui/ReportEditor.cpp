@@ -317,19 +317,16 @@ bool ReportEditor::SaveReportData()
             // not read back through the century window.
             if (!c->DataChanged())
                 continue;
-            const QString t = ControlText(w);
-            if (IsBlank(t)) {
-                if (c->DataChanged())
-                    rs.setValue(c->DataField(), QVariant());
-                c->setDataChanged(false);
-                continue;
-            }
-            const DateEntry entry = ReportDateEntry(t);
+            const DateEntry entry = ReportDateEntry(ControlText(w));
             if (entry.outcome == DateEntry::Accepted) {
                 SetControlText(w, entry.text);
                 qobject_cast<QLineEdit*>(w)->setMaxLength(10);
                 dateLengths_.insert(name, 10);
+                continue;
             }
+            // A blank box, or text that is no date, stores Null: the old date is not kept.
+            rs.setValue(c->DataField(), QVariant());
+            c->setDataChanged(false);
         }
         const QString billet = text(form_.roles.billet);
         if (IsBlank(billet) || TrimBlanks(billet).toUpper() == QLatin1String("N/A"))
