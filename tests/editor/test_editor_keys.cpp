@@ -33,6 +33,14 @@ void KeyIn(QWidget* window, const QString& text)
     QApplication::processEvents();
 }
 
+// A menu item by its access keys: Alt and the menu's key, then the item's key.
+void MenuKeys(QWidget* window, Qt::Key menu, Qt::Key item)
+{
+    Press(window, menu, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu did not open";
+    Press(window, item);
+}
+
 // Focus on a control as a click or Tab gives it, then the caret where the test wants it.
 void FocusOn(QWidget* control)
 {
@@ -104,6 +112,27 @@ TEST_P(EditorTest, PeriodicWithARateWithoutAnEndDateEmptiesTheEndDate)
     EXPECT_EQ(shownTexts(), QStringList{editor::PeriodicMessage(editor::PeriodicEnd::InvalidRate)});
     EXPECT_FALSE(box(n("Periodic"))->isChecked());
     EXPECT_EQ(line(n("ToDate"))->text(), QString());
+}
+
+TEST_P(EditorTest, ANewReportShowsBothAveragesAtOnce)
+{
+    FieldValues threes;
+    for (const editor::MarkRowField& r : Form().traitRows)
+        threes << qMakePair(r.field, QVariant(3));
+    struct Case { const char* command; Qt::Key item; };
+    const Case cases[] = {{"New", Qt::Key_N}, {"Save and New", Qt::Key_A}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        ASSERT_TRUE(openReport(addSaved(threes)));
+        EXPECT_EQ(editor->StatusText(2), QStringLiteral("Folder Average: 3.00  "));
+        MenuKeys(editor, Qt::Key_F, c.item);
+        EXPECT_EQ(editor->StatusText(1), QStringLiteral("Trait Average: 0.00  "));
+        EXPECT_EQ(editor->StatusText(2), QStringLiteral("Folder Average: 3.00  "));
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
 }
 
 } // namespace

@@ -406,6 +406,9 @@ void ReportEditor::NewClick()
         ReportError(QString::fromStdString(e.what()));
         return;
     }
+    // The averages last shown were counted while the row left was cleared, that row
+    // still the one skipped in the folder: counted again for the new row.
+    ShowAverages();
     ShowPage(Page::Front);
     setFocusTo(form_.roles.name1);
 }
