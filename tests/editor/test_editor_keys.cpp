@@ -48,6 +48,60 @@ void FocusOn(QWidget* control)
     QApplication::processEvents();
 }
 
+TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChanged)
+{
+    // A new report from the main window, and one begun with File > New (which gets its
+    // duties lead-in only when it is shown again after its save).
+    ASSERT_TRUE(openNew());
+    struct Case { const char* box; QString typed; const char* field; QVariant stored; };
+    const Case cases[] = {
+        {"1_Name", QStringLiteral("smith, Ann"), "Name", QStringLiteral("SMITH, ANN")},
+        {"DateReported", QStringLiteral("7/15/1999"), "DateReported", QDate(1999, 7, 15)},
+        {"1_Name", QStringLiteral("Jones, bob"), "Name", QStringLiteral("JONES, BOB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const int id = host.recordId.toInt();
+        FocusOn(control(n(c.box)));
+        line(n(c.box))->selectAll();
+        KeyIn(editor, c.typed);
+        Dialogs::reset();
+        Press(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(stored(id, c.field), c.stored);
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        // Leaving the box after the save changes nothing.
+        control(n("UIC"))->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        EXPECT_EQ(line(n("2_Name"))->text(), stored(id, "Name").toString());
+        // File > New asks nothing about the stored report.
+        MenuKeys(editor, Qt::Key_F, Qt::Key_N);
+        EXPECT_EQ(shownTexts(), QStringList());
+        EXPECT_NE(host.recordId.toInt(), id);
+    }
+    // And a saved report switches to another, or closes, without a question.
+    Dialogs::reset();
+    const int other = addSaved({{"Name", "OTHER, ONE"}});
+    FocusOn(control(n("1_Name")));
+    KeyIn(editor, QStringLiteral("doe, jane"));
+    Press(editor, Qt::Key_S, Qt::ControlModifier);
+    // File > Open (the report menu, rebuilt by the save) > the other report.
+    MenuKeys(editor, Qt::Key_F, Qt::Key_O);
+    auto* reports = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(reports, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : reports->actions())
+        if (a->data().toInt() == other)
+            item = a;
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(reports, Qt::LeftButton, {}, reports->actionGeometry(item).center());
+    QApplication::processEvents();
+    EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("OTHER, ONE"));
+    MenuKeys(editor, Qt::Key_F, Qt::Key_C);
+    EXPECT_EQ(shownTexts(), QStringList());
+    EXPECT_FALSE(editor);
+}
+
 TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
 {
     ASSERT_TRUE(openNew());

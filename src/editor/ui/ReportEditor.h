@@ -145,6 +145,9 @@ private:
     void Highlight(const BlockRow& row, bool on);
     void BringIntoView(const BlockRow& row);
     void DateRule(QWidget* control, const BlockRow& row);
+    // What leaving a box makes of its text (capitals, a report date, the periodic end
+    // date, a list's pitch), without the messages and the focus moves of leaving it.
+    QString LeftText(const BlockRow& row, const QString& text) const;
     PeriodicEnd PeriodicEndFor(const QString& endDate) const;
     void PeriodicClick(bool checked);
     void ExclusionClick(const QString& box);

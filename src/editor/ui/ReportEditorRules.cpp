@@ -94,6 +94,24 @@ PeriodicEnd ReportEditor::PeriodicEndFor(const QString& endDate) const
                              checked(form_.roles.inactive), checked(form_.roles.tar));
 }
 
+QString ReportEditor::LeftText(const BlockRow& row, const QString& t) const
+{
+    if (row.kind == ControlKind::Date) {
+        const DateEntry entry = ReportDateEntry(t);
+        if (row.control == form_.roles.toDate && entry.outcome == DateEntry::Accepted && checked(form_.roles.periodic))
+            if (const PeriodicEnd end = PeriodicEndFor(entry.text); end.outcome == PeriodicEnd::Date)
+                return end.date;
+        return entry.text;
+    }
+    if (row.control == form_.roles.pitch)
+        return IsCommentsPitch(t) ? t : form_.pickItems(row.control).value(0);
+    if (row.field == QLatin1String("Rate") && !form_.isPaygrade(t))
+        return t;   // a refused rate stays as typed
+    if (row.leave == Leave::Upper || row.control == form_.roles.dateCounseled)
+        return t.toUpper();
+    return t;
+}
+
 void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
 {
     const DateEntry entry = ReportDateEntry(ControlText(control));
