@@ -135,6 +135,38 @@ TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
     EXPECT_EQ(pitch->currentText(), QStringLiteral("10 POINT"));
 }
 
+TEST_P(EditorTest, DelRemovesOnlyASelection)
+{
+    ASSERT_TRUE(openNew());
+    struct Case { const char* box; int from; int length; QString after; };
+    const Case cases[] = {
+        {"ShipStation", 4, 0, QStringLiteral("USS KIDD")},
+        {"ShipStation", 0, 4, QStringLiteral("KIDD")},
+        {"Achievements", 4, 0, QStringLiteral("USS KIDD")},
+        {"Achievements", 0, 4, QStringLiteral("KIDD")},
+        {"PromotionStatus", 4, 0, QStringLiteral("USS KIDD")},
+        {"PromotionStatus", 0, 4, QStringLiteral("KIDD")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.length));
+        QWidget* w = control(n(c.box));
+        FocusOn(w);
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(QStringLiteral("USS KIDD"));
+            QTextCursor cursor = p->textCursor();
+            cursor.setPosition(c.from);
+            cursor.setPosition(c.from + c.length, QTextCursor::KeepAnchor);
+            p->setTextCursor(cursor);
+        } else {
+            QLineEdit* e = qobject_cast<QComboBox*>(w) ? pick(n(c.box))->lineEdit() : line(n(c.box));
+            e->setText(QStringLiteral("USS KIDD"));
+            e->setSelection(c.from, c.length);
+        }
+        Press(editor, Qt::Key_Delete);
+        EXPECT_EQ(editor::ui::ControlText(w), c.after);
+    }
+}
+
 TEST_P(EditorTest, ADateBoxHoldingNoDateStoresNull)
 {
     for (const char* box : {"DateReported", "FromDate", "ToDate"}) {

@@ -15,6 +15,7 @@
 #include "editor/ui/ReportEditorParts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -29,6 +30,22 @@
 namespace kt::editor::ui {
 
 using kt::ui::Dialogs;
+
+namespace {
+
+bool IsDelKey(const QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool HoldsText(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+} // namespace
 
 // ---- entry rules ----------------------------------------------------------------------
 
@@ -250,7 +267,20 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         LostFocus(w, r);
         break;
+    case QEvent::ShortcutOverride:
+        // Del belongs to Edit > Delete, which removes only a selection: the box keeps the
+        // key from the shortcut and hands it to the item below.
+        if (IsDelKey(event) && HoldsText(w)) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
+        if (IsDelKey(event) && HoldsText(w)) {
+            if (QAction* del = actions_.value(form_.prefix + QLatin1String("Delete")); del && del->isEnabled())
+                del->trigger();
+            return true;
+        }
         // Esc in the name box brings back the name the row holds, undoing the typing.
         if (row->control == form_.roles.nameEscape && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             const QVariant stored = report_.Recordset().value(row->field);
