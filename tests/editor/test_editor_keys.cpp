@@ -33,11 +33,73 @@ void KeyIn(QWidget* window, const QString& text)
     QApplication::processEvents();
 }
 
+// A menu item by its access keys: Alt and the menu's key, then the item's key.
+void MenuKeys(QWidget* window, Qt::Key menu, Qt::Key item)
+{
+    Press(window, menu, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu did not open";
+    Press(window, item);
+}
+
 // Focus on a control as a click or Tab gives it, then the caret where the test wants it.
 void FocusOn(QWidget* control)
 {
     control->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+}
+
+TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChanged)
+{
+    // A new report from the main window, and one begun with File > New (which gets its
+    // duties lead-in only when it is shown again after its save).
+    ASSERT_TRUE(openNew());
+    struct Case { const char* box; QString typed; const char* field; QVariant stored; };
+    const Case cases[] = {
+        {"1_Name", QStringLiteral("smith, Ann"), "Name", QStringLiteral("SMITH, ANN")},
+        {"DateReported", QStringLiteral("7/15/1999"), "DateReported", QDate(1999, 7, 15)},
+        {"1_Name", QStringLiteral("Jones, bob"), "Name", QStringLiteral("JONES, BOB")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const int id = host.recordId.toInt();
+        FocusOn(control(n(c.box)));
+        line(n(c.box))->selectAll();
+        KeyIn(editor, c.typed);
+        Dialogs::reset();
+        Press(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(stored(id, c.field), c.stored);
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        // Leaving the box after the save changes nothing.
+        control(n("UIC"))->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        EXPECT_EQ(line(n("2_Name"))->text(), stored(id, "Name").toString());
+        // File > New asks nothing about the stored report.
+        MenuKeys(editor, Qt::Key_F, Qt::Key_N);
+        EXPECT_EQ(shownTexts(), QStringList());
+        EXPECT_NE(host.recordId.toInt(), id);
+    }
+    // And a saved report switches to another, or closes, without a question.
+    Dialogs::reset();
+    const int other = addSaved({{"Name", "OTHER, ONE"}});
+    FocusOn(control(n("1_Name")));
+    KeyIn(editor, QStringLiteral("doe, jane"));
+    Press(editor, Qt::Key_S, Qt::ControlModifier);
+    // File > Open (the report menu, rebuilt by the save) > the other report.
+    MenuKeys(editor, Qt::Key_F, Qt::Key_O);
+    auto* reports = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(reports, nullptr);
+    QAction* item = nullptr;
+    for (QAction* a : reports->actions())
+        if (a->data().toInt() == other)
+            item = a;
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(reports, Qt::LeftButton, {}, reports->actionGeometry(item).center());
+    QApplication::processEvents();
+    EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("OTHER, ONE"));
+    MenuKeys(editor, Qt::Key_F, Qt::Key_C);
+    EXPECT_EQ(shownTexts(), QStringList());
+    EXPECT_FALSE(editor);
 }
 
 TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
@@ -71,6 +133,92 @@ TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
     EXPECT_EQ(pitch->currentText(), QStringLiteral("12"));
     Press(editor, Qt::Key_Tab);
     EXPECT_EQ(pitch->currentText(), QStringLiteral("10 POINT"));
+}
+
+TEST_P(EditorTest, DelRemovesOnlyASelection)
+{
+    ASSERT_TRUE(openNew());
+    struct Case { const char* box; int from; int length; QString after; };
+    const Case cases[] = {
+        {"ShipStation", 4, 0, QStringLiteral("USS KIDD")},
+        {"ShipStation", 0, 4, QStringLiteral("KIDD")},
+        {"Achievements", 4, 0, QStringLiteral("USS KIDD")},
+        {"Achievements", 0, 4, QStringLiteral("KIDD")},
+        {"PromotionStatus", 4, 0, QStringLiteral("USS KIDD")},
+        {"PromotionStatus", 0, 4, QStringLiteral("KIDD")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.length));
+        QWidget* w = control(n(c.box));
+        FocusOn(w);
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(QStringLiteral("USS KIDD"));
+            QTextCursor cursor = p->textCursor();
+            cursor.setPosition(c.from);
+            cursor.setPosition(c.from + c.length, QTextCursor::KeepAnchor);
+            p->setTextCursor(cursor);
+        } else {
+            QLineEdit* e = qobject_cast<QComboBox*>(w) ? pick(n(c.box))->lineEdit() : line(n(c.box));
+            e->setText(QStringLiteral("USS KIDD"));
+            e->setSelection(c.from, c.length);
+        }
+        Press(editor, Qt::Key_Delete);
+        EXPECT_EQ(editor::ui::ControlText(w), c.after);
+    }
+}
+
+TEST_P(EditorTest, ADateBoxHoldingNoDateStoresNull)
+{
+    for (const char* box : {"DateReported", "FromDate", "ToDate"}) {
+        SCOPED_TRACE(box);
+        const int id = addSaved({{"DateReported", QDate(1999, 7, 15)}, {"FromDate", QDate(1999, 1, 1)},
+                                 {"ToDate", QDate(1999, 6, 30)}});
+        ASSERT_TRUE(openReport(id));
+        FocusOn(control(n(box)));
+        line(n(box))->selectAll();
+        KeyIn(editor, QStringLiteral("PENDING"));
+        Press(editor, Qt::Key_Tab);   // refused: the focus goes back to the box
+        Press(editor, Qt::Key_S, Qt::ControlModifier);
+        for (const char* field : {"DateReported", "FromDate", "ToDate"})
+            EXPECT_EQ(stored(id, field).isNull(), QLatin1String(field) == QLatin1String(box)) << field;
+        EXPECT_EQ(line(n(box))->text(), QString());
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
+}
+
+TEST_P(EditorTest, PeriodicWithARateWithoutAnEndDateEmptiesTheEndDate)
+{
+    const int id = addSaved({{"Rate", "XYZ"}, {"SSN", "123456789"}, {"Active", true}, {"ToDate", QDate(1999, 3, 1)}});
+    ASSERT_TRUE(openReport(id));
+    EXPECT_EQ(line(n("ToDate"))->text(), QStringLiteral("99MAR01"));
+    FocusOn(control(n("Periodic")));
+    Press(editor, Qt::Key_Space);
+    EXPECT_EQ(shownTexts(), QStringList{editor::PeriodicMessage(editor::PeriodicEnd::InvalidRate)});
+    EXPECT_FALSE(box(n("Periodic"))->isChecked());
+    EXPECT_EQ(line(n("ToDate"))->text(), QString());
+}
+
+TEST_P(EditorTest, ANewReportShowsBothAveragesAtOnce)
+{
+    FieldValues threes;
+    for (const editor::MarkRowField& r : Form().traitRows)
+        threes << qMakePair(r.field, QVariant(3));
+    struct Case { const char* command; Qt::Key item; };
+    const Case cases[] = {{"New", Qt::Key_N}, {"Save and New", Qt::Key_A}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        ASSERT_TRUE(openReport(addSaved(threes)));
+        EXPECT_EQ(editor->StatusText(2), QStringLiteral("Folder Average: 3.00  "));
+        MenuKeys(editor, Qt::Key_F, c.item);
+        EXPECT_EQ(editor->StatusText(1), QStringLiteral("Trait Average: 0.00  "));
+        EXPECT_EQ(editor->StatusText(2), QStringLiteral("Folder Average: 3.00  "));
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
 }
 
 } // namespace

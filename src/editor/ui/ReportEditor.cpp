@@ -301,6 +301,12 @@ void ReportEditor::ClearBoxes()
 
 bool ReportEditor::SaveReportData()
 {
+    // With the caret still in a box the save stores what leaving the box would make of it
+    // (capitals, a report date), so that leaving it after the save changes nothing. The box
+    // is not left: no message, no highlight change.
+    if (QWidget* f = QApplication::focusWidget())
+        if (const BlockRow* row = rowOf(f->objectName()); row && controls_.value(row->control) == f)
+            SetControlText(f, LeftText(*row, ControlText(f)));
     // Leaving a box of blocks 1 to 4 copies it to its twin; the focus may still be in one,
     // so the one holding the focus is copied now and both store the same value.
     if (QWidget* f = QApplication::focusWidget(); f && !TwinOf(form_.prefix, f->objectName()).isEmpty())
@@ -319,19 +325,16 @@ bool ReportEditor::SaveReportData()
             // not read back through the century window.
             if (!c->DataChanged())
                 continue;
-            const QString t = ControlText(w);
-            if (IsBlank(t)) {
-                if (c->DataChanged())
-                    rs.setValue(c->DataField(), QVariant());
-                c->setDataChanged(false);
-                continue;
-            }
-            const DateEntry entry = ReportDateEntry(t);
+            const DateEntry entry = ReportDateEntry(ControlText(w));
             if (entry.outcome == DateEntry::Accepted) {
                 SetControlText(w, entry.text);
                 qobject_cast<QLineEdit*>(w)->setMaxLength(10);
                 dateLengths_.insert(name, 10);
+                continue;
             }
+            // A blank box, or text that is no date, stores Null: the old date is not kept.
+            rs.setValue(c->DataField(), QVariant());
+            c->setDataChanged(false);
         }
         const QString billet = text(form_.roles.billet);
         if (IsBlank(billet) || TrimBlanks(billet).toUpper() == QLatin1String("N/A"))
@@ -386,6 +389,18 @@ bool ReportEditor::Rebind(int reportId, bool afterSave)
         }
         SetRecordId(QString::number(reportId));
         AdjustData();
+        // The lead-in and the default pitch that showing the row added go into the row for
+        // its next save, but are no change of the user's: after a save or a switch nothing
+        // counts as changed until the user changes something.
+        for (const QString& name : {form_.roles.duties, form_.roles.pitch}) {
+            kt::ui::BoundControl* c = report_.control(controls_.value(name));
+            if (!c || !c->DataChanged())
+                continue;
+            db::Recordset& rs = report_.Recordset();
+            if (const auto v = c->value(rs.fieldDef(rs.fieldIndex(c->DataField()))))
+                rs.setValue(c->DataField(), *v);
+            c->setDataChanged(false);
+        }
         if (!afterSave)
             PromotionClick(shownMark(promRow_));
         ShowAverages();
@@ -412,6 +427,9 @@ void ReportEditor::NewClick()
         ReportError(QString::fromStdString(e.what()));
         return;
     }
+    // The averages last shown were counted while the row left was cleared, that row
+    // still the one skipped in the folder: counted again for the new row.
+    ShowAverages();
     ShowPage(Page::Front);
     setFocusTo(form_.roles.name1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/EditorContext.h"
 #include "core/ui/BoundRecord.h"
+#include "editor/DateRules.h"
 #include "editor/EditorForm.h"
 #include "editor/NobTracker.h"
 #include "editor/ReportPrinting.h"
@@ -146,6 +147,10 @@ private:
     void Highlight(const BlockRow& row, bool on);
     void BringIntoView(const BlockRow& row);
     void DateRule(QWidget* control, const BlockRow& row);
+    // What leaving a box makes of its text (capitals, a report date, the periodic end
+    // date, a list's pitch), without the messages and the focus moves of leaving it.
+    QString LeftText(const BlockRow& row, const QString& text) const;
+    PeriodicEnd PeriodicEndFor(const QString& endDate) const;
     void PeriodicClick(bool checked);
     void ExclusionClick(const QString& box);
     void PairClick(const QString& box);

@@ -263,7 +263,8 @@ void ReportEditor::BuildMenus()
         QWidget* w = QApplication::focusWidget();
         if (auto* c = qobject_cast<QComboBox*>(w))
             w = c->lineEdit();
-        if (auto* e = qobject_cast<QLineEdit*>(w))
+        // Only a selection goes: with none, the character after the caret stays.
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->hasSelectedText())
             e->del();
         else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
             p->textCursor().removeSelectedText();

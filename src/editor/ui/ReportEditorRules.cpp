@@ -15,6 +15,7 @@
 #include "editor/ui/ReportEditorParts.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -29,6 +30,22 @@
 namespace kt::editor::ui {
 
 using kt::ui::Dialogs;
+
+namespace {
+
+bool IsDelKey(const QEvent* event)
+{
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool HoldsText(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w);
+}
+
+} // namespace
 
 // ---- entry rules ----------------------------------------------------------------------
 
@@ -73,19 +90,43 @@ void ReportEditor::PeriodicClick(bool on)
     }
     if (!on || IsBlank(text(form_.roles.ssn1).remove(QLatin1Char('-')).trimmed()))
         return;
-    const PeriodicEnd end = DecidePeriodicEnd(text(form_.roles.rate1), text(form_.roles.toDate),
-                                              checked(form_.roles.active),
-                                              checked(form_.roles.inactive),
-                                              checked(form_.roles.tar));
+    const PeriodicEnd end = PeriodicEndFor(text(form_.roles.toDate));
     if (end.outcome == PeriodicEnd::Date) {
         setText(form_.roles.toDate, end.date);
         setChecked(form_.roles.special, false);
         return;
     }
+    // A rate without a periodic end date leaves no end date behind.
+    if (end.outcome == PeriodicEnd::InvalidRate)
+        setText(form_.roles.toDate, QString());
     Dialogs::message(PeriodicMessage(end.outcome), kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
     setChecked(form_.roles.periodic, false);
     setFocusTo(end.outcome == PeriodicEnd::NeedStatus ? form_.roles.active
                                                       : form_.roles.rate1);
+}
+
+PeriodicEnd ReportEditor::PeriodicEndFor(const QString& endDate) const
+{
+    return DecidePeriodicEnd(text(form_.roles.rate1), endDate, checked(form_.roles.active),
+                             checked(form_.roles.inactive), checked(form_.roles.tar));
+}
+
+QString ReportEditor::LeftText(const BlockRow& row, const QString& t) const
+{
+    if (row.kind == ControlKind::Date) {
+        const DateEntry entry = ReportDateEntry(t);
+        if (row.control == form_.roles.toDate && entry.outcome == DateEntry::Accepted && checked(form_.roles.periodic))
+            if (const PeriodicEnd end = PeriodicEndFor(entry.text); end.outcome == PeriodicEnd::Date)
+                return end.date;
+        return entry.text;
+    }
+    if (row.control == form_.roles.pitch)
+        return IsCommentsPitch(t) ? t : form_.pickItems(row.control).value(0);
+    if (row.field == QLatin1String("Rate") && !form_.isPaygrade(t))
+        return t;   // a refused rate stays as typed
+    if (row.leave == Leave::Upper || row.control == form_.roles.dateCounseled)
+        return t.toUpper();
+    return t;
 }
 
 void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
@@ -102,10 +143,7 @@ void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
         return;
     }
     if (row.control == form_.roles.toDate && entry.outcome == DateEntry::Accepted && checked(form_.roles.periodic)) {
-        const PeriodicEnd end = DecidePeriodicEnd(text(form_.roles.rate1), entry.text,
-                                                  checked(form_.roles.active),
-                                                  checked(form_.roles.inactive),
-                                                  checked(form_.roles.tar));
+        const PeriodicEnd end = PeriodicEndFor(entry.text);
         if (end.outcome == PeriodicEnd::Date) {
             SetControlText(control, end.date);
         } else {
@@ -229,7 +267,20 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         LostFocus(w, r);
         break;
+    case QEvent::ShortcutOverride:
+        // Del belongs to Edit > Delete, which removes only a selection: the box keeps the
+        // key from the shortcut and hands it to the item below.
+        if (IsDelKey(event) && HoldsText(w)) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::KeyPress:
+        if (IsDelKey(event) && HoldsText(w)) {
+            if (QAction* del = actions_.value(form_.prefix + QLatin1String("Delete")); del && del->isEnabled())
+                del->trigger();
+            return true;
+        }
         // Esc in the name box brings back the name the row holds, undoing the typing.
         if (row->control == form_.roles.nameEscape && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             const QVariant stored = report_.Recordset().value(row->field);
