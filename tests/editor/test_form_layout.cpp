@@ -451,6 +451,41 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
     }
 }
 
+// The "^" under a focused check box lies in the box's block, clear of the form's texts and
+// rules, and paints nothing but its mark: the form around it stays as it was.
+TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
+{
+    ASSERT_TRUE(openNew());
+    const FormPage& front = Case().name == std::string("FitRep") ? print::forms::FitRepFrontPage()
+                                                                  : print::forms::EvalFrontPage();
+    const QList<QRect> texts = TextExtents(front, Form().pageWidth);
+    const QList<FormLine> rules = RuleLines(front);
+    int pointers = 0;
+    for (const BlockRow& row : *Form().blocks) {
+        if (row.pointer.isEmpty() || !control(row.control)->isVisibleTo(editor))
+            continue;
+        SCOPED_TRACE(row.pointer.toStdString());
+        ++pointers;
+        leaveTo(row.control);
+        QWidget* pointer = control(row.pointer);
+        ASSERT_TRUE(pointer->isVisible());
+        const QRect px = pointer->geometry();
+        const QRect at(QPoint(ui::PixelsToTwipsX(px.left()), ui::PixelsToTwipsY(px.top())),
+                       QPoint(ui::PixelsToTwipsX(px.right() + 1) - 1, ui::PixelsToTwipsY(px.bottom() + 1) - 1));
+        EXPECT_TRUE(row.shapeRect.contains(at));
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_FALSE(at.intersects(texts[i])) << "covers \"" << front.texts[i].text.toStdString() << "\"";
+        for (const FormLine& l : rules)
+            EXPECT_FALSE(CrossesRule(at, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        QImage under(pointer->size(), QImage::Format_RGB32);
+        under.fill(Qt::red);
+        pointer->render(&under, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(under.pixel(0, 0), QColor(Qt::red).rgb());
+        EXPECT_EQ(under.pixel(under.width() - 1, under.height() - 1), QColor(Qt::red).rgb());
+    }
+    EXPECT_GT(pointers, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, ScreenLayout, ::testing::Values(FitRepCase(), EvalCase()),
                          [](const ::testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.name); });
 
