@@ -345,6 +345,22 @@ protected:
         const db::FieldDef* field = reports.field(row.field);
         return field && field->type == db::FieldType::Text ? field->size : 0;
     }
+
+    const FormPage& printed(Page p) const
+    {
+        const bool fitrep = Case().name == std::string("FitRep");
+        if (p == Page::Front)
+            return fitrep ? print::forms::FitRepFrontPage() : print::forms::EvalFrontPage();
+        return fitrep ? print::forms::FitRepBackPage() : print::forms::EvalBackPage();
+    }
+
+    // A control's place on its page in twips.
+    static QRect Twips(const QWidget* w)
+    {
+        const QRect px = w->geometry();
+        return QRect(QPoint(ui::PixelsToTwipsX(px.left()), ui::PixelsToTwipsY(px.top())),
+                     QPoint(ui::PixelsToTwipsX(px.right() + 1) - 1, ui::PixelsToTwipsY(px.bottom() + 1) - 1));
+    }
 };
 
 // Every single-line box shows a text of its field's full width whole, in its own font:
@@ -426,23 +442,18 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
 {
     ASSERT_TRUE(openNew());
     editor->ShowPage(editor::Page::Back);
-    const FormPage& back = Case().name == std::string("FitRep") ? print::forms::FitRepBackPage()
-                                                                 : print::forms::EvalBackPage();
+    const FormPage& back = printed(Page::Back);
     const QList<QRect> texts = TextExtents(back, Form().pageWidth);
     const QList<FormLine> rules = RuleLines(back);
     const BlockRow* block = editor::FindRow(*Form().blocks, n("Comments"));
     const BlockRow* pitchRow = editor::FindRow(*Form().blocks, n("CommentsPitch"));
-    auto twips = [](const QRect& px) {
-        return QRect(QPoint(ui::PixelsToTwipsX(px.left()), ui::PixelsToTwipsY(px.top())),
-                     QPoint(ui::PixelsToTwipsX(px.right() + 1) - 1, ui::PixelsToTwipsY(px.bottom() + 1) - 1));
-    };
     for (const char* pitch : {"10 POINT", "12 POINT"}) {
         SCOPED_TRACE(pitch);
         type(n("CommentsPitch"), QString::fromLatin1(pitch));
         type(n("Comments"), QStringLiteral("x"));
-        const QRect box = twips(control(n("Comments"))->geometry());
+        const QRect box = Twips(control(n("Comments")));
         EXPECT_TRUE(block->shapeRect.contains(box));
-        EXPECT_FALSE(box.intersects(twips(control(n("CommentsPitch"))->geometry())));
+        EXPECT_FALSE(box.intersects(Twips(control(n("CommentsPitch")))));
         EXPECT_FALSE(box.intersects(pitchRow->rect));
         for (int i = 0; i < texts.size(); ++i)
             EXPECT_FALSE(box.intersects(texts[i])) << "covers \"" << back.texts[i].text.toStdString() << "\"";
@@ -456,8 +467,7 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
 TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
 {
     ASSERT_TRUE(openNew());
-    const FormPage& front = Case().name == std::string("FitRep") ? print::forms::FitRepFrontPage()
-                                                                  : print::forms::EvalFrontPage();
+    const FormPage& front = printed(Page::Front);
     const QList<QRect> texts = TextExtents(front, Form().pageWidth);
     const QList<FormLine> rules = RuleLines(front);
     int pointers = 0;
@@ -469,9 +479,7 @@ TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
         leaveTo(row.control);
         QWidget* pointer = control(row.pointer);
         ASSERT_TRUE(pointer->isVisible());
-        const QRect px = pointer->geometry();
-        const QRect at(QPoint(ui::PixelsToTwipsX(px.left()), ui::PixelsToTwipsY(px.top())),
-                       QPoint(ui::PixelsToTwipsX(px.right() + 1) - 1, ui::PixelsToTwipsY(px.bottom() + 1) - 1));
+        const QRect at = Twips(pointer);
         EXPECT_TRUE(row.shapeRect.contains(at));
         for (int i = 0; i < texts.size(); ++i)
             EXPECT_FALSE(at.intersects(texts[i])) << "covers \"" << front.texts[i].text.toStdString() << "\"";
