@@ -1,6 +1,7 @@
 #include "print/PainterBackend.h"
 
 #include "print/FontFiles.h"
+#include "print/PdfPage.h"
 #include "print/PrintDevice.h"
 #include "print/PrintError.h"
 
@@ -21,8 +22,6 @@ constexpr double kPdfDpi = 300;
 // therefore drawn in a font of a hundred pixels to the point, scaled down to the device,
 // so that every size in hundredths of a point prints at exactly that size.
 constexpr double kTextPixelsPerPoint = 100;
-// The printable area of a PDF starts 1/4 inch (18 points) in from every edge.
-constexpr double kPdfMarginPoints = 18;
 
 QPageSize PageSizeFor(int code)
 {
@@ -177,9 +176,11 @@ double PainterBackend::printableHeight() const
 
 // Every printer, and a PDF file the print dialog writes, is drawn at 300 device pixels
 // to the inch, so that a rule of 3 pixels is 0.01 inch wide on any printer and in a PDF.
+// A PDF gets a printer's printable area.
 static QPrinter& At300Dpi(QPrinter& printer)
 {
     printer.setResolution(300);
+    UsePdfPage(printer);
     return printer;
 }
 
@@ -223,10 +224,7 @@ PdfBackend::PdfBackend(std::unique_ptr<QPdfWriter> writer, const QString& filePa
 {
     writer_->setResolution(static_cast<int>(kPdfDpi));
     writer_->setCreator(QStringLiteral("Kestrane"));
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                       QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints,
-                                                 kPdfMarginPoints),
-                                       QPageLayout::Point));
+    writer_->setPageLayout(PdfPageLayout());
 }
 
 PdfBackend::~PdfBackend() { finish(); }
