@@ -13,6 +13,7 @@
 #include "main/KT_Options.h"
 #include "main/MainPrintCommands.h"
 #include "altprint/PrintJob.h"
+#include "print/PdfPage.h"
 #include "print/ReportRow.h"
 
 #include <QPrinter>
@@ -31,6 +32,8 @@ namespace {
 // with one printer kept for the run so that choices carry over.
 class EditorPrinting : public editor::ReportPrinting {
 public:
+    // The dialog opens on the forms' paper when the printer writes a PDF.
+    EditorPrinting() { print::UsePdfPage(printer_); }
     void PrintStandard(QWidget* window, const db::Recordset& report, const QString& kind,
                        editor::PrintPart part) override
     {

@@ -10,6 +10,7 @@
 #include "validation/ValidationContext.h"
 #include "validation/ui/LogRendering.h"
 #include "validation/ui/LogView.h"
+#include "print/PdfPage.h"
 #include "print/PrintDevice.h"
 #include "print/PrintError.h"
 #include "validation/LogPrinting.h"
@@ -233,6 +234,7 @@ void KT_Validate::RunChosen()
 void KT_Validate::PrintClicked()
 {
     QPrinter printer;
+    print::UsePdfPage(printer);   // the dialog opens on the forms' paper when it writes a PDF
     if (!ui::Dialogs::choosePrinter(this, printer, QStringLiteral("Kestrane Print")))
         return;
     ui::WaitCursor wait;
