@@ -20,7 +20,7 @@
 #include "main/CommandStates.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
-#include "main/MainValidation.h"
+#include "main/MainValidationCommands.h"
 #include "main/MainImportCommands.h"
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
@@ -947,7 +947,7 @@ void KT_Main::InitButtons()
     }
 }
 
-// ---------------------------------------------------------------- deleting
+// ---------------------------------------------------------------- deleting reports
 
 void KT_Main::DeleteReportsCommand()
 {
