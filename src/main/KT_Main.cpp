@@ -550,6 +550,8 @@ void KT_Main::RefreshFolders()
     loadingTree_ = false;
 }
 
+void KT_Main::FocusFolders() { folders_->setFocus(); }
+
 bool KT_Main::FolderShown(const QString& folderKey) const
 {
     return folders_->nodeFor(folderKey) != nullptr;

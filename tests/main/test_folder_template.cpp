@@ -538,6 +538,29 @@ TEST_F(FolderTemplateTest, LeavingABlockChecksDatesAndTurnsTextToCapitals)
     }
 }
 
+TEST_F(FolderTemplateTest, PickListsKeepWhatIsTypedAsTyped)
+{
+    const int f = addFolder(QStringLiteral("Deck"), 1);
+    start();
+    KT_FolderTemplate* w = edit(f);
+    ASSERT_NE(w, nullptr);
+    for (const TemplateBlock& b : TemplateBlocks()) {
+        if (b.kind != BlockKind::PickList)
+            continue;
+        auto* list = control<QComboBox>(w, b.name);
+        QString item;
+        for (const QString& entry : PickListEntries(b.name))
+            if (item.isEmpty())
+                item = entry;
+        const QString typed = item.left(item.size() - 1);   // "REGULA", "NOT RE", "10 POIN"
+        SCOPED_TRACE(b.name.toStdString() + " " + typed.toStdString());
+        typeInto(w, list, typed);
+        EXPECT_EQ(list->currentText(), typed);
+        list->setEditText(QString());
+        leave(w);
+    }
+}
+
 TEST_F(FolderTemplateTest, EnterSavesExceptInAMultiLineBlock)
 {
     const int f = addFolder(QStringLiteral("Deck"), 1);
@@ -729,6 +752,32 @@ TEST_F(FolderTemplateTest, ARowTheDatabaseRefusesKeepsTheWindowOpen)
     EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
     EXPECT_EQ(stored(folderNamed(QStringLiteral("Alpha")), "PromotionStatus"), QVariant(QStringLiteral("FROCKED")));
     EXPECT_TRUE(ui::NodeExists(main->Folders(), FolderKey(folderNamed(QStringLiteral("Alpha")))));
+}
+
+TEST_F(FolderTemplateTest, AfterASaveRefusedForAnotherUsersChangeTheNextSaveStoresBoth)
+{
+    const int f = addFolder(QStringLiteral("Deck"), 1);
+    start();
+    KT_FolderTemplate* w = edit(f);
+    ASSERT_NE(w, nullptr);
+    typeInto(w, line(w, "Block_1"), QStringLiteral("DOE"));
+    // Another user stores the folder's accomplishments meanwhile.
+    execute(QStringLiteral("UPDATE Folders SET Achievements = 'THEIRS' WHERE FolderID = ?"), {f});
+    ui::Dialogs::reset();
+    QTest::keyClick(line(w, "Block_1"), Qt::Key_Return);
+    EXPECT_EQ(KT_FolderTemplate::Current(), w);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("changed by another user"))) << messages()[0].toStdString();
+    EXPECT_TRUE(stored(f, "Name").isNull()) << "nothing was overwritten";
+    EXPECT_EQ(line(w, "Block_1")->text(), QStringLiteral("DOE"));
+    EXPECT_EQ(control<QPlainTextEdit>(w, "Block_28")->toPlainText(), QStringLiteral("THEIRS"));
+
+    ui::Dialogs::reset();
+    QTest::keyClick(line(w, "Block_1"), Qt::Key_Return);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
+    EXPECT_EQ(stored(f, "Name"), QVariant(QStringLiteral("DOE")));
+    EXPECT_EQ(stored(f, "Achievements"), QVariant(QStringLiteral("THEIRS")));
 }
 
 // ---------------------------------------------------------------- rules without a window

@@ -6,10 +6,17 @@
 
 namespace kt::ui {
 
+void MakeTypedList(QComboBox* list)
+{
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    // Becoming editable gave the list an inline completer ("12" would read "12 POINT").
+    list->setCompleter(nullptr);
+}
+
 PickBox::PickBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    MakeTypedList(this);
 }
 
 MarkRow::MarkRow(QWidget* parent) : QWidget(parent)

@@ -18,7 +18,12 @@ public:
     using QLineEdit::QLineEdit;
 };
 
-// A pick box (editable list) that takes no more characters than its text field holds.
+// Makes a list editable and keeps what is typed as typed: the list offers its items but
+// completes nothing, so that the block's leave rule decides what a typed text becomes.
+void MakeTypedList(QComboBox* list);
+
+// A pick box (editable list, typed text kept as typed) that takes no more characters than
+// its text field holds.
 class PickBox : public QComboBox {
     Q_OBJECT
 public:

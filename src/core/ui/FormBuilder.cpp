@@ -37,8 +37,7 @@ QWidget* MakeFormControl(const FormControlRow& row)
     }
     case BlockKind::PickList: {
         auto* c = new QComboBox;
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
+        MakeTypedList(c);
         w = c;
         break;
     }

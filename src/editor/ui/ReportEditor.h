@@ -133,6 +133,8 @@ private:
     // Binds the editor to the row again and shows it; after a save the folder is not
     // recounted (the boxes were counted when they changed).
     bool Rebind(int reportId, bool afterSave);
+    // After a failed rebind at a switch: RecordID names the row the binding holds, shown as stored.
+    void ShowHeldRow(int chosen);
     void InitReportMenu();
     void Recount();
     void RecountStored();
@@ -160,6 +162,7 @@ private:
     bool checked(const QString& control) const;
     void setChecked(const QString& control, bool on);
     int shownMark(kt::ui::MarkRow* row) const;
+    kt::ui::MarkRow* markRowOf(const QString& control) const;   // a grade row by its boxes' name
     void setFocusTo(const QString& control);
     const BlockRow* rowOf(const QString& control) const { return FindRow(*form_.blocks, control); }
 
@@ -190,6 +193,7 @@ private:
     bool loading_ = true;
     bool closedDone_ = false;
     bool changesAnswered_ = false;   // the user answered about unsaved changes already
+    QString rebindError_;            // why the last rebind failed, when an error said so
     bool averageErrorShown_ = false;
     NobTracker nob_;
     std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;

@@ -237,6 +237,12 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::KeyRelease:
+        // Any key released on a ticked grade box, the Tab that brought the focus there
+        // too, marks its column (Space toggles on its release and marks by its click).
+        if (column >= 0)
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isChecked())
+                if (auto* mark = markRowOf(name))
+                    mark->setMark(QString::number(column));
         if (w == duties) {
             QTextCursor c = duties->textCursor();
             if (c.selectionStart() < DutiesLeadIn) {
