@@ -7,7 +7,6 @@
 #include "core/Schema.h"
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
-#include "core/Upgrade.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
@@ -19,13 +18,10 @@
 #include "core/ui/WindowPosition.h"
 #include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
-#include "folders/Export.h"
-#include "main/FileDialogStart.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
-#include "main/MainValidation.h"
+#include "main/MainValidationCommands.h"
 #include "main/MainImportCommands.h"
-#include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
 #include "main/MainMenus.h"
@@ -34,20 +30,17 @@
 #include "core/ui/HelpWindow.h"
 #include "folders/FolderStore.h"
 #include "main/FolderTree.h"
-#include "folders/RecentFiles.h"
 #include "folders/ReportStore.h"
 #include "main/SplitterBar.h"
 #include "folders/StartupDatabase.h"
 
 #include <QCloseEvent>
-#include <QDrag>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
@@ -973,7 +966,7 @@ void KT_Main::InitButtons()
     }
 }
 
-// ---------------------------------------------------------------- deleting
+// ---------------------------------------------------------------- deleting reports
 
 void KT_Main::DeleteReportsCommand()
 {
