@@ -20,6 +20,7 @@
 #include "main/CommandStates.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
+#include "main/FileDialogStart.h"
 #include "main/MainValidationCommands.h"
 #include "main/MainImportCommands.h"
 #include "main/KT_Options.h"
