@@ -433,6 +433,11 @@ TEST_P(ScreenLayout, TheCommentsWrapWhereAPrintedLineEnds)
         comments->setPlainText(solid + QLatin1Char('x'));
         EXPECT_EQ(lines(), 2);
         EXPECT_EQ(comments->font().family(), print::LoadedFamily(QStringLiteral("Courier New"), false));
+        // The box shows every line the printed block holds.
+        for (const editor::LineLimit& limit : Form().lineLimits)
+            if (limit.control == n("Comments"))
+                EXPECT_GE(comments->viewport()->height() - 2 * comments->document()->documentMargin(),
+                          limit.lines * QFontMetricsF(comments->font()).lineSpacing());
     }
 }
 
