@@ -44,6 +44,7 @@ struct FormCase {
     const FormPage& (*back)();
     int pageWidth;
     int pageHeight;
+    const editor::EditorForm& (*editorForm)();
     // Controls drawn one over the other on purpose (the primary duty box lies over the
     // start of the duties' first line).
     QList<QPair<QString, QString>> stacked;
@@ -51,9 +52,9 @@ struct FormCase {
 
 const FormCase kForms[] = {
     {"FitRep", &fitrep::FitRepBlocks, &print::forms::FitRepFrontPage, &print::forms::FitRepBackPage,
-     fitrep::PageWidth, fitrep::PageHeight, {{QStringLiteral("FitRep_PrimaryDuty"), QStringLiteral("FitRep_Duties")}}},
+     fitrep::PageWidth, fitrep::PageHeight, &fitrep::FitRepForm, {{QStringLiteral("FitRep_PrimaryDuty"), QStringLiteral("FitRep_Duties")}}},
     {"Eval", &eval::EvalBlocks, &print::forms::EvalFrontPage, &print::forms::EvalBackPage, eval::PageWidth,
-     eval::PageHeight, {{QStringLiteral("Eval_PrimaryDuty"), QStringLiteral("Eval_Duties")}}},
+     eval::PageHeight, &eval::EvalForm, {{QStringLiteral("Eval_PrimaryDuty"), QStringLiteral("Eval_Duties")}}},
 };
 
 // Test names and failures name the form, not the case's bytes.
@@ -237,6 +238,24 @@ TEST_P(FormLayout, ControlsClearThePrintedTextsAndRules)
                 EXPECT_FALSE(CrossesRule(piece.rect, l))
                     << name << " crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
         }
+    }
+}
+
+// A line-limit warning stands in its block, clear of the form's texts and rules and of
+// every control but the box whose lines it counts.
+TEST_P(FormLayout, WarningsClearTheForm)
+{
+    for (const editor::LineLimit& w : GetParam().editorForm().lineLimits) {
+        SCOPED_TRACE(w.label.toStdString());
+        const FormPage& page = form(w.page);
+        const QList<QRect> texts = TextExtents(page, GetParam().pageWidth);
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_FALSE(w.rect.intersects(texts[i])) << "covers \"" << page.texts[i].text.toStdString() << "\"";
+        for (const FormLine& l : RuleLines(page))
+            EXPECT_FALSE(CrossesRule(w.rect, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        for (const Piece& piece : Pieces(rows(), w.page))
+            EXPECT_TRUE(piece.row->control == w.control || !w.rect.intersects(piece.rect))
+                << "covers " << piece.name.toStdString();
     }
 }
 
