@@ -17,12 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QAbstractTextDocumentLayout>
 
 #include <cmath>
 #include <ostream>
@@ -52,7 +52,8 @@ struct FormCase {
 
 const FormCase kForms[] = {
     {"FitRep", &fitrep::FitRepBlocks, &print::forms::FitRepFrontPage, &print::forms::FitRepBackPage,
-     fitrep::PageWidth, fitrep::PageHeight, &fitrep::FitRepForm, {{QStringLiteral("FitRep_PrimaryDuty"), QStringLiteral("FitRep_Duties")}}},
+     fitrep::PageWidth, fitrep::PageHeight, &fitrep::FitRepForm,
+     {{QStringLiteral("FitRep_PrimaryDuty"), QStringLiteral("FitRep_Duties")}}},
     {"Eval", &eval::EvalBlocks, &print::forms::EvalFrontPage, &print::forms::EvalBackPage, eval::PageWidth,
      eval::PageHeight, &eval::EvalForm, {{QStringLiteral("Eval_PrimaryDuty"), QStringLiteral("Eval_Duties")}}},
 };
@@ -169,6 +170,16 @@ bool EdgeOnRule(const QList<FormLine>& rules, int x1, int y1, int x2, int y2)
     return covered >= end - kSlack;
 }
 
+// A rectangle of the page on screen stands clear of every printed text and rule.
+void ExpectClearOfTheForm(const QRect& r, const FormPage& page, int pageWidth)
+{
+    const QList<QRect> texts = TextExtents(page, pageWidth);
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_FALSE(r.intersects(texts[i])) << "covers \"" << page.texts[i].text.toStdString() << "\"";
+    for (const FormLine& l : RuleLines(page))
+        EXPECT_FALSE(CrossesRule(r, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+}
+
 class FormLayout : public ::testing::TestWithParam<FormCase> {
 protected:
     const QList<BlockRow>& rows() const { return GetParam().rows(); }
@@ -247,12 +258,7 @@ TEST_P(FormLayout, WarningsClearTheForm)
 {
     for (const editor::LineLimit& w : GetParam().editorForm().lineLimits) {
         SCOPED_TRACE(w.label.toStdString());
-        const FormPage& page = form(w.page);
-        const QList<QRect> texts = TextExtents(page, GetParam().pageWidth);
-        for (int i = 0; i < texts.size(); ++i)
-            EXPECT_FALSE(w.rect.intersects(texts[i])) << "covers \"" << page.texts[i].text.toStdString() << "\"";
-        for (const FormLine& l : RuleLines(page))
-            EXPECT_FALSE(CrossesRule(w.rect, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        ExpectClearOfTheForm(w.rect, form(w.page), GetParam().pageWidth);
         for (const Piece& piece : Pieces(rows(), w.page))
             EXPECT_TRUE(piece.row->control == w.control || !w.rect.intersects(piece.rect))
                 << "covers " << piece.name.toStdString();
@@ -466,9 +472,6 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
 {
     ASSERT_TRUE(openNew());
     editor->ShowPage(editor::Page::Back);
-    const FormPage& back = printed(Page::Back);
-    const QList<QRect> texts = TextExtents(back, Form().pageWidth);
-    const QList<FormLine> rules = RuleLines(back);
     const BlockRow* block = editor::FindRow(*Form().blocks, n("Comments"));
     const BlockRow* pitchRow = editor::FindRow(*Form().blocks, n("CommentsPitch"));
     for (const char* pitch : {"10 POINT", "12 POINT"}) {
@@ -479,10 +482,7 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
         EXPECT_TRUE(block->shapeRect.contains(box));
         EXPECT_FALSE(box.intersects(Twips(control(n("CommentsPitch")))));
         EXPECT_FALSE(box.intersects(pitchRow->rect));
-        for (int i = 0; i < texts.size(); ++i)
-            EXPECT_FALSE(box.intersects(texts[i])) << "covers \"" << back.texts[i].text.toStdString() << "\"";
-        for (const FormLine& l : rules)
-            EXPECT_FALSE(CrossesRule(box, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        ExpectClearOfTheForm(box, printed(Page::Back), Form().pageWidth);
     }
 }
 
@@ -491,9 +491,6 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
 TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
 {
     ASSERT_TRUE(openNew());
-    const FormPage& front = printed(Page::Front);
-    const QList<QRect> texts = TextExtents(front, Form().pageWidth);
-    const QList<FormLine> rules = RuleLines(front);
     int pointers = 0;
     for (const BlockRow& row : *Form().blocks) {
         if (row.pointer.isEmpty() || !control(row.control)->isVisibleTo(editor))
@@ -505,10 +502,7 @@ TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
         ASSERT_TRUE(pointer->isVisible());
         const QRect at = Twips(pointer);
         EXPECT_TRUE(row.shapeRect.contains(at));
-        for (int i = 0; i < texts.size(); ++i)
-            EXPECT_FALSE(at.intersects(texts[i])) << "covers \"" << front.texts[i].text.toStdString() << "\"";
-        for (const FormLine& l : rules)
-            EXPECT_FALSE(CrossesRule(at, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        ExpectClearOfTheForm(at, printed(row.page), Form().pageWidth);
         QImage under(pointer->size(), QImage::Format_RGB32);
         under.fill(Qt::red);
         pointer->render(&under, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -204,7 +204,8 @@ QWidget* ReportEditor::MakeControl(const BlockRow& row, QWidget* page)
         pointer->setObjectName(row.pointer);
         QStyleOptionButton option;
         option.initFrom(w);
-        const QRect square = w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w).translated(px.topLeft());
+        const QRect square =
+            w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w).translated(px.topLeft());
         const int foot = pages_[0]->toPixels(QPoint(0, row.shapeRect.top() + row.shapeRect.height() - 20)).y();
         pointer->setGeometry(QRect(QPoint(square.left(), square.bottom() + 1), QPoint(square.right(), foot - 1)));
         pointer->hide();
