@@ -32,13 +32,14 @@ EditorRoles RolesOf(const QString& prefix)
 
 QList<LineLimit> FrontPageLineLimits(const QString& prefix)
 {
+    // Each beside its block's caption, above the block's box.
     return {
         {prefix + QLatin1String("_Achievements"), QStringLiteral("Block_28_Error"),
          QStringLiteral("You are over the 3 Line limit for Block 28. Text over 3 lines will be truncated."), Page::Front,
-         EdgeRect(4000, 2870, 11291, 3051), 3, 91, false},
+         EdgeRect(3900, 2880, 11280, 3068), 3, 91, false},
         {prefix + QLatin1String("_Duties"), QStringLiteral("Block_29_Error"),
          QStringLiteral("You are over the 4 Line limit for Block 29. Text over 4 lines will be truncated."), Page::Front,
-         EdgeRect(4000, 3820, 11291, 4001), 4, 0, true},
+         EdgeRect(5700, 3830, 11280, 4055), 4, 0, true},
     };
 }
 

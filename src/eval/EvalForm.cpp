@@ -54,7 +54,7 @@ EditorForm Build()
          Page::Back, EdgeRect(2000, 6580, 9201, 6761), 16, -1, false},
         {QStringLiteral("Eval_Qualifications"), QStringLiteral("Block_44_Error"),
          QStringLiteral("You are over the 2 Line limit for Block 44. Text over 2 lines will be truncated."),
-         Page::Back, EdgeRect(4000, 11130, 11291, 11311), 2, 91, false},
+         Page::Back, EdgeRect(4000, 11120, 11280, 11300), 2, 91, false},   // over its own box, the block's only room
     };
     f.plainShapes = {{QStringLiteral("Block_32"), Page::Front, EdgeRect(8260, 5060, 11300, 5490)},
                      {QStringLiteral("Block_50"), Page::Back, EdgeRect(6110, 12775, 11300, 13725)}};

@@ -47,7 +47,7 @@ EditorForm Build()
     f.lineLimits += QList<LineLimit>{
         {QStringLiteral("FitRep_Comments"), QStringLiteral("Block_41_Error"),
          QStringLiteral("You are over the 18 Line limit for Block 41. Text over 18 lines will be truncated."), Page::Back,
-         EdgeRect(2000, 6470, 9201, 6651), 18, -1, false},
+         EdgeRect(9900, 7140, 11280, 8300), 18, -1, false},   // under the pitch box
     };
     f.plainShapes = {{QStringLiteral("Block_32"), Page::Front, EdgeRect(8260, 5060, 11300, 5490)},
                      {QStringLiteral("Block_45"), Page::Back, EdgeRect(345, 12745, 5665, 13600)}};

@@ -17,12 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QAbstractTextDocumentLayout>
 
 #include <cmath>
 #include <ostream>
@@ -44,6 +44,7 @@ struct FormCase {
     const FormPage& (*back)();
     int pageWidth;
     int pageHeight;
+    const editor::EditorForm& (*editorForm)();
     // Controls drawn one over the other on purpose (the primary duty box lies over the
     // start of the duties' first line).
     QList<QPair<QString, QString>> stacked;
@@ -51,9 +52,10 @@ struct FormCase {
 
 const FormCase kForms[] = {
     {"FitRep", &fitrep::FitRepBlocks, &print::forms::FitRepFrontPage, &print::forms::FitRepBackPage,
-     fitrep::PageWidth, fitrep::PageHeight, {{QStringLiteral("FitRep_PrimaryDuty"), QStringLiteral("FitRep_Duties")}}},
+     fitrep::PageWidth, fitrep::PageHeight, &fitrep::FitRepForm,
+     {{QStringLiteral("FitRep_PrimaryDuty"), QStringLiteral("FitRep_Duties")}}},
     {"Eval", &eval::EvalBlocks, &print::forms::EvalFrontPage, &print::forms::EvalBackPage, eval::PageWidth,
-     eval::PageHeight, {{QStringLiteral("Eval_PrimaryDuty"), QStringLiteral("Eval_Duties")}}},
+     eval::PageHeight, &eval::EvalForm, {{QStringLiteral("Eval_PrimaryDuty"), QStringLiteral("Eval_Duties")}}},
 };
 
 // Test names and failures name the form, not the case's bytes.
@@ -168,6 +170,16 @@ bool EdgeOnRule(const QList<FormLine>& rules, int x1, int y1, int x2, int y2)
     return covered >= end - kSlack;
 }
 
+// A rectangle of the page on screen stands clear of every printed text and rule.
+void ExpectClearOfTheForm(const QRect& r, const FormPage& page, int pageWidth)
+{
+    const QList<QRect> texts = TextExtents(page, pageWidth);
+    for (int i = 0; i < texts.size(); ++i)
+        EXPECT_FALSE(r.intersects(texts[i])) << "covers \"" << page.texts[i].text.toStdString() << "\"";
+    for (const FormLine& l : RuleLines(page))
+        EXPECT_FALSE(CrossesRule(r, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+}
+
 class FormLayout : public ::testing::TestWithParam<FormCase> {
 protected:
     const QList<BlockRow>& rows() const { return GetParam().rows(); }
@@ -237,6 +249,19 @@ TEST_P(FormLayout, ControlsClearThePrintedTextsAndRules)
                 EXPECT_FALSE(CrossesRule(piece.rect, l))
                     << name << " crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
         }
+    }
+}
+
+// A line-limit warning stands in its block, clear of the form's texts and rules and of
+// every control but the box whose lines it counts.
+TEST_P(FormLayout, WarningsClearTheForm)
+{
+    for (const editor::LineLimit& w : GetParam().editorForm().lineLimits) {
+        SCOPED_TRACE(w.label.toStdString());
+        ExpectClearOfTheForm(w.rect, form(w.page), GetParam().pageWidth);
+        for (const Piece& piece : Pieces(rows(), w.page))
+            EXPECT_TRUE(piece.row->control == w.control || !w.rect.intersects(piece.rect))
+                << "covers " << piece.name.toStdString();
     }
 }
 
@@ -433,6 +458,11 @@ TEST_P(ScreenLayout, TheCommentsWrapWhereAPrintedLineEnds)
         comments->setPlainText(solid + QLatin1Char('x'));
         EXPECT_EQ(lines(), 2);
         EXPECT_EQ(comments->font().family(), print::LoadedFamily(QStringLiteral("Courier New"), false));
+        // The box shows every line the printed block holds.
+        for (const editor::LineLimit& limit : Form().lineLimits)
+            if (limit.control == n("Comments"))
+                EXPECT_GE(comments->viewport()->height() - 2 * comments->document()->documentMargin(),
+                          limit.lines * QFontMetricsF(comments->font()).lineSpacing());
     }
 }
 
@@ -442,9 +472,6 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
 {
     ASSERT_TRUE(openNew());
     editor->ShowPage(editor::Page::Back);
-    const FormPage& back = printed(Page::Back);
-    const QList<QRect> texts = TextExtents(back, Form().pageWidth);
-    const QList<FormLine> rules = RuleLines(back);
     const BlockRow* block = editor::FindRow(*Form().blocks, n("Comments"));
     const BlockRow* pitchRow = editor::FindRow(*Form().blocks, n("CommentsPitch"));
     for (const char* pitch : {"10 POINT", "12 POINT"}) {
@@ -455,10 +482,7 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
         EXPECT_TRUE(block->shapeRect.contains(box));
         EXPECT_FALSE(box.intersects(Twips(control(n("CommentsPitch")))));
         EXPECT_FALSE(box.intersects(pitchRow->rect));
-        for (int i = 0; i < texts.size(); ++i)
-            EXPECT_FALSE(box.intersects(texts[i])) << "covers \"" << back.texts[i].text.toStdString() << "\"";
-        for (const FormLine& l : rules)
-            EXPECT_FALSE(CrossesRule(box, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        ExpectClearOfTheForm(box, printed(Page::Back), Form().pageWidth);
     }
 }
 
@@ -467,9 +491,6 @@ TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
 TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
 {
     ASSERT_TRUE(openNew());
-    const FormPage& front = printed(Page::Front);
-    const QList<QRect> texts = TextExtents(front, Form().pageWidth);
-    const QList<FormLine> rules = RuleLines(front);
     int pointers = 0;
     for (const BlockRow& row : *Form().blocks) {
         if (row.pointer.isEmpty() || !control(row.control)->isVisibleTo(editor))
@@ -481,10 +502,7 @@ TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
         ASSERT_TRUE(pointer->isVisible());
         const QRect at = Twips(pointer);
         EXPECT_TRUE(row.shapeRect.contains(at));
-        for (int i = 0; i < texts.size(); ++i)
-            EXPECT_FALSE(at.intersects(texts[i])) << "covers \"" << front.texts[i].text.toStdString() << "\"";
-        for (const FormLine& l : rules)
-            EXPECT_FALSE(CrossesRule(at, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        ExpectClearOfTheForm(at, printed(row.page), Form().pageWidth);
         QImage under(pointer->size(), QImage::Format_RGB32);
         under.fill(Qt::red);
         pointer->render(&under, QPoint(), QRegion(), QWidget::DrawChildren);

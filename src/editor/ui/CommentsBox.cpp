@@ -4,6 +4,8 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPair>
 #include <QPlainTextEdit>
 
 #include <cmath>
@@ -12,9 +14,11 @@ namespace kt::editor::ui {
 
 void LayOutCommentsBox(QPlainTextEdit* box, QRect pixels, int charactersPerLine)
 {
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->document()->setUseDesignMetrics(true);
+    if (!box->document()->useDesignMetrics()) {
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->document()->setUseDesignMetrics(true);
+    }
     // What the box takes from its width besides its lines: its frame and the margins.
     const int chrome = 2 * box->frameWidth() + int(std::ceil(2 * box->document()->documentMargin()));
     // A line of the text ends half a character past its last character, clear of
@@ -24,23 +28,28 @@ void LayOutCommentsBox(QPlainTextEdit* box, QRect pixels, int charactersPerLine)
     };
     QFont font(print::LoadedFamily(QStringLiteral("Courier New"), false));
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Fonts come in whole pixels: the size whose line comes nearest the box's.
-    const double wanted = pixels.width() - chrome;
-    int bestSize = 0;
-    double bestMiss = 0;
-    for (int size = 6; size <= 40; ++size) {
-        font.setPixelSize(size);
-        const double miss = std::abs(lineWidth(font) - wanted);
-        if (bestSize == 0 || miss < bestMiss) {
-            bestSize = size;
-            bestMiss = miss;
+    // Fonts come in whole pixels: the size whose line comes nearest the box's, found once
+    // for each width and line (the rule runs at every change of the text).
+    const int wanted = pixels.width() - chrome;
+    static QHash<QPair<int, int>, int> sizes;
+    int& bestSize = sizes[qMakePair(wanted, charactersPerLine)];
+    if (bestSize == 0) {
+        double bestMiss = 0;
+        for (int size = 6; size <= 40; ++size) {
+            font.setPixelSize(size);
+            const double miss = std::abs(lineWidth(font) - wanted);
+            if (bestSize == 0 || miss < bestMiss) {
+                bestSize = size;
+                bestMiss = miss;
+            }
         }
     }
     QFont best = font;
     best.setPixelSize(bestSize);
     // Held as a point size, as every other font of the page.
     best.setPointSizeF(QFontInfo(best).pointSizeF());
-    box->setFont(best);
+    if (box->font() != best)
+        box->setFont(best);
     pixels.setWidth(int(std::lround(lineWidth(best))) + chrome);
     box->setGeometry(pixels);
 }

@@ -10,6 +10,7 @@
 #include "editor/ui/FormPageView.h"
 #include "editor/ui/ReportEditorParts.h"
 #include "editor/ui/TextTools.h"
+#include "print/FontFiles.h"
 #include "print/forms/FormPage.h"
 
 #include <QAbstractButton>
@@ -89,6 +90,11 @@ void ReportEditor::BuildPages(const print::forms::FormPage& front, const print::
         auto* label = new QLabel(w.text, pages_[w.page == Page::Front ? 0 : 1]);
         label->setObjectName(w.label);
         label->setStyleSheet(QStringLiteral("color: red; background: transparent"));
+        // In the form's face at the size its rectangle was made for; a narrow one wraps.
+        QFont face(print::LoadedFamily(print::forms::FormTextFace(), false));
+        face.setPointSizeF(8.25);
+        label->setFont(face);
+        label->setWordWrap(true);
         label->setGeometry(pages_[0]->toPixels(w.rect));
         label->hide();
         controls_.insert(label->objectName(), label);
@@ -198,7 +204,8 @@ QWidget* ReportEditor::MakeControl(const BlockRow& row, QWidget* page)
         pointer->setObjectName(row.pointer);
         QStyleOptionButton option;
         option.initFrom(w);
-        const QRect square = w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w).translated(px.topLeft());
+        const QRect square =
+            w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w).translated(px.topLeft());
         const int foot = pages_[0]->toPixels(QPoint(0, row.shapeRect.top() + row.shapeRect.height() - 20)).y();
         pointer->setGeometry(QRect(QPoint(square.left(), square.bottom() + 1), QPoint(square.right(), foot - 1)));
         pointer->hide();
