@@ -16,17 +16,18 @@ PrintDeviceFactory& factory()
     return f;
 }
 
+// The program's printer; the dialog opens on the forms' paper when it writes a PDF.
+struct ProgramPrinterHolder {
+    QPrinter printer{QPrinter::HighResolution};
+    ProgramPrinterHolder() { print::UsePdfPage(printer); }
+};
+
 } // namespace
 
 QPrinter& ProgramPrinter()
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    // The dialog opens on the forms' paper when the printer writes a PDF.
-    [[maybe_unused]] static const bool onPdfPage = [] {
-        print::UsePdfPage(printer);
-        return true;
-    }();
-    return printer;
+    static ProgramPrinterHolder holder;
+    return holder.printer;
 }
 
 void SetDialogPrintDeviceFactory(PrintDeviceFactory f)

@@ -269,8 +269,8 @@ TEST_F(PrintCommandsTest, PdfThroughThePrintDialogHasAPrintersPrintableArea)
             EXPECT_EQ(kt::test::WordsOutside(words, pages, 0), QStringList());
             EXPECT_GE(kt::test::TopLeftOfWords(words).x(), 18 - 0.05);
             EXPECT_GE(kt::test::TopLeftOfWords(words).y(), 18 - 0.05);
-            // The form's first caption stands where the printable area begins.
-            EXPECT_NEAR(words.first().yMin, 18 + 5, 1.5) << words.first().text.toStdString();
+            // The form's title, at y 120, stands 6 points below where the printable area begins.
+            EXPECT_NEAR(words.first().yMin, 18 + 6, 0.1) << words.first().text.toStdString();
         }
     }
 }

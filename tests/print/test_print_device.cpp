@@ -184,15 +184,26 @@ TEST_F(PdfDeviceTest, AFilledPageLandsWhereTheRecordingPutsIt)
         if (trimmed.isEmpty())
             continue;
         const QString first = trimmed.section(QLatin1Char(' '), 0, 0);
+        const QStringList sizeAndBold = line.section(QLatin1Char('"'), 2, 2).trimmed().split(QLatin1Char(' '));
+        const double size = sizeAndBold.value(0).toDouble();
+        const bool bold = sizeAndBold.value(1) != QLatin1String("0");
         measurer->setFontName(font);
-        measurer->setFontSize(line.section(QLatin1Char('"'), 2, 2).trimmed().section(QLatin1Char(' '), 0, 0).toDouble());
+        measurer->setFontSize(size);
         const double lead = measurer->textWidth(text.left(text.indexOf(first)));
         const double x = 18 + (parts[1].toDouble() + lead) / 20;
         const double y = 18 + parts[2].toDouble() / 20;
         bool found = false;
         for (const PdfWord& w : words) {
-            if (w.text.startsWith(first.left(4)) && std::abs(w.xMin - x) < 0.3 && std::abs(w.yMin - y) < 0.3)
-                found = true;
+            if (!w.text.startsWith(first.left(4)) || std::abs(w.xMin - x) >= 0.3 || std::abs(w.yMin - y) >= 0.3)
+                continue;
+            found = true;
+            // A word read back whole is as wide as its size makes it: the size printed is the
+            // size asked for (the width measures it to about 0.01 point, the glyphs being
+            // placed to 1/64 device pixel; 10 points printed at 10.08 before).
+            if (w.text == first) {
+                const double perPoint = TextWidthTw(font, bold, 1, first) / 20;
+                EXPECT_NEAR((w.xMax - w.xMin) / perPoint, size, 0.015) << line.toStdString();
+            }
         }
         EXPECT_TRUE(found) << line.toStdString();
         ++checked;
