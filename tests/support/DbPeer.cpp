@@ -76,8 +76,10 @@ int main(int argc, char** argv)
     const char* command = argv[1];
     if (std::strcmp(command, "trywrite") == 0) {
         const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        if (rc == SQLITE_BUSY)
+        if (rc == SQLITE_BUSY) {
+            sqlite3_close(db);
             return 3;
+        }
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(db);
         return rc == SQLITE_OK ? 0 : 2;
