@@ -41,6 +41,28 @@ void MenuKeys(QWidget* window, Qt::Key menu, Qt::Key item)
     Press(window, item);
 }
 
+// A menu item by the mouse: a click on the menu bar's title, then on the item.
+void MenuMouse(QMainWindow* window, const QString& title, const QString& item)
+{
+    QMenuBar* bar = window->menuBar();
+    QAction* menu = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == title)
+            menu = a;
+    ASSERT_NE(menu, nullptr) << title.toStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
+    QApplication::processEvents();
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << "the menu did not open";
+    QAction* chosen = nullptr;
+    for (QAction* a : popup->actions())
+        if (a->text() == item)
+            chosen = a;
+    ASSERT_NE(chosen, nullptr) << item.toStdString();
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(chosen).center());
+    QApplication::processEvents();
+}
+
 // Focus on a control as a click or Tab gives it, then the caret where the test wants it.
 void FocusOn(QWidget* control)
 {
@@ -100,6 +122,71 @@ TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChang
     MenuKeys(editor, Qt::Key_F, Qt::Key_C);
     EXPECT_EQ(shownTexts(), QStringList());
     EXPECT_FALSE(editor);
+}
+
+TEST_P(EditorTest, AMenuDoesNotLeaveTheBoxAndItsCommandFindsTheSelection)
+{
+    struct Way { const char* name; std::function<void(QMainWindow*)> thesaurus; };
+    const Way ways[] = {
+        {"keys", [](QMainWindow* w) { MenuKeys(w, Qt::Key_T, Qt::Key_T); }},
+        {"mouse", [](QMainWindow* w) { MenuMouse(w, QStringLiteral("&Tools"), QStringLiteral("&Thesaurus")); }},
+    };
+    ASSERT_TRUE(openNew());
+    editor->ShowPage(editor::Page::Back);
+    for (const Way& way : ways) {
+        for (const char* box : {"Comments", "RecommendA"}) {
+            SCOPED_TRACE(std::string(way.name) + " " + box);
+            editor::ui::ResetTextToolScript();
+            Dialogs::reset();
+            QWidget* w = control(n(box));
+            FocusOn(w);
+            // "GOOD" selected in the middle of the text.
+            if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                p->setPlainText(QStringLiteral("A GOOD JOB"));
+                QTextCursor c = p->textCursor();
+                c.setPosition(2);
+                c.setPosition(6, QTextCursor::KeepAnchor);
+                p->setTextCursor(c);
+            } else {
+                auto* e = qobject_cast<QLineEdit*>(w);
+                e->setText(QStringLiteral("A GOOD JOB"));
+                e->setSelection(2, 4);
+            }
+            editor::ui::SetNextSynonym(QStringLiteral("FINE"));
+            way.thesaurus(editor);
+            EXPECT_EQ(shownTexts().value(0), QStringLiteral("Finished"));
+            EXPECT_EQ(editor::ui::AskedWords(), QStringList{QStringLiteral("GOOD")});
+            EXPECT_EQ(editor::ui::ControlText(w), QStringLiteral("A FINE JOB"));
+            EXPECT_EQ(QApplication::focusWidget(), w);
+        }
+    }
+    editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, AMenuOrItsDialogRunsNoLeaveRule)
+{
+    ASSERT_TRUE(openNew());
+    int opened = 0;
+    editor::ui::ReportEditor::SetDialogOpeners(
+        [&opened](QWidget* w) {
+            ++opened;
+            w->setEnabled(false);   // the Options window keeps its opener disabled
+        },
+        {});
+    FocusOn(control(n("FromDate")));
+    KeyIn(editor, QStringLiteral("soon"));
+    Dialogs::reset();
+    MenuKeys(editor, Qt::Key_E, Qt::Key_O);
+    EXPECT_EQ(opened, 1);
+    editor->setEnabled(true);   // the dialog closes
+    QApplication::processEvents();
+    EXPECT_EQ(shownTexts(), QStringList());
+    EXPECT_EQ(line(n("FromDate"))->text(), QStringLiteral("soon"));
+    EXPECT_EQ(QApplication::focusWidget(), control(n("FromDate")));
+    // Moving on to another control is leaving it.
+    Press(editor, Qt::Key_Tab);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Invalid FromDate entry.")});
+    editor::ui::ReportEditor::SetDialogOpeners({}, {});
 }
 
 TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
