@@ -41,26 +41,26 @@ void MenuKeys(QWidget* window, Qt::Key menu, Qt::Key item)
     Press(window, item);
 }
 
+// A mouse click on the item of the menu bar or of an open menu that matches.
+void ClickItem(QWidget* menu, const std::function<bool(const QAction*)>& matches)
+{
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (matches(a))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    const auto* bar = qobject_cast<QMenuBar*>(menu);
+    const QRect at = bar ? bar->actionGeometry(item) : qobject_cast<QMenu*>(menu)->actionGeometry(item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at.center());
+    QApplication::processEvents();
+}
+
 // A menu item by the mouse: a click on the menu bar's title, then on the item.
 void MenuMouse(QMainWindow* window, const QString& title, const QString& item)
 {
-    QMenuBar* bar = window->menuBar();
-    QAction* menu = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->text() == title)
-            menu = a;
-    ASSERT_NE(menu, nullptr) << title.toStdString();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
-    QApplication::processEvents();
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(popup, nullptr) << "the menu did not open";
-    QAction* chosen = nullptr;
-    for (QAction* a : popup->actions())
-        if (a->text() == item)
-            chosen = a;
-    ASSERT_NE(chosen, nullptr) << item.toStdString();
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(chosen).center());
-    QApplication::processEvents();
+    ClickItem(window->menuBar(), [&](const QAction* a) { return a->text() == title; });
+    ClickItem(QApplication::activePopupWidget(), [&](const QAction* a) { return a->text() == item; });
 }
 
 // Focus on a control as a click or Tab gives it, then the caret where the test wants it.
@@ -109,15 +109,7 @@ TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChang
     Press(editor, Qt::Key_S, Qt::ControlModifier);
     // File > Open (the report menu, rebuilt by the save) > the other report.
     MenuKeys(editor, Qt::Key_F, Qt::Key_O);
-    auto* reports = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(reports, nullptr);
-    QAction* item = nullptr;
-    for (QAction* a : reports->actions())
-        if (a->data().toInt() == other)
-            item = a;
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(reports, Qt::LeftButton, {}, reports->actionGeometry(item).center());
-    QApplication::processEvents();
+    ClickItem(QApplication::activePopupWidget(), [other](const QAction* a) { return a->data().toInt() == other; });
     EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("OTHER, ONE"));
     MenuKeys(editor, Qt::Key_F, Qt::Key_C);
     EXPECT_EQ(shownTexts(), QStringList());
