@@ -47,6 +47,8 @@ public:
     int ReportListCount() const override { return kFolderReports; }
     QStringList CurrentReportCells() const override { return {}; }
     void RefreshReports() override {}
+    void DisplayReports(const QString&) override {}
+    void FocusFolders() override {}
     void RefreshFolders() override {}
     bool FolderShown(const QString&) const override { return true; }
     void SelectFolder(const QString&) override {}

@@ -10,10 +10,10 @@
 #include "core/FolderSummary.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
-#include "main/FindReportSearch.h"
-#include "main/FolderPlacement.h"
-#include "main/FolderStore.h"
-#include "main/ReportStore.h"
+#include "folders/FindReportSearch.h"
+#include "folders/FolderPlacement.h"
+#include "folders/FolderStore.h"
+#include "folders/ReportStore.h"
 
 #include <QFile>
 #include <QFileInfo>

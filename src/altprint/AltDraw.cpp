@@ -111,6 +111,21 @@ void AltDraw::PrintTextBox_Alt(const QString& text, int left, int right, int top
         release(font, previous, false);
 }
 
+void AltDraw::PrintFittedTextBox_Alt(const QString& text, int left, int right, int top, int bottom, double points,
+                                     int pixelsPerInch)
+{
+    const QString face = QString::fromLatin1(DataTextFace);
+    const int height = -FontHeight(points, pixelsPerInch);
+    const CellMetrics& metrics = MetricsFor(face, height, 400);
+    const qsizetype lines = WrapText(text, right - left, metrics).size();
+    if (lines <= 1 || lines * metrics.cellHeight() <= bottom - top) {
+        PrintTextBox_Alt(text, left, right, top, bottom, DT_WORDBREAK | DT_EDITCONTROL, points, pixelsPerInch);
+        return;
+    }
+    const int fitting = LargestFittingHeight(text, TextRect{left, top, right, bottom}, face, height, 400);
+    PrintTextBox_Alt(text, left, right, top, bottom, DT_WORDBREAK, fitting * 72.0 / pixelsPerInch, pixelsPerInch);
+}
+
 void AltDraw::DrawTextGroup(const QStringList& lines, int x, int y, const QList<int>& dx, const QList<int>& dy,
                             double points, bool makeFont, bool releaseFont)
 {

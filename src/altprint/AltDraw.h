@@ -58,6 +58,13 @@ public:
     // Edges in device coordinates (offsets added by the caller); nothing for an empty text.
     void PrintTextBox_Alt(const QString& text, int left, int right, int top, int bottom, int format, double points,
                           int pixelsPerInch);
+    // A value word-wrapped into a small box that must show all of it (the career
+    // recommendations): as PrintTextBox_Alt with DT_WORDBREAK | DT_EDITCONTROL when every
+    // line fits wholly. Otherwise a last line that is only partly visible prints too, the
+    // box's edge cutting it below its base line, and a value needing more lines than the box
+    // holds at the size asked for prints at the largest size at which it fits.
+    void PrintFittedTextBox_Alt(const QString& text, int left, int right, int top, int bottom, double points,
+                                int pixelsPerInch);
     // x and y with the offsets added by the caller.
     void DrawTextGroup(const QStringList& lines, int x, int y, const QList<int>& dx, const QList<int>& dy,
                        double points, bool makeFont, bool releaseFont);

@@ -65,7 +65,7 @@ const LogFont& DeviceContext::selectedFont() const
 
 DeviceFont DeviceContext::deviceFont(const LogFont& font) const
 {
-    return DeviceFont{font.face, toDevice(font.height), font.weight};
+    return DeviceFont{font.face, toDevice(font.height), font.weight, font.height};
 }
 
 void DeviceContext::MoveToEx(int x, int y)

@@ -10,6 +10,9 @@ struct DeviceFont {
     QString face;
     int height = 0;   // negative: the em height in device units
     int weight = 0;
+    // The em height in the layout's units (300 to the inch): the page is laid out with the
+    // whole-unit advances of the face at this height, and a printer places the glyphs there.
+    int layoutHeight = 0;
 };
 
 // A back end of the device context (a printer or PDF, or the recorder). Everything is in

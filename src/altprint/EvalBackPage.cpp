@@ -212,10 +212,10 @@ void PrintRecordData(AltDraw& d, const BackTables& t, const ReportValues& Source
     if (!average.isEmpty())
         box(average, 105, 105 + 146, 1128 + 2, 1128 + 55, 1, 12);
     const QList<int>& div = t.Block40RowDividers;
-    stored("RecommendA", div.at(0) + 50, div.at(0) + t.Block41SplitOffset - 50, rb.at(4) - 120, rb.at(4) - 10, 8208,
-           12);
-    stored("RecommendB", div.at(0) + t.Block41SplitOffset + 50, div.at(1) - 50, rb.at(4) - 120, rb.at(4) - 10, 8208,
-           12);
+    PrintCareerRecommendation(d, Source, "RecommendA", div.at(0) + 50, rb.at(4) - 120,
+                              div.at(0) + t.Block41SplitOffset - 50, rb.at(4) - 10);
+    PrintCareerRecommendation(d, Source, "RecommendB", div.at(0) + t.Block41SplitOffset + 50, rb.at(4) - 120,
+                              div.at(1) - 50, rb.at(4) - 10);
     stored("Rater", div.at(1) + 20, d.PageFrameWidth() - 20, rb.at(4) - 55, rb.at(4) - 10, 0, 12);
     const int retentionTop = 2293;
     mark("RetentionYes", p.at(6) + 635, p.at(6) + 635 + 59, retentionTop + 2, retentionTop + 55);

@@ -182,8 +182,8 @@ void DrawBackPageData(AltDraw& d, const BackTables& t, const ReportValues& Sourc
         const int top = t.MarkRowBottom.at(i) - 66 + 2;
         box(QStringLiteral("X"), left, top, left + 59, top + 55, 1, 12);
     }
-    stored("RecommendA", 1458, rb.at(3) + 35, 1815 - 10, rb.at(4), 8208, 12);
-    stored("RecommendB", 1815 + 70, rb.at(3) + 35, d.PageFrameWidth() - 10, rb.at(4), 8208, 12);
+    PrintCareerRecommendation(d, Source, "RecommendA", 1458, rb.at(3) + 35, 1815 - 10, rb.at(4));
+    PrintCareerRecommendation(d, Source, "RecommendB", 1815 + 70, rb.at(3) + 35, d.PageFrameWidth() - 10, rb.at(4));
     const QVariant comments = Source(QStringLiteral("Comments"));
     if (NotBlank(comments)) {
         const QString pitch = ValueText(Source(QStringLiteral("CommentsPitch")));

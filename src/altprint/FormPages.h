@@ -49,5 +49,9 @@ void PrintIdValues(AltDraw& d, const ReportValues& Source, const QList<int>& IdC
 // boxes: each adds the offsets and draws through PrintTextBox_Alt.
 void PrintDataBox(AltDraw& d, const QString& text, int left, int top, int right, int bottom, int format,
                   double points);
+// A career recommendation (RecommendA or RecommendB) at 12 points in its frame-relative
+// box, every word of it inside the box (PrintFittedTextBox_Alt); nothing when blank.
+void PrintCareerRecommendation(AltDraw& d, const ReportValues& Source, const char* field, int left, int top, int right,
+                               int bottom);
 
 } // namespace kt::altprint

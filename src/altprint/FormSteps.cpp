@@ -126,4 +126,13 @@ void PrintDataBox(AltDraw& d, const QString& text, int left, int top, int right,
                        points, d.hDC().LogPixelsX());
 }
 
+void PrintCareerRecommendation(AltDraw& d, const ReportValues& Source, const char* field, int left, int top, int right,
+                               int bottom)
+{
+    const QVariant v = Source(QString::fromLatin1(field));
+    if (NotBlank(v))
+        d.PrintFittedTextBox_Alt(v.toString(), d.XOffset() + left, d.XOffset() + right, d.YOffset() + top,
+                                 d.YOffset() + bottom, 12, d.hDC().LogPixelsX());
+}
+
 } // namespace kt::altprint

@@ -1,8 +1,9 @@
 #include "altprint/PainterSurface.h"
 
+#include "altprint/DeviceContext.h"
 #include "altprint/FaceFonts.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPrinter>
 #include <cstdlib>
 
@@ -27,6 +28,7 @@ bool PainterSurface::beginDocument(const QString& name)
 {
     printer_.setDocName(name);
     pages_ = 0;
+    scale_ = static_cast<double>(printer_.resolution()) / DeviceContext::LogicalUnitsPerInch;
     return painter_.begin(&printer_);
 }
 
@@ -73,24 +75,39 @@ void PainterSurface::line(int x1, int y1, int x2, int y2, int width)
 
 void PainterSurface::useFont(const DeviceFont& font)
 {
-    const QString key = QStringLiteral("%1/%2/%3").arg(font.face).arg(font.height).arg(font.weight);
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(font.face).arg(font.height).arg(font.weight).arg(font.layoutHeight);
     if (key == currentKey_)
         return;
-    auto found = fonts_.find(key);
-    if (found == fonts_.end())
-        found = fonts_.insert(key, DrawingFont(font.face, std::abs(font.height), font.weight));
-    painter_.setFont(*found);
-    metrics_ = &MetricsFor(font.face, std::abs(font.height), font.weight);
+    auto found = faces_.find(key);
+    if (found == faces_.end()) {
+        const int layoutHeight = std::abs(font.layoutHeight != 0 ? font.layoutHeight : font.height);
+        found = faces_.insert(key, Face{QRawFont::fromFont(DrawingFont(font.face, std::abs(font.height), font.weight)),
+                                        &MetricsFor(font.face, layoutHeight, font.weight)});
+    }
+    face_ = &*found;
     currentKey_ = key;
 }
 
 void PainterSurface::textOut(int x, int y, const DeviceFont& font, const QString& text)
 {
     useFont(font);
-    // The character cells, from the whole-unit metrics the layout uses.
-    painter_.fillRect(QRect(x, y, metrics_->width(text), metrics_->cellHeight()), Qt::white);
+    const CellMetrics& m = *face_->metrics;
+    // The character cells and the glyphs, at the layout's advances.
+    painter_.fillRect(QRectF(x, y, m.width(text) * scale_, m.cellHeight() * scale_), Qt::white);
+    const QList<quint32> glyphs = face_->raw.glyphIndexesForString(text);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    int advance = 0;
+    for (int i = 0; i < text.size() && positions.size() < glyphs.size(); ++i) {
+        positions << QPointF(advance * scale_, 0);
+        advance += m.advance(text.at(i));
+    }
+    QGlyphRun run;
+    run.setRawFont(face_->raw);
+    run.setGlyphIndexes(glyphs.mid(0, positions.size()));
+    run.setPositions(positions);
     painter_.setPen(Qt::black);
-    painter_.drawText(QPoint(x, y + metrics_->ascent), text);
+    painter_.drawGlyphRun(QPointF(x, y + m.ascent * scale_), run);
 }
 
 void PainterSurface::textLine(int x, int y, const DeviceFont& font, const QString& text, const TextRect& clip)

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 
 class QPrinter;
 
@@ -12,6 +13,10 @@ namespace kt::altprint {
 
 // The printer back end: a QPrinter (a printer of the system or a PDF file) painted with
 // QPainter in the printer's own device units, from the top-left of the printable area.
+// Every glyph stands where the layout put it: at the whole-unit advances of the layout's
+// font height (300 units to the inch), scaled to the printer, never at the printer font's
+// own advances (10-point Courier New is 25 layout units a character, the font 25.2), so
+// that a line ends where the layout ended it.
 class PainterSurface : public DeviceSurface {
 public:
     explicit PainterSurface(QPrinter& printer);
@@ -34,9 +39,14 @@ private:
     QPrinter& printer_;
     QPainter painter_;
     int pages_ = 0;
-    QHash<QString, QFont> fonts_;
+    struct Face {
+        QRawFont raw;
+        const CellMetrics* metrics = nullptr;   // of the layout's font height
+    };
+    QHash<QString, Face> faces_;
     QString currentKey_;
-    const CellMetrics* metrics_ = nullptr;
+    const Face* face_ = nullptr;
+    double scale_ = 1;   // device units to a layout unit
 };
 
 } // namespace kt::altprint

@@ -72,28 +72,46 @@ QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics
     return lines;
 }
 
+QStringList WrapText(const QString& text, int width, const CellMetrics& metrics)
+{
+    QStringList lines;
+    for (const QString& paragraph : Paragraphs(text))
+        lines << WrapParagraph(paragraph, width, metrics);
+    return lines;
+}
+
+int LargestFittingHeight(const QString& text, const TextRect& rect, const QString& face, int height, int weight)
+{
+    for (int h = height; h > 1; --h) {
+        const CellMetrics& metrics = MetricsFor(face, h, weight);
+        const qsizetype lines = WrapText(text, rect.right - rect.left, metrics).size();
+        if ((lines - 1) * metrics.cellHeight() + metrics.ascent <= rect.bottom - rect.top)
+            return h;
+    }
+    return 1;
+}
+
 QList<LaidLine> LayoutDrawText(const QString& text, const TextRect& rect, int format, const CellMetrics& metrics)
 {
     QList<LaidLine> out;
     if (text.isEmpty())
         return out;
     const bool wordBreak = (format & DT_WORDBREAK) != 0;
+    const bool editControl = (format & DT_EDITCONTROL) != 0;
     const bool centre = (format & DT_CENTER) != 0;
     const int width = rect.right - rect.left;
     const int cell = qMax(1, metrics.cellHeight());
     int y = rect.top;
-    for (const QString& paragraph : Paragraphs(text)) {
-        const QStringList lines = wordBreak ? WrapParagraph(paragraph, width, metrics) : QStringList{paragraph};
-        for (const QString& line : lines) {
-            // A rectangle lower than one line still shows its first line, clipped: a value
-            // in a box of the form must not vanish.
-            if (y >= rect.bottom || (wordBreak && y + cell > rect.bottom && y > rect.top))
-                return out;
-            const int x = centre ? rect.left + (width - metrics.width(line)) / 2 : rect.left;
-            if (!line.isEmpty())
-                out.append({x, y, line});
-            y += cell;
-        }
+    const QStringList lines = wordBreak ? WrapText(text, width, metrics) : Paragraphs(text);
+    for (const QString& line : lines) {
+        // A rectangle lower than one line still shows its first line, clipped: a value
+        // in a box of the form must not vanish.
+        if (y >= rect.bottom || (editControl && y + cell > rect.bottom && y > rect.top))
+            return out;
+        const int x = centre ? rect.left + (width - metrics.width(line)) / 2 : rect.left;
+        if (!line.isEmpty())
+            out.append({x, y, line});
+        y += cell;
     }
     return out;
 }

@@ -29,15 +29,23 @@ struct LaidLine {
 // Lays a text out in a rectangle as the draw-text call does, with whole-unit advances:
 // lines break at CR LF (and a lone CR or LF); with DT_WORDBREAK also at the last blank
 // before the right edge (the blanks at the break are dropped), and a word wider than the
-// rectangle is broken between characters (DT_EDITCONTROL); DT_CENTER centres each line
-// between left and right. Lines follow each other at the cell height from the top. Lines
-// whose top lies at or below the bottom are not drawn; with DT_WORDBREAK a last line that
-// would be only partly visible is left out as well, unless it is the first line (a
-// rectangle lower than one line shows that line clipped). The texts are taken literally: an
-// ampersand is drawn, never turned into an underline prefix.
+// rectangle is broken between characters; DT_CENTER centres each line between left and
+// right. Lines follow each other at the cell height from the top. Lines whose top lies at
+// or below the bottom are not drawn; with DT_EDITCONTROL a last line that would be only
+// partly visible is left out as well, unless it is the first line (a rectangle lower than
+// one line shows that line clipped). The texts are taken literally: an ampersand is drawn,
+// never turned into an underline prefix.
 QList<LaidLine> LayoutDrawText(const QString& text, const TextRect& rect, int format, const CellMetrics& metrics);
 
 // The lines a paragraph (a text without line breaks) wraps into at the given width.
 QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics& metrics);
+
+// The lines a text wraps into at the given width: its paragraphs, each wrapped.
+QStringList WrapText(const QString& text, int width, const CellMetrics& metrics);
+
+// The largest em height, from height down, at which every line of the text, word-wrapped to
+// the rectangle's width, stands with its base line inside the rectangle, so that its edge
+// cuts no line above the base line; 1 when no height does.
+int LargestFittingHeight(const QString& text, const TextRect& rect, const QString& face, int height, int weight);
 
 } // namespace kt::altprint

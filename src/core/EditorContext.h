@@ -41,6 +41,10 @@ public:
 
     // The tree and the list.
     virtual void RefreshReports() = 0;               // picks up rows added or removed meanwhile
+    // Lists the folder's reports afresh, every cell read from the store again, sorted and
+    // with no row selected.
+    virtual void DisplayReports(const QString& folderKey) = 0;
+    virtual void FocusFolders() = 0;                 // the folder tree takes the focus
     virtual void RefreshFolders() = 0;
     virtual bool FolderShown(const QString& folderKey) const = 0;   // the tree has a node for it
     // Expands the folder's ancestors, selects its node and lists its reports.

@@ -58,10 +58,15 @@ void UpdateFolderSummary(const SummaryRecount& what)
         // The report open in the editor is left to the editor: its summary boxes, bound to
         // the same fields, take the counts and its save stores them. Writing its row here
         // would make that save fail as changed by another user.
+        // Only rows whose counts change are written: rewriting the others would hold the
+        // write lock for nothing and refuse the next save of every editor open on them.
         QVariantList values{QString::number(counts[0]), QString::number(counts[1]), QString::number(counts[2]),
                             QString::number(counts[3]), QString::number(counts[4]), folderKey};
+        values += values.mid(0, 5);
         QString sql = QStringLiteral("UPDATE Reports SET SummarySP = ?, SummaryProg = ?, SummaryProm = ?, "
-                                     "SummaryMP = ?, SummaryEP = ? WHERE Parent = ?");
+                                     "SummaryMP = ?, SummaryEP = ? WHERE Parent = ? AND (SummarySP IS NOT ? "
+                                     "OR SummaryProg IS NOT ? OR SummaryProm IS NOT ? OR SummaryMP IS NOT ? "
+                                     "OR SummaryEP IS NOT ?)");
         if (fromEditor && !recordId.isEmpty()) {
             sql += QStringLiteral(" AND CAST(ReportID AS TEXT) <> ?");
             values << recordId;

@@ -11,6 +11,12 @@ namespace {
 const QString kMissing = QStringLiteral("???");
 }
 
+QString RankRateCell(const QVariant& rate)
+{
+    // An empty Rate shows as an empty cell; only a missing one shows "???".
+    return IsNullValue(rate) ? kMissing : rate.toString().toUpper();
+}
+
 QStringList ReportListCaptions()
 {
     return {QStringLiteral("Rank/Rate"), QStringLiteral("Name"), QStringLiteral("SSN"), QStringLiteral("Report"),
@@ -40,8 +46,7 @@ QStringList ReportListFormatter::cells(const db::Recordset& rs)
     const QVariant toDate = rs.value(columns_[4]);
     QStringList cells;
     cells.reserve(6);
-    // An empty Rate shows as an empty cell; only a missing one shows "???".
-    cells << (IsNullValue(rate) ? kMissing : rate.toString().toUpper());
+    cells << RankRateCell(rate);
     cells << (IsBlank(name) ? kMissing : name.toString().toUpper());
     cells << (IsBlank(ssn) ? kMissing : FormatSSN(ssn));
     cells << (IsBlank(kind) ? kMissing : kind.toString());

@@ -1,6 +1,7 @@
 #pragma once
 #include <QLocale>
 #include <QStringList>
+#include <QVariant>
 
 namespace kt {
 
@@ -9,6 +10,9 @@ namespace db { class Recordset; }
 // The columns of every report list (the main window's, Open Report's, the import window's).
 QStringList ReportListCaptions();   // "Rank/Rate", "Name", "SSN", "Report", "ToDate", "Record ID"
 constexpr int RecordIdColumn = 5;
+
+// The Rank/Rate cell of a stored Rate: upper-cased, "???" for a missing one.
+QString RankRateCell(const QVariant& rate);
 
 // The six cells of a report row, from a recordset on a Reports row (Rate, Name, SSN,
 // ReportType, ToDate, ReportID); "???" where a value is missing.

@@ -70,6 +70,8 @@ struct EditorForm {
     bool (*isPaygrade)(const QVariant& rate) = nullptr;  // the rate block 2 accepts
     const ExclusionTable* exclusions = nullptr;
     QList<MarkRowField> traitRows;     // in the order stored marks are shown
+    QString nobWhenUnset;              // the trait row whose NOB box a shown row ticks while its mark
+                                       // is unset (none when empty); the mark stays unset
     MarkRowField promotionRow;
     QList<MarkRowField> summaryBoxes;  // in count order, Significant Problems first
     QStringList traitFields;           // the trait fields the folder average reads

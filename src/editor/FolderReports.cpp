@@ -60,6 +60,7 @@ StoredKind ReadReportKind(const QString& dbPath, int reportId)
     if (!rs.isEOF()) {
         k.kind = rs.value(0).toString();
         k.rate = rs.value(1).toString();
+        k.rateCell = RankRateCell(rs.value(1));
         if (k.kind.isEmpty())
             k.kind = QStringLiteral(" ");   // a Null kind is still a report
     }

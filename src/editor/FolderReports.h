@@ -27,6 +27,7 @@ void WriteAutoSummary(const QString& dbPath, const QString& folderKey, bool on);
 struct StoredKind {
     QString kind;
     QString rate;
+    QString rateCell;   // the rate as the report list's Rank/Rate cell shows it
 };
 StoredKind ReadReportKind(const QString& dbPath, int reportId);
 

@@ -5,13 +5,11 @@
 
 namespace kt::editor {
 
-KindRepair RepairKind(const QString& answer, bool cancelled, int rateSize)
+KindRepair RepairKind(const QString& answer, bool cancelled)
 {
     if (cancelled || IsBlank(answer))
         return {KindRepair::Cancelled, {}, {}};
-    QString rate = TrimBlanks(answer.toUpper());
-    if (rateSize > 0)
-        rate = rate.left(rateSize);
+    const QString rate = TrimBlanks(answer.toUpper());
     if (PaygradeOf(rate).trimmed().isEmpty())
         return {KindRepair::AskAgain, rate, {}};
     return {KindRepair::Store, rate, IsEvalPaygrade(rate) ? QStringLiteral("Eval") : QStringLiteral("FitRep")};

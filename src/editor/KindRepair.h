@@ -13,8 +13,9 @@ struct KindRepair {
 };
 
 // The answer to the repair's question. Cancel and a blank answer store nothing; a rate
-// with no paygrade asks again; a rate longer than the field is cut to its size.
-KindRepair RepairKind(const QString& answer, bool cancelled, int rateSize);
+// with no paygrade asks again. A rate longer than the field is not cut: storing it fails
+// and says so.
+KindRepair RepairKind(const QString& answer, bool cancelled);
 
 // The question's prompt: the main window's Edit Report asks with KindRepairPrompt, the
 // report editors' report switch with EditorKindRepairPrompt; each keeps its own words.

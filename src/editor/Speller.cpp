@@ -18,10 +18,16 @@ bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('\'')
 
 QString SystemFile(const char* path) { return QString::fromLatin1(path); }
 
+QString& DictionaryFolder()
+{
+    static QString folder = SystemFile("/usr/share/hunspell");
+    return folder;
+}
+
 } // namespace
 
 HunspellChecker::HunspellChecker(const QString& affPath, const QString& dicPath, const QString& userListPath)
-    : userListPath_(userListPath)
+    : dicPath_(dicPath), userListPath_(userListPath)
 {
     if (!QFileInfo::exists(affPath) || !QFileInfo::exists(dicPath))
         return;
@@ -67,8 +73,9 @@ void HunspellChecker::addWord(const QString& word)
 
 std::unique_ptr<HunspellChecker> HunspellChecker::Default()
 {
-    return std::make_unique<HunspellChecker>(SystemFile("/usr/share/hunspell/en_US.aff"),
-                                             SystemFile("/usr/share/hunspell/en_US.dic"),
+    const QDir folder(DictionaryFolder());
+    return std::make_unique<HunspellChecker>(folder.filePath(QStringLiteral("en_US.aff")),
+                                             folder.filePath(QStringLiteral("en_US.dic")),
                                              JoinPath(ProgramFolder(), QStringLiteral("DATA/KTCustom.DCT")));
 }
 
@@ -114,6 +121,14 @@ int SpellRun::replaceAll(const WordSpan& span, const QString& with)
 {
     replaceAlways_.insert(text_.mid(span.start, span.length), with);
     return replace(span, with);
+}
+
+std::optional<QString> SpellRun::standingReplacement(const WordSpan& span) const
+{
+    const auto found = replaceAlways_.constFind(text_.mid(span.start, span.length));
+    if (found == replaceAlways_.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 int SpellRun::ignoreAll(const WordSpan& span)
@@ -167,6 +182,17 @@ QString FirstWord(const QString& text)
     const QString t = text.trimmed();
     const int blank = t.indexOf(QRegularExpression(QStringLiteral("\\s")));
     return blank < 0 ? t : t.left(blank);
+}
+
+QString SynonymText(const QString& entry)
+{
+    static const QRegularExpression note(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    return QString(entry).remove(note).trimmed();
+}
+
+void SetDictionaryFolder(const QString& folder)
+{
+    DictionaryFolder() = folder.isEmpty() ? SystemFile("/usr/share/hunspell") : folder;
 }
 
 } // namespace kt::editor

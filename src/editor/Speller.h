@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class Hunspell;
 class MyThes;
@@ -16,6 +17,8 @@ namespace kt::editor {
 class WordChecker {
 public:
     virtual ~WordChecker() = default;
+    virtual bool loaded() const { return true; }   // false: no dictionary, nothing can be checked
+    virtual QString dictionaryPath() const { return QString(); }
     virtual bool isCorrect(const QString& word) const = 0;
     virtual QStringList suggestions(const QString& word) const = 0;
     virtual void addWord(const QString& word) = 0;   // to the user's word list
@@ -28,6 +31,8 @@ public:
     HunspellChecker(const QString& affPath, const QString& dicPath, const QString& userListPath);
     ~HunspellChecker() override;
     bool ok() const { return hunspell_ != nullptr; }
+    bool loaded() const override { return ok(); }
+    QString dictionaryPath() const override { return dicPath_; }
     bool isCorrect(const QString& word) const override;
     QStringList suggestions(const QString& word) const override;
     void addWord(const QString& word) override;   // also written to the user's list
@@ -37,6 +42,7 @@ public:
 
 private:
     std::unique_ptr<Hunspell> hunspell_;
+    QString dicPath_;
     QString userListPath_;
 };
 
@@ -60,6 +66,9 @@ public:
     // The choices of the dialog for the word at span; each returns where to go on from.
     int replace(const WordSpan& span, const QString& with);
     int replaceAll(const WordSpan& span, const QString& with);
+    // What Replace All chose for the word at span: its later occurrences take it without
+    // a question. Empty when the word has no standing replacement.
+    std::optional<QString> standingReplacement(const WordSpan& span) const;
     int ignore(const WordSpan& span) const { return span.start + span.length; }
     int ignoreAll(const WordSpan& span);
     int add(const WordSpan& span);
@@ -91,5 +100,13 @@ private:
 
 // The first word of a text with its surrounding blanks removed ("big dog" -> "big").
 QString FirstWord(const QString& text);
+
+// The word or phrase of a thesaurus entry without its note ("document (generic term)"
+// -> "document"): what goes into the text.
+QString SynonymText(const QString& entry);
+
+// The folder holding the system's Hunspell dictionaries (en_US.aff, en_US.dic); tests
+// point it elsewhere, an empty folder restores the system's.
+void SetDictionaryFolder(const QString& folder);
 
 } // namespace kt::editor

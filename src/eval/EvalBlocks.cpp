@@ -159,8 +159,10 @@ QList<BlockRow> BackPage()
     rows << Pair(Row(41, "Eval_RecommendB", ControlKind::Memo, "RecommendB", "Block_41", Entry::Whole, Leave::Upper,
                      block41, EdgeRect(4330, 5560, 6370, 6180), 20),
                  "Eval_RecommendA");
+    // The typed names of blocks 42 and 49 take 28 characters: the rater's between the
+    // caption and the "Date:", the senior rater's under its "Date:".
     rows << Row(42, "Eval_Rater", ControlKind::Text, "Rater", "Block_42", Entry::Whole, Leave::Upper,
-                EdgeRect(6400, 5020, 11300, 6200), EdgeRect(6445, 5880, 9500, 6150), 28);
+                EdgeRect(6400, 5020, 11300, 6200), EdgeRect(6445, 5420, 10700, 5690), 28);
 
     const QRect block43 = EdgeRect(345, 6200, 11300, 10520);
     rows << Pair(Row(43, "Eval_CommentsPitch", ControlKind::Pick, "CommentsPitch", "Block_43", Entry::Start,
@@ -209,7 +211,7 @@ QList<BlockRow> BackPage()
                      EdgeRect(7685, 11785, 11300, 12775), EdgeRect(7730, 12010, 11260, 12760)),
                  9);
     rows << Row(49, "Eval_SeniorRater", ControlKind::Text, "SeniorRater", "Block_49", Entry::Whole, Leave::Upper,
-                EdgeRect(345, 12775, 6110, 13725), EdgeRect(390, 13250, 4350, 13520), 28);
+                EdgeRect(345, 12775, 6110, 13725), EdgeRect(390, 13460, 4640, 13712), 28);
 
     const QRect block51 = EdgeRect(345, 13725, 6110, 14900);
     rows << Captioned(Pair(Row(51, "Eval_Statement_YES", ControlKind::Check, "StatementYes", "Block_51",

@@ -123,8 +123,12 @@ QList<BlockRow> Build()
     rows << Sized(Row(7, F, "FitRep_ShipStation", ControlKind::Text, "ShipStation", "Block_7", Entry::Whole,
                       {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(4360, 915, 8265, 1395), EdgeRect(4410, 1135, 8215, 1385)),
                   18);
-    rows << Row(8, F, "FitRep_PromotionStatus", ControlKind::Pick, "PromotionStatus", "Block_8", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(8265, 915, 9850, 1395), EdgeRect(8300, 1135, 9815, 1385));
+    // Block 8's cell leaves its pick box room for eight characters at 11 points beside the
+    // box's drop-down button, not at 12.
+    rows << Font(Row(8, F, "FitRep_PromotionStatus", ControlKind::Pick, "PromotionStatus", "Block_8", Entry::None,
+                     {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(8265, 915, 9850, 1395),
+                     EdgeRect(8300, 1135, 9815, 1385)),
+                 11);
     rows << Row(9, F, "FitRep_DateReported", ControlKind::Date, "DateReported", "Block_9", Entry::Start,
                 {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(9850, 915, 11300, 1395), EdgeRect(9900, 1135, 11250, 1385));
 

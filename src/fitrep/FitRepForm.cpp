@@ -35,6 +35,7 @@ EditorForm Build()
     f.isPaygrade = &IsFitRepPaygrade;
     f.exclusions = &FitRepExclusions();
     f.traitRows = TraitRows();
+    f.nobWhenUnset = QStringLiteral("FitRep_TAC");   // tactical performance: warfare-qualified officers only
     f.promotionRow = PromotionRowOf(f.prefix);
     f.summaryBoxes = SummaryBoxesOf(f.prefix);
     f.traitFields = FitRepTraitFields();

@@ -197,11 +197,8 @@ QVariant TraitMark(const QVariant& value)
 {
     if (value.isNull())
         return {};
-    bool ok = false;
-    const double d = value.toString().trimmed().toDouble(&ok);
-    if (!ok || d != int(d) || d < -1 || d > 5)
-        return {};
-    return int(d);
+    const std::optional<qint64> mark = SourceWholeNumber(value.toString().trimmed(), -1, 5);
+    return mark ? QVariant(int(*mark)) : QVariant();
 }
 
 QVariant TrimBlanks(const QVariant& value)

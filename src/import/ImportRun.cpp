@@ -146,10 +146,10 @@ QHash<QString, QVector<int>> groupRows(const LoadedSource& s, const SourceTree* 
             key = row[QStringLiteral("Parent")].toString();
             break;
         case Family::Ostrel: {
-            const QVariant cat = row[QStringLiteral("XX_Cat_ID")];
-            if (cat.isNull())
+            const std::optional<qint64> cat = SourceWholeNumber(row[QStringLiteral("XX_Cat_ID")]);
+            if (!cat)
                 continue;
-            key = FolderKey(cat.toInt());
+            key = FolderKey(int(*cat));
             break;
         }
         case Family::Export:
@@ -170,9 +170,8 @@ int findRecord(const LoadedSource& s, qint64 id)
     const SourceTable& t = s.records;
     const char* idField = s.family == Family::Kestrane ? "ReportID" : s.family == Family::Ostrel ? "XX_ID" : nullptr;
     for (int i = 0; i < t.rowCount(); ++i) {
-        if (idField ? t.value(i, QLatin1String(idField)).toLongLong() == id : t.positions[i] == id)
-            if (!idField || !t.value(i, QLatin1String(idField)).isNull())
-                return i;
+        if (idField ? SourceWholeNumber(t.value(i, QLatin1String(idField))) == id : t.positions[i] == id)
+            return i;
     }
     return -1;
 }
@@ -221,72 +220,78 @@ ImportSummary RunImport(db::Database& target, const ImportRequest& r, const Impo
     }
 
     db::Transaction tr(target);
-    Writer writer(target, r, source, summary);
-    int done = 0;
-    const auto tick = [&] {
-        ++done;
+    // A failure rolls everything back; the message says so when the file could not be
+    // restored at once.
+    try {
+        Writer writer(target, r, source, summary);
+        int done = 0;
+        const auto tick = [&] {
+            ++done;
+            if (progress)
+                progress(done, total);
+        };
         if (progress)
-            progress(done, total);
-    };
-    if (progress)
-        progress(0, total);
+            progress(0, total);
 
-    if (folderMode) {
-        db::Recordset folders = target.openRecordset(QStringLiteral("Folders"), {}, db::RecordsetType::Dynaset,
-                                                     db::AppendOnly);
-        const int nameIndex = folders.fieldIndex(QStringLiteral("FolderName"));
-        const int nameSize = nameIndex >= 0 ? folders.fieldDef(nameIndex).size : 0;
-        QHash<int, int> newIds;   // source node -> new FolderID
-        for (int n : nodes) {
-            const SourceTree::Node& node = r.tree->node(n);
-            folders.addNew();
-            QString name = node.text;
-            if (nameSize > 0 && name.size() > nameSize) {
-                summary.cutNames << name;
-                name = name.left(nameSize);
-            }
-            folders.setValue(QStringLiteral("FolderName"), name);
-            folders.setValue(QStringLiteral("Parent"), n == r.selectedNode ? r.targetFolderId : newIds.value(node.parent));
-            const int newId = folders.value(QStringLiteral("FolderID")).toInt();
-            newIds.insert(n, newId);
-            if (source.family == Family::Kestrane) {
-                // The folder's default report values, by position from the fourth field on.
-                const SourceTable& sf = source.folders;
-                const int idCol = sf.fieldIndex(QStringLiteral("FolderID"));
-                for (int row = 0; idCol >= 0 && row < sf.rowCount(); ++row) {
-                    if (sf.rows[row][idCol].toLongLong() != node.number)
-                        continue;
-                    for (int i = 3; i < folders.fieldCount() && i < sf.fields.size(); ++i) {
-                        try {
-                            folders.setValue(i, sf.rows[row][i]);
-                        } catch (const db::DbError&) {
-                            summary.notCarried << QStringLiteral("%1: %2 \"%3\"").arg(name, folders.fieldName(i),
-                                                                                   sf.rows[row][i].toString());
+        if (folderMode) {
+            db::Recordset folders = target.openRecordset(QStringLiteral("Folders"), {}, db::RecordsetType::Dynaset,
+                                                         db::AppendOnly);
+            const int nameIndex = folders.fieldIndex(QStringLiteral("FolderName"));
+            const int nameSize = nameIndex >= 0 ? folders.fieldDef(nameIndex).size : 0;
+            QHash<int, int> newIds;   // source node -> new FolderID
+            for (int n : nodes) {
+                const SourceTree::Node& node = r.tree->node(n);
+                folders.addNew();
+                QString name = node.text;
+                if (nameSize > 0 && name.size() > nameSize) {
+                    summary.cutNames << name;
+                    name = name.left(nameSize);
+                }
+                folders.setValue(QStringLiteral("FolderName"), name);
+                folders.setValue(QStringLiteral("Parent"), n == r.selectedNode ? r.targetFolderId : newIds.value(node.parent));
+                const int newId = folders.value(QStringLiteral("FolderID")).toInt();
+                newIds.insert(n, newId);
+                if (source.family == Family::Kestrane) {
+                    // The folder's default report values, by position from the fourth field on.
+                    const SourceTable& sf = source.folders;
+                    const int idCol = sf.fieldIndex(QStringLiteral("FolderID"));
+                    for (int row = 0; idCol >= 0 && row < sf.rowCount(); ++row) {
+                        if (SourceWholeNumber(sf.rows[row][idCol]) != node.number)
+                            continue;
+                        for (int i = 3; i < folders.fieldCount() && i < sf.fields.size(); ++i) {
+                            try {
+                                folders.setValue(i, sf.rows[row][i]);
+                            } catch (const db::DbError&) {
+                                summary.notCarried << QStringLiteral("%1: %2 \"%3\"").arg(name, folders.fieldName(i),
+                                                                                       sf.rows[row][i].toString());
+                            }
                         }
+                        break;
                     }
-                    break;
+                }
+                folders.update();
+                ++summary.folders;
+                tick();
+                const QString newKey = FolderKey(newId);
+                const bool takesReports = !dbase || n == r.selectedNode || node.children.isEmpty();
+                if (!takesReports)
+                    continue;
+                for (int row : groups.value(dbase ? r.tree->fullPath(n) : node.key)) {
+                    writer.addReport(row, newKey);
+                    tick();
                 }
             }
-            folders.update();
-            ++summary.folders;
-            tick();
-            const QString newKey = FolderKey(newId);
-            const bool takesReports = !dbase || n == r.selectedNode || node.children.isEmpty();
-            if (!takesReports)
-                continue;
-            for (int row : groups.value(dbase ? r.tree->fullPath(n) : node.key)) {
-                writer.addReport(row, newKey);
+        } else {
+            const QString key = FolderKey(r.targetFolderId);
+            for (int row : rowsOfMode) {
+                writer.addReport(row, key);
                 tick();
             }
         }
-    } else {
-        const QString key = FolderKey(r.targetFolderId);
-        for (int row : rowsOfMode) {
-            writer.addReport(row, key);
-            tick();
-        }
+        tr.commit();
+    } catch (...) {
+        tr.rethrowAfterRollback();
     }
-    tr.commit();
     return summary;
 }
 

@@ -51,7 +51,7 @@ QVector<SourceListRow> SourceReports(const SourceTable& t, Family family, const 
             const QVariant rate = field(r, "Rate"), name = field(r, "Name"), ssn = field(r, "SSN"),
                            kind = field(r, "ReportType"), to = field(r, "ToDate");
             SourceListRow row;
-            row.id = field(r, "ReportID").toLongLong();
+            row.id = SourceWholeNumber(field(r, "ReportID")).value_or(0);
             row.cells << (rate.isNull() ? kMissing : rate.toString().toUpper())
                       << (IsBlank(name) ? kMissing : name.toString().toUpper())
                       << (IsBlank(ssn) ? kMissing : FormatSSN(ssn)) << orMissing(kind)
@@ -62,10 +62,10 @@ QVector<SourceListRow> SourceReports(const SourceTable& t, Family family, const 
     case Family::Ostrel:
         for (int r = 0; r < t.rowCount(); ++r) {
             const QVariant cat = field(r, "XX_Cat_ID");
-            if (cat.isNull() || cat.toLongLong() != n.number)
+            if (SourceWholeNumber(cat) != n.number)
                 continue;
             SourceListRow row;
-            row.id = field(r, "XX_ID").toLongLong();
+            row.id = SourceWholeNumber(field(r, "XX_ID")).value_or(0);
             row.cells << orMissing(field(r, "Rate")) << orMissing(field(r, "NAME")) << orMissing(field(r, "SSN"))
                       << (evalTable ? QStringLiteral("Eval") : QStringLiteral("FitRep"))
                       << ReportDateCell(field(r, "DATETO")) << QString::number(row.id);

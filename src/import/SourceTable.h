@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <climits>
+#include <optional>
 #include <stdexcept>
 
 namespace kt::import {
@@ -50,5 +52,10 @@ private:
     const SourceTable* t_;
     int r_;
 };
+
+// The whole number a source value holds (a number, or a text naming one), when it lies
+// within lo to hi; none for Null, NaN, infinity, a fraction or a number out of range. A
+// number read from a file is checked before it becomes an integer.
+std::optional<qint64> SourceWholeNumber(const QVariant& value, qint64 lo = INT_MIN, qint64 hi = INT_MAX);
 
 } // namespace kt::import

@@ -103,7 +103,7 @@ SourceTree BuildFolderTree(const SourceTable& folders, const QString& idField, c
                               .arg(idCol < 0 ? idField : nameCol < 0 ? nameField : parentField));
     int rootRow = -1;
     for (int r = 0; r < folders.rowCount(); ++r)
-        if (folders.rows[r][idCol].toLongLong() == 1) {
+        if (SourceWholeNumber(folders.rows[r][idCol]) == 1) {
             rootRow = r;
             break;
         }
@@ -119,15 +119,14 @@ SourceTree BuildFolderTree(const SourceTable& folders, const QString& idField, c
         for (int r = 0; r < folders.rowCount(); ++r) {
             if (placed[r])
                 continue;
-            const QVariant pv = folders.rows[r][parentCol];
-            const qint64 parentId = pv.toLongLong();
-            if (pv.isNull() || parentId == 0)
+            const std::optional<qint64> parentId = SourceWholeNumber(folders.rows[r][parentCol]);
+            const std::optional<qint64> id = SourceWholeNumber(folders.rows[r][idCol]);
+            if (!parentId || *parentId == 0 || !id)
                 continue;
-            const qint64 id = folders.rows[r][idCol].toLongLong();
-            const int parent = tree.find(FolderKey(int(parentId)));
-            if (parent < 0 || tree.find(FolderKey(int(id))) >= 0)
+            const int parent = tree.find(FolderKey(int(*parentId)));
+            if (parent < 0 || tree.find(FolderKey(int(*id))) >= 0)
                 continue;
-            tree.addChild(parent, id, folders.rows[r][nameCol].toString().trimmed());
+            tree.addChild(parent, *id, folders.rows[r][nameCol].toString().trimmed());
             placed[r] = true;
             added = true;
         }

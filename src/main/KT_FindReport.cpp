@@ -6,7 +6,7 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
-#include "main/FindReportSearch.h"
+#include "folders/FindReportSearch.h"
 #include "core/EditorContext.h"
 
 #include <QEvent>

@@ -13,7 +13,7 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
-#include "main/FolderTemplateSave.h"
+#include "folders/FolderTemplateSave.h"
 #include "main/OpenerWindow.h"
 
 #include <QCheckBox>
@@ -116,9 +116,12 @@ KT_FolderTemplate* KT_FolderTemplate::EditFolder(MainWindowContext& main, QWidge
         data.SetOptions(db::SeeChanges);
         data.Refresh();
         if (data.findFirst(QStringLiteral("FolderID"), folderId)) {
+            // Taken into edit as stored now: another user's change since it was shown is
+            // shown, not refused.
+            if (data.Recordset().editAsStored())
+                data.UpdateControls();
             qobject_cast<QLineEdit*>(window->Control(QStringLiteral("FolderName")))
                 ->setText(data.Recordset().value(QStringLiteral("FolderName")).toString());
-            data.Recordset().edit();
             window->AdjustTemplateData();
             return window;
         }

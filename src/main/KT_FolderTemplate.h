@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ui/BoundRecord.h"
-#include "main/FolderTemplateRules.h"
+#include "folders/FolderTemplateRules.h"
+#include "main/FolderTemplateBlocks.h"
 
 #include <QDialog>
 #include <QHash>

@@ -19,7 +19,7 @@
 #include "core/ui/WindowPosition.h"
 #include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
-#include "main/Export.h"
+#include "folders/Export.h"
 #include "main/FileDialogStart.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
@@ -32,12 +32,12 @@
 #include "main/ReportEditorCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
-#include "main/FolderStore.h"
+#include "folders/FolderStore.h"
 #include "main/FolderTree.h"
-#include "main/RecentFiles.h"
-#include "main/ReportStore.h"
+#include "folders/RecentFiles.h"
+#include "folders/ReportStore.h"
 #include "main/SplitterBar.h"
-#include "main/StartupDatabase.h"
+#include "folders/StartupDatabase.h"
 
 #include <QCloseEvent>
 #include <QDrag>
@@ -404,115 +404,6 @@ void KT_Main::closeEvent(QCloseEvent* event)
 
 QString KT_Main::DBPath() const { return context_.dbPath; }
 
-void KT_Main::SetDBPath(const QString& path)
-{
-    if (context_.dbPath == path)
-        return;
-    context_.dbPath = path;
-    dbPath_->setText(path);
-    dbPath_->adjustSize();
-    OpenRule();
-}
-
-void KT_Main::OpenRule()
-{
-    const QString path = context_.dbPath;
-    if (path.isEmpty())
-        return;
-    if (!DriveAvailable(path) || !QFileInfo(path).isFile()) {
-        reportsLabel_->setText(QStringLiteral("Reports"));
-        reportsLabel_->adjustSize();
-        Dialogs::message(QStringLiteral("File does not exist."), ui::Critical, ui::ErrorTitleText(), this);
-        SetDBPath(QString());
-        return;
-    }
-    ui::WaitCursor wait;
-    folders_->clear();
-    reports_->clear();
-    LoadFolders();
-    if (!IsBlank(context_.dbPath)) {
-        RotateRecentFiles(path);
-        const UpgradeResult r = UpgradeDatabase(path);
-        if (r.outcome == UpgradeResult::CouldNotOpen)
-            Dialogs::message(CouldNotUpdateMessage(r.description), ui::OKOnly, QString::fromLatin1(ui::ProgramTitle), this);
-        else if (r.outcome == UpgradeResult::Busy)
-            Dialogs::message(BusyUpgradeMessage(), ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
-        else if (r.outcome == UpgradeResult::Stopped)
-            Dialogs::message(QStringLiteral("The database could not be brought fully up to date.\r\n") + r.description,
-                             ui::Exclamation, QString::fromLatin1(ui::ProgramTitle), this);
-    }
-    LoadRecentFiles();
-}
-
-void KT_Main::LoadRecentFiles()
-{
-    const QStringList recent = RecentFileList();
-    for (int i = 0; i < recent.size(); ++i) {
-        if (i >= recentFiles_.size()) {
-            auto* item = new QAction(this);
-            item->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-            connect(item, &QAction::triggered, this, [this, item] {
-                // The item's caption opens, without comparing it with the open path.
-                const QString chosen = item->data().toString();
-                if (chosen == context_.dbPath)
-                    OpenRule();
-                else
-                    SetDBPath(chosen);
-            });
-            fileMenu_->insertAction(recentSeparatorEnd_, item);
-            recentFiles_.append(item);
-        }
-        QAction* item = recentFiles_[i];
-        item->setText(recent[i]);
-        item->setData(recent[i]);
-        item->setVisible(true);
-    }
-    recentSeparatorEnd_->setVisible(!recentFiles_.isEmpty());
-}
-
-void KT_Main::CreateDatabaseCommand()
-{
-    QString file = Dialogs::saveFileName(this, QStringLiteral("Kestrane Create Database"),
-                                         FileDialogStart(dialogFile_, context_.dbPath),
-                                         QStringLiteral("Access Database (*.MDB *.mdb)"));
-    if (IsBlank(file))
-        return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".MDB");
-    dialogFile_ = file;
-    if (file == context_.dbPath)
-        return;
-    try {
-        ui::WaitCursor wait;
-        CreateDatabase(file, context_.dbPath);
-    } catch (const db::DbError& e) {
-        ShowError(QStringLiteral("Could not create database. ") + e.description());
-        return;
-    }
-    SetDBPath(file);
-}
-
-void KT_Main::OpenDatabaseCommand()
-{
-    const QString file = Dialogs::openFileName(this, QStringLiteral("Kestrane Open Database"),
-                                               FileDialogStart(dialogFile_, context_.dbPath),
-                                               QStringLiteral("Access Database (*.MDB *.mdb)"));
-    if (!file.isEmpty())
-        dialogFile_ = file;
-    if (IsBlank(file))
-        return;
-    if (file != context_.dbPath)
-        SetDBPath(file);
-}
-
-void KT_Main::CloseDatabaseCommand()
-{
-    SetDBPath(QString());
-    reports_->clear();
-    folders_->clear();
-    InitButtons();
-}
-
 QString KT_Main::SelectedFolderKey() const { return context_.folderKey; }
 QString KT_Main::RecordID() const { return context_.recordId; }
 QString KT_Main::ReportType() const { return context_.reportType; }
@@ -665,6 +556,8 @@ void KT_Main::RefreshFolders()
         delete folders_->nodeFor(key);
     loadingTree_ = false;
 }
+
+void KT_Main::FocusFolders() { folders_->setFocus(); }
 
 bool KT_Main::FolderShown(const QString& folderKey) const
 {
@@ -1065,35 +958,6 @@ void KT_Main::InitButtons()
 
 // ---------------------------------------------------------------- deleting
 
-void KT_Main::DeleteFolderCommand()
-{
-    QTreeWidgetItem* node = folders_->currentItem();
-    if (!node)
-        return;
-    if (NodeKey(node) == RootFolderKey()) {
-        ShowError(QStringLiteral("Cannot remove 'ROOT' folder."));
-        return;
-    }
-    if (Dialogs::message(QStringLiteral("Delete this folder and all of its contents?"),
-                         ui::OKCancel | ui::Question | ui::DefaultButton2, QStringLiteral("Delete Folder"), this)
-        != ui::AnswerOK)
-        return;
-    ui::WaitCursor wait;
-    try {
-        const QList<int> gone = DeleteFolderAndContents(context_.dbPath, FolderIdFromKey(NodeKey(node)));
-        loadingTree_ = true;
-        for (int id : gone)
-            delete folders_->nodeFor(FolderKey(id));
-        loadingTree_ = false;
-    } catch (const db::DbError& e) {
-        loadingTree_ = false;
-        ShowError(QStringLiteral("Could not delete the folder. ") + e.description());
-        return;
-    }
-    if (QTreeWidgetItem* now = folders_->currentItem())
-        DisplayReports(NodeKey(now));
-}
-
 void KT_Main::DeleteReportsCommand()
 {
     const QList<int> ids = SelectedReportIds();
@@ -1122,165 +986,7 @@ void KT_Main::RecountIfAutoSummary(const QString& folderKey)
         UpdateFolderSummary({context_.dbPath, folderKey, QString(), nullptr, ReportListCount() > 0});
 }
 
-// ---------------------------------------------------------------- export
-
-void KT_Main::CreateFolderCommand()
-{
-    KT_FolderTemplate::CreateFolder(*this, this);
-}
-
-void KT_Main::EditFolderCommand()
-{
-    KT_FolderTemplate::EditFolder(*this, this);
-}
-
-void KT_Main::ExportFolderCommand()
-{
-    ExportCommand(true);
-}
-
-void KT_Main::ExportReportsCommand()
-{
-    ExportCommand(false);
-}
-
-namespace {
-
-// The folder of node and everything under it as the tree shows them now: a node, then
-// its subtree, then its next sibling, each with its shown text.
-QList<ExportNode> ShownSubtree(QTreeWidgetItem* node)
-{
-    QList<ExportNode> out;
-    QList<std::pair<QTreeWidgetItem*, int>> pending;   // a node and the index of its parent
-    if (node)
-        pending.append({node, -1});
-    while (!pending.isEmpty()) {
-        const auto [item, parentIndex] = pending.takeLast();
-        const int index = out.size();
-        out.append(ExportNode{FolderIdFromKey(NodeKey(item)), parentIndex, item->text(0)});
-        for (int i = item->childCount() - 1; i >= 0; --i)
-            pending.append({item->child(i), index});
-    }
-    return out;
-}
-
-} // namespace
-
-void KT_Main::ExportCommand(bool wholeFolder)
-{
-    QString file = Dialogs::saveFileName(this, QString::fromLatin1(ExportDialogTitle),
-                                         FileDialogStart(dialogFile_, context_.dbPath),
-                                         QString::fromLatin1(ExportFileFilter));
-    if (IsBlank(file))
-        return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QString::fromLatin1(ExportDefaultSuffix);
-    dialogFile_ = file;
-    if (!CanExportTo(file, context_.dbPath)) {
-        ShowError(QString::fromLatin1(CannotExportText));
-        return;
-    }
-    ui::WaitCursor wait;
-    try {
-        const ExportSummary summary = wholeFolder
-                                          ? ExportFolder(context_.dbPath, ShownSubtree(folders_->currentItem()), file)
-                                          : ExportReports(context_.dbPath, SelectedReportIds(), file);
-        if (!summary.incompleteReports.isEmpty())
-            Dialogs::message(IncompleteExportMessage(summary), ui::Exclamation, ui::ErrorTitleText(), this);
-    } catch (const db::DbError& e) {
-        ShowError(QString::fromLatin1(ExportFailedText) + e.description());
-    }
-}
-
-// ---------------------------------------------------------------- drag and drop
-
-void KT_Main::StartFolderDrag()
-{
-    QTreeWidgetItem* node = folders_->currentItem();
-    dragMode_ = DragState::MoveFolder;
-    if (!node)
-        return;
-    auto* drag = new QDrag(folders_);
-    auto* mime = new QMimeData;
-    mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Folders"));
-    drag->setMimeData(mime);
-    const QPixmap icon = ui::ProgramPixmap(QStringLiteral("dragfldr.ico"));
-    if (!icon.isNull())
-        drag->setPixmap(icon);
-    drag->exec(Qt::MoveAction);
-}
-
-void KT_Main::StartReportDrag(bool copy)
-{
-    if (dragMode_ != DragState::RowClicked)
-        return;
-    dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
-    auto* drag = new QDrag(reports_);
-    auto* mime = new QMimeData;
-    mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
-    drag->setMimeData(mime);
-    const QPixmap move = ui::ProgramPixmap(QStringLiteral("MoveRep.ico"));
-    const QPixmap copyIcon = ui::ProgramPixmap(QStringLiteral("CopyRep.ico"));
-    if (!move.isNull())
-        drag->setDragCursor(move, Qt::MoveAction);
-    if (!copyIcon.isNull())
-        drag->setDragCursor(copyIcon, Qt::CopyAction);
-    drag->setPixmap(copy ? copyIcon : move);
-    drag->exec(Qt::MoveAction | Qt::CopyAction, copy ? Qt::CopyAction : Qt::MoveAction);
-}
-
-void KT_Main::SetReportDragAction(bool copy)
-{
-    if (dragMode_ == DragState::MoveReport || dragMode_ == DragState::CopyReport)
-        dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
-}
-
-void KT_Main::EndDragState()
-{
-    dragMode_ = DragState::None;
-}
-
-void KT_Main::FoldersMouseMoveWithoutLeft()
-{
-    dragMode_ = DragState::None;
-}
-
-void KT_Main::ReportsMouseMoveWithoutLeft()
-{
-    if (dragMode_ == DragState::RowClicked)
-        dragMode_ = DragState::None;
-}
-
-void KT_Main::FoldersDragOver(QTreeWidgetItem* node, int y, int state)
-{
-    folders_->setDropHighlight(node);
-    if (!node || state != 2)
-        return;
-    const int yTwips = PixelsToTwipsY(y);
-    const int heightTwips = PixelsToTwipsY(folders_->viewport()->height());
-    QTreeWidgetItem* candidate = nullptr;
-    if (yTwips < 100 && yTwips > -500)
-        candidate = ui::PreviousVisibleNode(node);
-    else if (yTwips > heightTwips - 100)
-        candidate = ui::NextVisibleNode(node, true);
-    else
-        return;
-    if (candidate) {
-        folders_->scrollToItem(candidate);
-        folders_->setDropHighlight(candidate);
-    }
-}
-
-void KT_Main::FoldersDragDrop(const QString& source)
-{
-    QTreeWidgetItem* target = folders_->dropHighlight();
-    if (source == QLatin1String("Folders"))
-        DropFolderOn(target);
-    else if (source == QLatin1String("Reports"))
-        DropReportsOn(target, dragMode_ != DragState::MoveReport);
-    else
-        folders_->setDropHighlight(nullptr);
-}
+// ---------------------------------------------------------------- the tree's selection
 
 void KT_Main::SelectNodeQuietly(QTreeWidgetItem* node)
 {
@@ -1288,83 +994,6 @@ void KT_Main::SelectNodeQuietly(QTreeWidgetItem* node)
     loadingTree_ = true;
     folders_->setCurrentItem(node);
     loadingTree_ = false;
-}
-
-void KT_Main::FinishDrop(QTreeWidgetItem* target)
-{
-    // Every drop on the tree ends here: the target becomes the selected folder.
-    if (target)
-        SelectNodeQuietly(target);
-    folders_->setDropHighlight(nullptr);
-    dragMode_ = DragState::None;
-    InitButtons();   // the list was filled again
-}
-
-void KT_Main::DropFolderOn(QTreeWidgetItem* target)
-{
-    QTreeWidgetItem* moved = folders_->currentItem();
-    if (!target || !moved || NodeKey(target) == NodeKey(moved)) {
-        FinishDrop(target);
-        return;
-    }
-    if (ui::IsUnderNode(target, moved)) {
-        // A folder never goes inside its own subtree: refused without a word.
-        folders_->setDropHighlight(nullptr);
-        return;
-    }
-    try {
-        ui::WaitCursor wait;
-        MoveFolder(context_.dbPath, FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
-    } catch (const db::DbError& e) {
-        folders_->setDropHighlight(nullptr);
-        dragMode_ = DragState::None;
-        ShowError(e.description());
-        return;
-    }
-    loadingTree_ = true;
-    QTreeWidgetItem* oldParent = moved->parent();
-    QTreeWidgetItem* taken = oldParent ? oldParent->takeChild(oldParent->indexOfChild(moved))
-                                       : folders_->takeTopLevelItem(folders_->indexOfTopLevelItem(moved));
-    target->addChild(taken);
-    target->sortChildren(0, Qt::AscendingOrder);
-    target->setExpanded(true);
-    loadingTree_ = false;
-    DisplayReports(NodeKey(target));
-    FinishDrop(target);
-}
-
-void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
-{
-    if (!target) {
-        FinishDrop(target);
-        return;
-    }
-    const QString targetKey = NodeKey(target);
-    const QString sourceKey = SelectedFolderKey();
-    const QList<int> ids = SelectedReportIds();
-    ui::WaitCursor wait;
-    try {
-        if (copy)
-            CopyReports(context_.dbPath, ids, targetKey);
-        else
-            MoveReports(context_.dbPath, ids, targetKey);
-    } catch (const db::DbError& e) {
-        FinishDrop(target);
-        DisplayReports(targetKey);
-        ShowError(e.description());
-        return;
-    }
-    try {
-        // The source folder is still the selected one for its recount, then the target.
-        RecountIfAutoSummary(sourceKey);
-        SelectNodeQuietly(target);
-        RecountIfAutoSummary(targetKey);
-    } catch (const db::DbError& e) {
-        loadingTree_ = false;
-        ShowError(QStringLiteral("The folder summary could not be recounted. ") + e.description());
-    }
-    DisplayReports(targetKey);
-    FinishDrop(target);
 }
 
 } // namespace kt

@@ -63,7 +63,8 @@ public:
     void LoadFolders();
     void RefreshFolders() override;
     void InitReports();
-    void DisplayReports(const QString& folderKey);
+    void DisplayReports(const QString& folderKey) override;
+    void FocusFolders() override;
     void RefreshReports() override;
     bool FolderShown(const QString& folderKey) const override;
     void SelectFolder(const QString& folderKey) override;   // expands its ancestors, selects it, lists its reports

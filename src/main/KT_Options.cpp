@@ -5,7 +5,7 @@
 #include "core/ui/WaitCursor.h"
 #include "core/EditorContext.h"
 #include "main/OpenerWindow.h"
-#include "main/OptionsValues.h"
+#include "folders/OptionsValues.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "core/ui/WindowPosition.h"
 #include "main/OpenerWindow.h"
 #include "main/PrintCommand.h"
-#include "main/RequestFormStore.h"
+#include "folders/RequestFormStore.h"
 #include "print/RequestForm.h"
 
 #include <QComboBox>
@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +113,7 @@ KT_PSRRequest::KT_PSRRequest(MainWindowContext& main, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(name_, &QComboBox::activated, this, &KT_PSRRequest::NameChosen);
+    name_->lineEdit()->installEventFilter(this);
     connect(print_, &QPushButton::clicked, this, &KT_PSRRequest::PrintClick);
     connect(setup, &QPushButton::clicked, this, [this] { RunPrintSetup(this); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -177,6 +179,15 @@ void KT_PSRRequest::done(int result)
 
 bool KT_PSRRequest::eventFilter(QObject* watched, QEvent* event)
 {
+    // A typed name fills nothing: Enter in the name box is the window's Enter (Print),
+    // not a choice from the list, even when the text matches a listed name.
+    if (watched == name_->lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
     // While the address has the focus, Enter starts a new line instead of printing.
     if (watched == address_) {
         if (event->type() == QEvent::FocusIn)

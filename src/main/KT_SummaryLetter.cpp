@@ -8,9 +8,9 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
 #include "main/OpenerWindow.h"
-#include "main/PhoneMask.h"
+#include "folders/PhoneMask.h"
 #include "main/PrintCommand.h"
-#include "main/SummaryProfiles.h"
+#include "folders/SummaryProfiles.h"
 #include "print/SummaryLetter.h"
 
 #include <QCheckBox>
@@ -131,7 +131,8 @@ KT_SummaryLetter::KT_SummaryLetter(MainWindowContext& main, QWidget* parent)
 void KT_SummaryLetter::LoadProfiles()
 {
     const QString typed = profiles_->currentText();
-    // Refilling the list changes no box: only the name typed, put back, is looked up.
+    // Refilling the list changes no box: the name typed is put back without a look-up,
+    // so what the user typed in the boxes stays (after Cancel at the replace question too).
     QSignalBlocker quiet(profiles_);
     profiles_->clear();
     profiles_->clearEditText();
@@ -145,7 +146,6 @@ void KT_SummaryLetter::LoadProfiles()
     }
     profiles_->addItems(names);
     profiles_->setCurrentIndex(-1);
-    quiet.unblock();
     profiles_->setEditText(typed);
 }
 

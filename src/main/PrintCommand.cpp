@@ -30,8 +30,12 @@ void SetDialogPrintDeviceFactory(PrintDeviceFactory f)
 
 void PrintFromDialog(QWidget* parent, const std::function<void(print::PrintDevice&)>& job)
 {
-    RunPrintCommand(parent, ProgramPrinter(), factory(),
-                    [&](print::PrintDevice& device, print::PrintJobHooks&) { job(device); });
+    RunPrintCommand(parent, ProgramPrinter(), factory(), [&](print::PrintDevice& device, print::PrintJobHooks& hooks) {
+        // The hourglass from the end of the printer dialog to the end of the job.
+        hooks.setBusy(true);
+        job(device);
+        hooks.setBusy(false);
+    });
 }
 
 void RunPrintSetup(QWidget* parent)

@@ -58,19 +58,22 @@ private:
     QPrinter printer_;
 };
 
-// Shows the main window again when an editor closes: enabled, its list read again and
-// the edited report's row selected.
+// Shows the main window again when an editor closes: enabled, its list read again (the
+// edited report's new name, a repaired kind), the edited report's row selected and the
+// folder tree holding the focus.
 void ReturnToMain(CommandHost& host)
 {
     MainWindowContext& main = host.Context();
     main.SetWindowEnabled(true);
-    main.RefreshReports();
+    if (const QString folder = main.SelectedFolderKey(); !folder.isEmpty())
+        main.DisplayReports(folder);
     bool ok = false;
     const int id = main.RecordID().toInt(&ok);
     if (ok)
         main.SelectReport(id);
     if (QWidget* w = host.Window())
         w->show();
+    main.FocusFolders();
 }
 
 // Opens the editor of a kind ("FitRep", "Eval") on the editing context; when it closes
@@ -131,11 +134,12 @@ void EditReportCode(CommandHost& host)
                 main.RefreshReports();
                 continue;
             }
-            QString rate = k.rate;
+            // The question proposes the rate as the list shows it.
+            QString rate = k.rateCell;
             while (k.kind == QLatin1String("???")) {
                 const bool answered =
                     Dialogs::input(editor::KindRepairPrompt(), QString::fromLatin1(ui::ErrorTitle), rate, host.Window());
-                const editor::KindRepair repair = editor::RepairKind(rate, !answered, 5);
+                const editor::KindRepair repair = editor::RepairKind(rate, !answered);
                 if (repair.outcome == editor::KindRepair::Cancelled) {
                     main.SetWindowEnabled(true);
                     return;

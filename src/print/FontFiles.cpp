@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
+
 namespace kt::print {
 
 namespace {
@@ -116,6 +118,20 @@ double TextWidthTw(const QString& face, bool bold, double points, const QString&
     for (const QPointF& a : advances)
         width += a.x();
     return width;
+}
+
+InkReachTw TextInkTw(const QString& face, bool bold, double points, const QString& text)
+{
+    const QRawFont& raw = RawFontTw(face, bold, points);
+    InkReachTw reach;
+    for (quint32 glyph : raw.glyphIndexesForString(text)) {
+        const QRectF ink = raw.boundingRect(glyph);
+        if (ink.isEmpty())
+            continue;
+        reach.above = std::max(reach.above, -ink.top());
+        reach.below = std::max(reach.below, ink.bottom());
+    }
+    return reach;
 }
 
 } // namespace kt::print

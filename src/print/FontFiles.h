@@ -36,4 +36,12 @@ struct FontMetricsTw {
 FontMetricsTw MetricsTw(const QString& face, bool bold, double points);
 double TextWidthTw(const QString& face, bool bold, double points, const QString& text);
 
+// How far the glyphs of a text reach above and below the baseline, in twips (its ink,
+// which the face's ascent and descent bound).
+struct InkReachTw {
+    double above = 0;
+    double below = 0;
+};
+InkReachTw TextInkTw(const QString& face, bool bold, double points, const QString& text);
+
 } // namespace kt::print

@@ -9,12 +9,18 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QTransform>
 
 namespace kt::print {
 
 namespace {
 
 constexpr double kPdfDpi = 300;
+// Qt realises a font in whole device pixels: at 300 pixels to the inch 10 points would
+// print at 42 pixels, 10.08 points, and a full line would run past its frame. Text is
+// therefore drawn in a font of a hundred pixels to the point, scaled down to the device,
+// so that every size in hundredths of a point prints at exactly that size.
+constexpr double kTextPixelsPerPoint = 100;
 // The printable area of a PDF starts 1/4 inch (18 points) in from every edge.
 constexpr double kPdfMarginPoints = 18;
 
@@ -102,7 +108,7 @@ const QFont& PainterBackend::fontFor(const TextFont& f)
     if (it != fonts_.end())
         return *it;
     QFont font(LoadedFamily(f.face, f.bold));
-    font.setPointSizeF(f.size);
+    font.setPixelSize(qMax(1, qRound(f.size * kTextPixelsPerPoint)));
     font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -124,7 +130,10 @@ void PainterBackend::text(double x, double y, const TextFont& f, const QString& 
         painter_.setBackgroundMode(Qt::OpaqueMode);
         painter_.setBackground(Qt::white);
     }
-    painter_.drawText(QPointF(px(x), px(y + ascent)), text);
+    const double scale = dpi_ / 72.0 / kTextPixelsPerPoint;
+    painter_.setWorldTransform(QTransform(scale, 0, 0, scale, px(x), px(y + ascent)));
+    painter_.drawText(QPointF(0, 0), text);
+    painter_.resetTransform();
 }
 
 void PainterBackend::line(double x1, double y1, double x2, double y2, int widthPx)

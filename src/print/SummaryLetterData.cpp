@@ -101,9 +101,12 @@ qint64 Hundredths(const QString& average)
     return n;
 }
 
+// The format "0.00": the locale's decimal sign, no digit grouping (1210.00, not 1,210.00).
 QString TwoDecimals(double value)
 {
-    return QLocale().toString(value, 'f', 2);
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 2);
 }
 
 } // namespace

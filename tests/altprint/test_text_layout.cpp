@@ -84,3 +84,46 @@ TEST(AltTextLayout, LeftCentredAndClippedFormats)
     EXPECT_EQ(lines.at(1).y, 45 + 48);
     EXPECT_TRUE(LayoutDrawText(QString(), box, DT_LEFT, Data10()).isEmpty());
 }
+
+TEST(AltTextLayout, WordBreakWithoutEditControlShowsAPartlyVisibleLastLine)
+{
+    const TextRect box{10, 556, 2270, 699};   // two whole lines and most of a third
+    EXPECT_EQ(Texts(LayoutDrawText(QStringLiteral("a\r\nb\r\nc\r\nd"), box, DT_WORDBREAK, Data10())),
+              (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(Texts(LayoutDrawText(QStringLiteral("a\r\nb\r\nc\r\nd"), box, DT_WORDBREAK | DT_EDITCONTROL, Data10())),
+              (QStringList{"a", "b"}));
+}
+
+// The career recommendation boxes at 12 points (em height 50: cells 30 wide, 57 high with
+// the base line 42 below the top).
+TEST(AltTextLayout, LargestFittingHeightKeepsEveryBaseLineInside)
+{
+    const QString face = QStringLiteral("Courier New");
+    const TextRect evalA{432, 1079, 773, 1189};       // 341 x 110
+    const TextRect fitRepA{1458, 1141, 1805, 1252};   // 347 x 111
+    const struct {
+        QString text;
+        TextRect rect;
+        int height;
+    } cases[] = {
+        {QStringLiteral("RECRUITER"), evalA, 50},
+        {QStringLiteral("MAJOR COMMAND"), evalA, 50},           // two lines, the second's base line at 99
+        {QStringLiteral("RATING INSTRUCTOR"), fitRepA, 50},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQRST"), evalA, 50},    // cut between characters: two lines
+        {QStringLiteral("SHORE SPECIAL PROG"), evalA, 47},      // three lines at 50; at 47 "SPECIAL PROG" fits a line
+        {QStringLiteral("SHORE SPECIAL PROG"), fitRepA, 47},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(LargestFittingHeight(c.text, c.rect, face, 50, 400), c.height);
+    }
+    // Three paragraphs need three lines: the largest height whose third base line is inside.
+    const QString three = QStringLiteral("A\r\nB\r\nC");
+    const int h = LargestFittingHeight(three, evalA, face, 50, 400);
+    const auto thirdBaseLine = [&](int height) {
+        const CellMetrics& m = MetricsFor(face, height, 400);
+        return 2 * m.cellHeight() + m.ascent;
+    };
+    EXPECT_LE(thirdBaseLine(h), 110);
+    EXPECT_GT(thirdBaseLine(h + 1), 110);
+}

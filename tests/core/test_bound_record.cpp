@@ -353,33 +353,36 @@ TEST_F(BoundRecordTest, UntouchedControlsWriteNothing)
     EXPECT_EQ(stored(id, QStringLiteral("Desig")), QVariant(QStringLiteral("1310")));
 }
 
-TEST_F(BoundRecordTest, ARowChangedByAnotherUserIsNotOverwritten)
+TEST_F(BoundRecordTest, AfterAConflictTheUsersChangesStayAndTheNextSaveKeepsTheOtherUsers)
 {
-    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("FIRST")}});
+    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("FIRST")}, {QStringLiteral("Desig"), QStringLiteral("1110")}});
     auto* name = widget<QLineEdit>();
+    auto* desig = widget<QLineEdit>();
     binder.bind(name, QStringLiteral("Name"));
+    binder.bind(desig, QStringLiteral("Desig"));
     open(id, SeeChanges);
     binder.Recordset().edit();
     type(name, QStringLiteral("OURS "));
 
     // Another program changes the row meanwhile.
     ASSERT_EQ(kt::test::RunDbPeer({QStringLiteral("exec"), file,
-                                   QStringLiteral("UPDATE Folders SET Name = 'THEIRS' WHERE FolderID = %1").arg(id)}),
+                                   QStringLiteral("UPDATE Folders SET Name = 'THEIRS', Desig = '1310' WHERE FolderID = %1")
+                                       .arg(id)}),
               0);
 
     EXPECT_EQ(kt::test::DbErrorNumberOf([&] { binder.UpdateRecord(); }), err::WriteConflict);
-    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
-    // The other user's values are shown again and the edit is over: a second save
-    // stores nothing of ours until the user edits again.
-    EXPECT_EQ(name->text(), QStringLiteral("THEIRS"));
-    EXPECT_FALSE(binder.DataChanged());
-    EXPECT_EQ(binder.Recordset().editMode(), EditMode::None);
-    binder.UpdateRecord();
-    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS")));
+    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS"))) << "nothing was overwritten";
+    // Our typing stays; the field we left alone shows the other user's value; the row is
+    // in edit again.
+    EXPECT_TRUE(name->text().startsWith(QStringLiteral("OURS ")));
+    EXPECT_EQ(desig->text(), QStringLiteral("1310"));
+    EXPECT_TRUE(binder.DataChanged());
+    EXPECT_EQ(binder.Recordset().editMode(), EditMode::InProgress);
 
-    type(name, QStringLiteral("OURS "));
     binder.UpdateRecord();
     EXPECT_EQ(stored(id, QStringLiteral("Name")).toString().left(5), QStringLiteral("OURS "));
+    EXPECT_EQ(stored(id, QStringLiteral("Desig")), QVariant(QStringLiteral("1310"))) << "the other user's change stays";
+    EXPECT_FALSE(binder.DataChanged());
 }
 
 TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)

@@ -246,20 +246,23 @@ TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
     Recordset b = theirs.openRecordset(sql, {id}, RecordsetType::Dynaset, SeeChanges);
     b.edit();
     b.setValue(QStringLiteral("Name"), QStringLiteral("THEIRS"));
+    b.setValue(QStringLiteral("Mark"), 5);
     b.update();
 
     EXPECT_EQ(kt::test::DbErrorNumberOf([&] { a.update(); }), err::WriteConflict);
     EXPECT_EQ(theirs.openRecordset(sql, {id}).value(QStringLiteral("Name")).toString(), QStringLiteral("THEIRS"))
         << "the conflicting write stored nothing";
 
-    // After the conflict the row shows what is stored and the edit is over: nothing of
-    // ours is stored by a second try, only by a new edit.
-    EXPECT_EQ(a.editMode(), EditMode::None);
-    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { a.update(); }), err::UpdateWithoutEdit);
-    a.edit();
+    // After the conflict the edit starts again on what is stored: nothing of ours is in
+    // it, and what we set again is stored over the other user's row, keeping the rest.
+    EXPECT_EQ(a.editMode(), EditMode::InProgress);
     EXPECT_EQ(a.value(QStringLiteral("Name")).toString(), QStringLiteral("THEIRS"));
+    EXPECT_EQ(a.value(QStringLiteral("Mark")).toInt(), 5);
     a.setValue(QStringLiteral("Name"), QStringLiteral("MINE"));
     a.update();
+    Recordset stored = theirs.openRecordset(sql, {id});
+    EXPECT_EQ(stored.value(QStringLiteral("Name")).toString(), QStringLiteral("MINE"));
+    EXPECT_EQ(stored.value(QStringLiteral("Mark")).toInt(), 5);
 
     // A row another user deleted cannot be edited, stored or deleted again.
     Recordset c = mine.openRecordset(sql, {id}, RecordsetType::Dynaset, SeeChanges);

@@ -180,3 +180,37 @@ TEST(TraitAverage, MarksAboveZeroAverageWithTwoDecimals)
     EXPECT_EQ(TraitAverage(QStringLiteral("Eval"), field), QStringLiteral("4,00")) << "the user's decimal separator";
     QLocale::setDefault(QLocale::c());
 }
+
+TEST_F(FolderSummaryTest, OnlyRowsWhoseCountsChangeAreWritten)
+{
+    const int a = addReport(QStringLiteral("a 2"), 3);
+    const int b = addReport(QStringLiteral("a 2"), 3);
+    const int c = addReport(QStringLiteral("a 2"), 4);
+    recount(QStringLiteral("Folder"));
+    {
+        // Every row the recount writes is noted.
+        Database db = Database::open(main.path);
+        db.execute(QStringLiteral("CREATE TABLE Written (ReportID INTEGER)"));
+        db.execute(QStringLiteral("CREATE TRIGGER NoteWrite AFTER UPDATE ON Reports "
+                                  "BEGIN INSERT INTO Written VALUES (NEW.ReportID); END"));
+        db.execute(QStringLiteral("UPDATE Reports SET SummaryProm = '9' WHERE ReportID = ?"), {b});
+        db.execute(QStringLiteral("UPDATE Reports SET SummaryEP = NULL WHERE ReportID = ?"), {c});
+        db.execute(QStringLiteral("DELETE FROM Written"));
+    }
+    const auto written = [&] {
+        Database db = Database::open(main.path);
+        QList<int> ids;
+        for (Recordset rs = db.openRecordset(QStringLiteral("SELECT ReportID FROM Written ORDER BY ReportID")); !rs.isEOF();
+             rs.moveNext())
+            ids << rs.value(0).toInt();
+        db.execute(QStringLiteral("DELETE FROM Written"));
+        return ids;
+    };
+
+    recount(QStringLiteral("Folder"));
+    EXPECT_EQ(written(), (QList<int>{b, c})) << "a row whose counts are right is left alone";
+    for (int id : {a, b, c})
+        EXPECT_EQ(countsOf(id), (QStringList{"0", "0", "2", "1", "0"}));
+    recount(QStringLiteral("Folder"));
+    EXPECT_TRUE(written().isEmpty()) << "nothing changes, nothing is written";
+}

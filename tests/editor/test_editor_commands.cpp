@@ -3,8 +3,10 @@
 // printing, More Reports, colours and the clipboard items, the page view.
 #include "editor/EditorFixture.h"
 #include "editor/ui/KT_MoreReports.h"
+#include "editor/Speller.h"
 #include "editor/ui/TextTools.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -47,33 +49,62 @@ TEST_P(EditorTest, SavingWithTheFocusInTheBackCopyStoresWhatWasTyped)
     EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("LAST, TYPED"));
 }
 
-TEST_P(EditorTest, SwitchingReportsAsksAndClearsTheGrades)
+// Chooses the File menu's report item i (0 the first) as the user does: Alt+F, O for the
+// report submenu, then Down to the item and Return.
+void ChooseReportByKeys(QWidget* window, int i)
 {
-    const int first = addSaved({{"Name", "AAA"}, {"PROF", 5}});
-    const int second = addSaved({{"Name", "BBB"}, {"EO", 2}});
-    ASSERT_TRUE(openReport(first));
-    type(n("UIC"), QStringLiteral("111"));
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
+    QWidget* reports = QApplication::activePopupWidget();
+    ASSERT_NE(reports, nullptr);
+    for (int k = 0; k < i; ++k)
+        QTest::keyClick(reports, Qt::Key_Down);
+    QTest::keyClick(reports, Qt::Key_Return);
+    QApplication::processEvents();
+}
 
-    Dialogs::reset();
-    Dialogs::setNextAnswer(ui::AnswerCancel);
-    EXPECT_FALSE(editor->OpenReport(second));
-    ASSERT_EQ(Dialogs::shown().size(), 1);
-    EXPECT_EQ(Dialogs::shown()[0].text, QStringLiteral("Data has changed. Do you want to save?"));
-    EXPECT_EQ(Dialogs::shown()[0].title, QStringLiteral("Kestrane"));
-    EXPECT_EQ(host.recordId, QString::number(first));
-    EXPECT_EQ(editor->ReportId(), QString::number(first));
-    EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("AAA"));
-    EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("111"));
-
-    Dialogs::setNextAnswer(ui::AnswerNo);
-    EXPECT_TRUE(editor->OpenReport(second));
-    EXPECT_EQ(host.recordId, QString::number(second));
-    EXPECT_EQ(editor->ReportId(), QString::number(second));
-    EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("BBB"));
-    EXPECT_FALSE(box(n("PRO(5)"))->isChecked());
-    EXPECT_TRUE(box(n("EQ(2)"))->isChecked());
-    EXPECT_TRUE(stored(first, "UIC").isNull());
-    EXPECT_FALSE(editor->HasUnsavedChanges());
+TEST_P(EditorTest, SwitchingReportsAsksBothQuestionsAndEachCancelStops)
+{
+    const QString changed = QStringLiteral("Data has changed. Do you want to save?");
+    const QString save = QStringLiteral("Save report?");
+    struct Row { QList<int> answers; QStringList asked; bool switched; QString stored; };
+    const Row rows[] = {
+        {{ui::AnswerCancel}, {changed}, false, {}},
+        {{ui::AnswerNo, ui::AnswerCancel}, {changed, save}, false, {}},
+        {{ui::AnswerNo, ui::AnswerNo}, {changed, save}, true, {}},
+        {{ui::AnswerNo, ui::AnswerYes}, {changed, save}, true, QStringLiteral("111")},
+        {{ui::AnswerYes}, {changed}, true, QStringLiteral("111")},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.asked.join(QLatin1Char('|')).toStdString() + " " + std::to_string(c.answers.last()));
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        const int first = addSaved({{"Name", "AAA"}, {"PROF", 5}});
+        const int second = addSaved({{"Name", "BBB"}, {"EO", 2}});
+        ASSERT_TRUE(openReport(first));
+        type(n("UIC"), QStringLiteral("111"));
+        leaveTo(n("ShipStation"));
+        Dialogs::reset();
+        for (int a : c.answers)
+            Dialogs::setNextAnswer(a);
+        ChooseReportByKeys(editor, 1);
+        EXPECT_EQ(shownTexts(), c.asked);
+        EXPECT_EQ(Dialogs::shown()[0].title, QStringLiteral("Kestrane"));
+        if (c.asked.size() > 1)
+            EXPECT_EQ(Dialogs::shown()[1].title, Case().saveTitle);
+        const int shown = c.switched ? second : first;
+        EXPECT_EQ(host.recordId, QString::number(shown));
+        EXPECT_EQ(editor->ReportId(), QString::number(shown));
+        EXPECT_EQ(line(n("1_Name"))->text(), QLatin1String(c.switched ? "BBB" : "AAA"));
+        EXPECT_EQ(box(n("PRO(5)"))->isChecked(), !c.switched);
+        EXPECT_EQ(box(n("EQ(2)"))->isChecked(), c.switched);
+        EXPECT_EQ(stored(first, "UIC").toString(), c.stored);
+        EXPECT_EQ(line(n("UIC"))->text(), c.switched ? QString() : QStringLiteral("111"));
+        EXPECT_EQ(editor->HasUnsavedChanges(), !c.switched);
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
 }
 
 TEST_P(EditorTest, AFailedSaveStopsTheSwitchAndTheNewReportAndKeepsRecordID)
@@ -239,6 +270,80 @@ TEST_P(EditorTest, SpellCheckAndThesaurusOnTheFocusedControl)
     editor::ui::ResetTextToolScript();
 }
 
+TEST_P(EditorTest, ReplaceAllTakesEveryLaterOccurrenceWithoutAsking)
+{
+    using editor::ui::SpellChoice;
+    ASSERT_TRUE(openNew());
+    editor::ui::ResetTextToolScript();
+    QPlainTextEdit* text = memo(n("Achievements"));
+    const struct {
+        const char* name;
+        bool selection;
+    } cases[] = {{"whole box", false}, {"selection", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor::ui::ResetTextToolScript();
+        text->setPlainText(QStringLiteral("Led the reprot team; reprot filed, reprot read"));
+        text->setFocus();
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(c.selection ? 4 : 0);
+        if (c.selection)
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        editor::ui::SetNextSpellChoice({SpellChoice::ReplaceAll, QStringLiteral("report")});
+        QTest::keyClick(text, Qt::Key_F7);
+        EXPECT_EQ(editor::ui::AskedWords(), QStringList{"reprot"});
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("Led the report team; report filed, report read"));
+        EXPECT_EQ(shownTexts().last(), QStringLiteral("Finished"));
+    }
+    editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, TheThesaurusInsertsTheWordOrPhraseWithoutItsNote)
+{
+    ASSERT_TRUE(openNew());
+    QPlainTextEdit* text = memo(n("Achievements"));
+    const struct {
+        const char* entry;
+        const char* inserted;
+    } cases[] = {{"document (generic term)", "document"}, {"too large (similar term)", "too large"},
+                 {"small (antonym)", "small"}, {"large", "large"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        editor::ui::ResetTextToolScript();
+        text->setPlainText(QStringLiteral("A big gain"));
+        text->setFocus();
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);   // "big"
+        text->setTextCursor(cursor);
+        editor::ui::SetNextSynonym(QString::fromLatin1(c.entry));
+        editor->Action(QStringLiteral("Thesaurus"))->trigger();
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("A %1 gain").arg(QLatin1String(c.inserted)));
+        EXPECT_EQ(text->textCursor().selectedText(), QString::fromLatin1(c.inserted));
+    }
+    editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, WithoutItsDictionaryTheSpellCheckSaysSoAndChecksNothing)
+{
+    ASSERT_TRUE(openNew());
+    editor::ui::ResetTextToolScript();
+    editor::SetDictionaryFolder(env.path(QStringLiteral("no-dictionary")));
+    QPlainTextEdit* text = memo(n("Achievements"));
+    text->setPlainText(QStringLiteral("Led the reprot team"));
+    text->setFocus();
+    ui::Dialogs::reset();
+    QTest::keyClick(text, Qt::Key_F7);
+    editor::SetDictionaryFolder(QString());
+    ASSERT_EQ(ui::Dialogs::shown().size(), 1);
+    EXPECT_TRUE(ui::Dialogs::shown().first().text.startsWith(QStringLiteral("The spelling dictionary could not be loaded.")));
+    EXPECT_EQ(ui::Dialogs::shown().first().title, QStringLiteral("Kestrane Spell Checker"));
+    EXPECT_EQ(ui::Dialogs::shown().first().style, ui::OKOnly | ui::Critical);
+    EXPECT_TRUE(editor::ui::AskedWords().isEmpty());
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Led the reprot team"));
+}
+
 TEST_P(EditorTest, TheDutiesKeepTheirLeadInAndTheCaretOutOfIt)
 {
     const int id = addSaved({});
@@ -340,6 +445,13 @@ TEST_P(EditorTest, MoreReportsOpensTheFolderListAndSwitches)
     EXPECT_FALSE(editor->isEnabled());
     EXPECT_EQ(dialog->Reports()->topLevelItemCount(), 12);
     EXPECT_FALSE(dialog->OKButton()->isEnabled());
+    // The list opens ascending by name: the first click on a header sorts descending.
+    QHeaderView* header = dialog->Reports()->header();
+    for (const char* first : {"NAME11", "NAME00"}) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+        EXPECT_EQ(dialog->Reports()->topLevelItem(0)->text(1), QString::fromLatin1(first));
+    }
     dialog->Reports()->setCurrentItem(dialog->Reports()->topLevelItem(5));
     dialog->Reports()->topLevelItem(5)->setSelected(true);
     dialog->OKClick();
@@ -347,6 +459,78 @@ TEST_P(EditorTest, MoreReportsOpensTheFolderListAndSwitches)
     EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("NAME05"));
     QApplication::processEvents();
     EXPECT_TRUE(editor->isEnabled());
+}
+
+TEST_P(EditorTest, SwitchingInPlaceKeepsTheMode)
+{
+    const int id = addSaved({{"Name", "AAA"}});
+    ASSERT_TRUE(openNew());
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    ChooseReportByKeys(editor, 0);
+    EXPECT_EQ(editor->ReportId(), QString::number(id));
+    EXPECT_EQ(host.reportType, QStringLiteral("Add ") + Case().kind);
+}
+
+TEST_P(EditorTest, AFailedRebindSaysWhyMarksTheModeAndClosesOpenReport)
+{
+    const QString deleted = QStringLiteral("That record has been deleted by another user.");
+    struct Row {
+        const char* name;
+        const char* fault;   // run while the editor leaves its row for the chosen one
+        bool keepsShown;     // the read failed: the binding still holds the row shown before
+    };
+    const Row rows[] = {
+        {"the chosen report deleted", "DELETE FROM Reports WHERE ReportID = ?", false},
+        {"the reports unreadable", "ALTER TABLE Reports RENAME TO Held", true},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        const int first = addSaved({{"Name", "AAA"}, {"PROF", 5}});
+        const int second = addSaved({{"Name", "BBB"}});
+        ASSERT_TRUE(openReport(first));
+        act(QStringLiteral("MoreReports"))->trigger();
+        editor::ui::KT_MoreReports* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<editor::ui::KT_MoreReports*>(w); d && d->isVisible())
+                dialog = d;
+        ASSERT_NE(dialog, nullptr);
+        dialog->Reports()->setCurrentItem(dialog->Reports()->topLevelItem(1));
+        dialog->Reports()->topLevelItem(1)->setSelected(true);
+        // Leaving the shown row clears its grade boxes: the fault strikes then.
+        bool struck = false;
+        QObject::connect(box(n("PRO(5)")), &QAbstractButton::toggled, editor, [&](bool on) {
+            if (on || struck)
+                return;
+            struck = true;
+            const QString sql = QString::fromLatin1(c.fault);
+            db().execute(sql, sql.contains(QLatin1Char('?')) ? QVariantList{second} : QVariantList{});
+        });
+        Dialogs::reset();
+        QTest::mouseClick(dialog->OKButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(struck);
+        ASSERT_FALSE(Dialogs::shown().isEmpty());
+        EXPECT_EQ(Dialogs::shown()[0].title, QStringLiteral("Kestrane Error"));
+        EXPECT_EQ(Dialogs::shown()[0].style & ui::Critical, ui::Critical);
+        // The error's own words: a deleted row says so, an unreadable table says why.
+        EXPECT_EQ(Dialogs::shown()[0].text == deleted, !c.keepsShown) << Dialogs::shown()[0].text.toStdString();
+        EXPECT_EQ(host.reportType, QStringLiteral("Add ") + Case().kind);
+        EXPECT_FALSE(Shown<editor::ui::KT_MoreReports>());
+        EXPECT_TRUE(editor->isEnabled());
+        // RecordID names the row the editor holds: none of the chosen one is left, the
+        // one shown before is shown again as stored.
+        EXPECT_EQ(host.recordId, QString::number(c.keepsShown ? first : second));
+        EXPECT_EQ(line(n("1_Name"))->text(), c.keepsShown ? QStringLiteral("AAA") : QString());
+        EXPECT_EQ(box(n("PRO(5)"))->isChecked(), c.keepsShown);
+        if (c.keepsShown)
+            db().execute(QStringLiteral("ALTER TABLE Held RENAME TO Reports"));
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+        EXPECT_EQ(stored(first, "Name").toString(), QStringLiteral("AAA"));
+    }
 }
 
 TEST_P(EditorTest, ColoursChosenAreKeptForTheNextOpeningAndClipboardItemsFollowTheSelection)

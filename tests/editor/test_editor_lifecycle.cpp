@@ -22,7 +22,9 @@ TEST_P(EditorTest, NewReportTakesTheFolderDefaultsAndIsStoredOnlyWhenSaved)
     EXPECT_EQ(line(n("2_Name"))->text(), QStringLiteral("DOE, JOHN"));
     EXPECT_TRUE(box(n("PRO(4)"))->isChecked());
     EXPECT_TRUE(box(n("Prom_Recom(0)"))->isChecked());
-    EXPECT_EQ(line(n("Sum_PROM"))->text(), QString());   // NOB empties the summary line
+    // The first activation shows the row's summary counts, a not observed report's too.
+    EXPECT_EQ(line(n("Sum_PROM"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(line(n("Sum_SP"))->text(), QStringLiteral("0"));
     EXPECT_EQ(pick(n("BilletSubcat"))->currentText(), QStringLiteral("NA"));
     EXPECT_EQ(memo(n("Duties"))->toPlainText(), QString(21, QLatin1Char(' ')));
     EXPECT_EQ(pick(n("CommentsPitch"))->currentText(), QStringLiteral("10 POINT"));
@@ -210,6 +212,7 @@ TEST_P(EditorTest, AnUnsavedPromotionClickIsUncountedWhenTheChangeIsDropped)
         Dialogs::reset();
         Dialogs::setNextAnswer(ui::AnswerNo);
         if (atSwitch) {
+            Dialogs::setNextAnswer(ui::AnswerNo);   // and No to "Save report?"
             EXPECT_TRUE(editor->OpenReport(other));
             EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("Data has changed")));
         } else {

@@ -1,16 +1,23 @@
 // The report editors' pages lie on the printed forms: every control of a block table sits
 // in the blank space of its block, inside the page and its block, clear of the form's
 // printed texts, rules and of the other controls, and every block's rectangle follows
-// the form's rules. One case per form, each with its rows and its two printed pages.
+// the form's rules. The printed texts read within their blocks, and the screen draws
+// them where the layout places them. One case per form, each with its rows and its two
+// printed pages.
+#include "core/SchemaTables.h"
 #include "editor/BlockTable.h"
+#include "editor/ui/FormPageView.h"
+#include "EditorFixture.h"
 #include "eval/EvalBlocks.h"
 #include "fitrep/FitRepBlocks.h"
-#include "print/FontFiles.h"
 #include "print/forms/FormPage.h"
+#include "print/forms/TextRoom.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 
 #include <cmath>
 #include <ostream>
@@ -73,13 +80,13 @@ QList<Piece> Pieces(const QList<BlockRow>& rows, Page page)
     return pieces;
 }
 
-// A printed text's extent: its advance width and the face's full height, from its top.
-QRect TextExtent(const FormText& t)
+// The printed texts' extents as the editor's page draws them.
+QList<QRect> TextExtents(const FormPage& page, int pageWidth)
 {
-    const QString face = print::forms::FormTextFace();
-    const double width = print::TextWidthTw(face, false, t.size, t.text);
-    const double height = print::MetricsTw(face, false, t.size).height();
-    return QRect(t.x, t.y, int(std::ceil(width)), int(std::ceil(height)));
+    QList<QRect> extents;
+    for (const print::forms::FittedText& f : print::forms::FittedTexts(page, pageWidth))
+        extents << f.rect.toAlignedRect();
+    return extents;
 }
 
 // A rule as a band 10 twips either side of its line: a control keeps at least that far
@@ -209,10 +216,12 @@ TEST_P(FormLayout, ControlsClearThePrintedTextsAndRules)
     for (Page p : {Page::Front, Page::Back}) {
         const FormPage& page = form(p);
         const QList<FormLine> rules = RuleLines(page);
+        const QList<QRect> extents = TextExtents(page, GetParam().pageWidth);
         for (const Piece& piece : Pieces(rows(), p)) {
             const std::string name = piece.name.toStdString();
-            for (const FormText& t : page.texts) {
-                const QRect text = TextExtent(t);
+            for (int i = 0; i < page.texts.size(); ++i) {
+                const FormText& t = page.texts[i];
+                const QRect text = extents[i];
                 if (!piece.rect.intersects(text))
                     continue;
                 const bool touchesCaption = piece.row->kind == ControlKind::Check && text.top() < piece.rect.top() &&
@@ -251,8 +260,125 @@ TEST_P(FormLayout, BlocksFollowThePrintedRules)
     }
 }
 
+// Each printed text reads within its block: it ends clear of every rule that stands
+// beside its line right of its start, and no two texts of a line run into each other.
+TEST_P(FormLayout, PrintedTextsReadWithinTheirBlocks)
+{
+    for (Page p : {Page::Front, Page::Back}) {
+        const FormPage& page = form(p);
+        const QList<QRect> extents = TextExtents(page, GetParam().pageWidth);
+        for (int i = 0; i < extents.size(); ++i) {
+            const QRect& a = extents[i];
+            const std::string name = page.texts[i].text.toStdString();
+            EXPECT_LE(a.right(), GetParam().pageWidth) << name;
+            for (const FormLine& l : RuleLines(page)) {
+                if (l.x1 != l.x2 || l.x1 <= a.left() + kRuleHalfWidth)
+                    continue;
+                const int beside = std::min(std::max(l.y1, l.y2), a.bottom()) - std::max(std::min(l.y1, l.y2), a.top());
+                EXPECT_FALSE(beside > kRuleHalfWidth && a.right() >= l.x1 - kRuleHalfWidth)
+                    << "\"" << name << "\" runs past the rule at x " << l.x1;
+            }
+            for (int j = i + 1; j < extents.size(); ++j) {
+                const QRect& b = extents[j];
+                // Texts of one line share most of their height.
+                const int shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                if (shared * 2 < std::min(a.height(), b.height()))
+                    continue;
+                EXPECT_FALSE(a.left() <= b.right() && b.left() <= a.right())
+                    << "\"" << name << "\" runs into \"" << page.texts[j].text.toStdString() << "\"";
+            }
+        }
+    }
+}
+
+// The page on screen draws every printed text inside the extent the layout gives it:
+// a page of the texts alone leaves no ink outside them.
+TEST_P(FormLayout, TheScreenPageDrawsTheTextsInTheirExtents)
+{
+    for (Page p : {Page::Front, Page::Back}) {
+        SCOPED_TRACE(p == Page::Front ? "front" : "back");
+        FormPage textsOnly;
+        textsOnly.texts = form(p).texts;
+        editor::ui::FormPageView view(textsOnly, GetParam().pageWidth, GetParam().pageHeight);
+        QImage ink(view.size(), QImage::Format_RGB32);
+        ink.fill(Qt::white);
+        view.render(&ink);
+        // The extents in pixels, a pixel of antialiasing around each.
+        QImage allowed(view.size(), QImage::Format_Grayscale8);
+        allowed.fill(0);
+        QPainter mask(&allowed);
+        for (const QRect& r : TextExtents(textsOnly, GetParam().pageWidth))
+            mask.fillRect(view.toPixels(r).adjusted(-1, -1, 1, 1), Qt::white);
+        mask.end();
+        int stray = 0;
+        QPoint first;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x)
+                if (qGray(ink.pixel(x, y)) < 128 && qGray(allowed.pixel(x, y)) == 0 && stray++ == 0)
+                    first = QPoint(x, y);
+        EXPECT_EQ(stray, 0) << "ink outside the texts, the first at twips " << view.widthTwips() * first.x() / view.width()
+                            << "," << view.heightTwips() * first.y() / view.height();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothForms, FormLayout, ::testing::ValuesIn(kForms),
                          [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+// ---- the windows ----------------------------------------------------------------------
+
+class ScreenLayout : public EditorTest {
+protected:
+    // The characters a single-line box must show whole: its field's size, a report date's
+    // seven, an SSN's eleven with its dashes.
+    static int Characters(const BlockRow& row)
+    {
+        if (row.kind == ControlKind::Date)
+            return 7;
+        if (row.kind == ControlKind::Masked)
+            return 11;
+        const db::TableDef reports = ReportsTableDef();
+        const db::FieldDef* field = reports.field(row.field);
+        return field && field->type == db::FieldType::Text ? field->size : 0;
+    }
+};
+
+// Every single-line box shows a text of its field's full width whole, in its own font:
+// the end of the text stands where the text's width puts it, nothing scrolled out.
+TEST_P(ScreenLayout, TextBoxesShowTheirFieldsWhole)
+{
+    ASSERT_TRUE(openNew());
+    for (const BlockRow& row : *Form().blocks) {
+        const int characters = Characters(row);
+        if (characters == 0 || row.kind == ControlKind::Memo || row.kind == ControlKind::MarkRow ||
+            row.kind == ControlKind::Check)
+            continue;
+        SCOPED_TRACE(row.control.toStdString());
+        editor->ShowPage(row.page);
+        QWidget* w = control(row.control);
+        auto* e = qobject_cast<QLineEdit*>(w);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            e = c->lineEdit();
+        ASSERT_NE(e, nullptr);
+        // Measured from the left edge, with the box's limits and rules off.
+        const QSignalBlocker quiet(e);
+        e->setAlignment(Qt::AlignLeft);
+        e->setInputMask(QString());
+        e->setMaxLength(32767);
+        e->setText(QString());
+        e->grab();
+        const int start = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const QString text(characters, QLatin1Char('W'));
+        e->setText(text);
+        e->setCursorPosition(int(text.size()));
+        e->grab();   // a box scrolls its text as it paints
+        const int advance = qRound(QFontMetricsF(e->font()).horizontalAdvance(text));
+        EXPECT_NEAR(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start, advance, 1)
+            << characters << " characters scroll in a box " << w->width() << " pixels wide";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothForms, ScreenLayout, ::testing::Values(FitRepCase(), EvalCase()),
+                         [](const ::testing::TestParamInfo<EditorCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kt::test

@@ -111,12 +111,12 @@ TEST(KindRepair, Answers)
         {QStringLiteral("???"), false, KindRepair::AskAgain, QStringLiteral("???"), QString()},
         {QStringLiteral(" it2 "), false, KindRepair::Store, QStringLiteral("IT2"), QStringLiteral("Eval")},
         {QStringLiteral("lcdr"), false, KindRepair::Store, QStringLiteral("LCDR"), QStringLiteral("FitRep")},
-        // cut to the field's size before the paygrade is read: "ABCDE" has none
-        {QStringLiteral("abcdefgc"), false, KindRepair::AskAgain, QStringLiteral("ABCDE"), QString()},
+        // not cut to the field's size: the store refuses it
+        {QStringLiteral("abcdefgc"), false, KindRepair::Store, QStringLiteral("ABCDEFGC"), QStringLiteral("FitRep")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
-        const KindRepair r = RepairKind(c.answer, c.cancelled, 5);
+        const KindRepair r = RepairKind(c.answer, c.cancelled);
         EXPECT_EQ(r.outcome, c.outcome);
         EXPECT_EQ(r.rate, c.rate);
         EXPECT_EQ(r.kind, c.kind);

@@ -37,9 +37,11 @@ TEST(SpellRun, FindsEachMisspelledWordAndAppliesTheChoices)
     pos = run.replaceAll(w, QStringLiteral("good"));
     w = run.next(pos);
     EXPECT_EQ(run.text().mid(w.start, w.length), QStringLiteral("gud"));   // replace-all comes back to it
+    EXPECT_EQ(run.standingReplacement(w), QStringLiteral("good"));          // with its replacement
     pos = run.replace(w, QStringLiteral("good"));
     w = run.next(pos);
     EXPECT_EQ(run.text().mid(w.start, w.length), QStringLiteral("and"));
+    EXPECT_FALSE(run.standingReplacement(w).has_value());
     pos = run.ignoreAll(w);
     w = run.next(pos);
     EXPECT_EQ(run.text().mid(w.start, w.length), QStringLiteral("goood"));   // quotes are not part of "very"

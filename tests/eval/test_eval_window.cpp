@@ -486,7 +486,9 @@ TEST_F(EvalTest, EverySaveStampsTheBoundFolderAndTheKind)
     type("Eval_UIC", QStringLiteral("12345"));
     leaveTo("Eval_ShipStation");
     eval()->Save_Eval_Click();
-    EXPECT_EQ(stored(id, "Parent").toString(), host.folderKey);
+    // A stored report keeps the folder it is stored in (another user may have moved it);
+    // only a new report takes the editor's folder.
+    EXPECT_EQ(stored(id, "Parent").toString(), QStringLiteral("a99"));
     EXPECT_EQ(stored(id, "ReportType").toString(), QStringLiteral("Eval"));
     // Save and New saves the row shown, then begins a new one that saves the same way.
     type("Eval_UIC", QStringLiteral("54321"));

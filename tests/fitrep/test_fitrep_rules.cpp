@@ -64,6 +64,44 @@ TEST_F(FitRepTest, NotObservedQuestion)
     EXPECT_TRUE(stored(id, "NOB").toBool());
 }
 
+TEST_F(FitRepTest, BlockThirtyNineShowsAnUnsetMarkAsNobUntilTheUserTabsOntoIt)
+{
+    // A new report from a folder with no TAC default shows no mark; saved, it is a stored
+    // row and shows its unset TAC as NOB.
+    ASSERT_TRUE(openNew());
+    EXPECT_FALSE(box("FitRep_TAC(0)")->isChecked());
+    editor->SaveClick();
+    EXPECT_TRUE(box("FitRep_TAC(0)")->isChecked());
+    Dialogs::setNextAnswer(ui::AnswerNo);
+    editor->close();
+    delete editor.data();
+
+    for (const QVariant& tac : {QVariant(), QVariant(-1)}) {
+        SCOPED_TRACE(tac.isNull() ? "Null" : "-1");
+        const int id = addSaved({{"Name", "AAA"}, {"TAC", tac}});
+        ASSERT_TRUE(openReport(id));
+        EXPECT_TRUE(box("FitRep_TAC(0)")->isChecked());
+        EXPECT_EQ(qobject_cast<ui::MarkRow*>(control("TAC_Bound"))->mark(), tac.toString());
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        editor->SaveClick();
+        EXPECT_EQ(stored(id, "TAC").toString(), tac.toString());
+        EXPECT_TRUE(box("FitRep_TAC(0)")->isChecked());
+
+        // The Tab that brings the focus onto the ticked box sets the mark.
+        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);   // Edit > Back Page
+        control("FitRep_LEAD(5)")->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), control("FitRep_TAC(0)"));
+        EXPECT_EQ(qobject_cast<ui::MarkRow*>(control("TAC_Bound"))->mark(), QStringLiteral("0"));
+        editor->SaveClick();
+        EXPECT_EQ(stored(id, "TAC").toInt(), 0);
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
+}
+
 TEST_F(FitRepTest, AnEvaluationRateIsRefusedAndNotCopied)
 {
     ASSERT_TRUE(openNew());

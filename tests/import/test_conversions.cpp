@@ -1,9 +1,11 @@
 #include "import/Conversions.h"
 #include "import/DbfReader.h"
 #include "import/SourceReader.h"
+#include "import/SourceTree.h"
 #include "TestEnv.h"
 
 #include <QMap>
+#include <limits>
 
 using namespace kt::import;
 using kt::test::FixturePath;
@@ -158,4 +160,47 @@ TEST(KestraneCopy, CopiesByNameFromTheThirdField)
     EXPECT_EQ(r.values["Name"], QVariant(QStringLiteral("FARRIMOND, KEITH L")));
     EXPECT_EQ(r.values["CommentsPitch"], QVariant(QStringLiteral("10 PITCH")));
     EXPECT_FALSE(r.values.contains("UserComments"));
+}
+
+TEST(ConversionRules, NonFiniteAndHugeNumbersInEveryNumericFieldAreNoMarkNoNumberAndNoFolder)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const QVariant hostile[] = {QStringLiteral("nan"), QStringLiteral("-inf"), QStringLiteral("1e400"),
+                                QStringLiteral("4294967297"), std::numeric_limits<double>::quiet_NaN(), inf, -inf,
+                                1e20, -1e300, 4294967297.0};
+    const SourceTable ostrelExport = DbfReader::read(FixturePath(QStringLiteral("dbf/KTFEXP.DBF")));
+    const SourceTable ostrelDatabase = OpenDatabaseSource(FixturePath(QStringLiteral("jet/EVAL.MDB")))
+                                           ->read(QStringLiteral("Eval Report"));
+    const SourceTable evalFile = DbfReader::read(FixturePath(QStringLiteral("dbf/EVALRV6.DBF")));
+    const std::pair<const SourceTable*, bool> sources[] = {{&ostrelExport, false}, {&ostrelDatabase, false}, {&evalFile, true}};
+    const QStringList marks = {"PROF", "EO", "MIL", "TEAM", "LEAD", "MIS", "TAC", "QUAL", "PA", "PromotionRecom"};
+    for (const QVariant& v : hostile) {
+        SCOPED_TRACE(v.toString().toStdString());
+        EXPECT_TRUE(TraitMark(v).isNull());
+        EXPECT_FALSE(SourceWholeNumber(v).has_value());
+
+        // Every number of every record replaced: converted without a cast out of range,
+        // and no mark taken from it.
+        for (const auto& [source, eval] : sources) {
+            SourceTable t = *source;
+            for (auto& row : t.rows)
+                for (QVariant& value : row)
+                    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::Double)
+                        value = v;
+            for (int r = 0; r < t.rowCount(); ++r) {
+                const MapRow converted = Convert(t, r, eval);
+                for (const QString& mark : marks) {
+                    const QVariant m = converted.values.value(mark);
+                    EXPECT_TRUE(m.isNull() || (m.toInt() >= -1 && m.toInt() <= 5)) << mark.toStdString();
+                }
+            }
+        }
+
+        // A folder whose number or parent's number is no integer is not placed in the tree.
+        SourceTable folders;
+        folders.fields = QStringList{"ID", "NAME", "PARENT"};
+        folders.rows = {{1, QStringLiteral("Root"), 0}, {v, QStringLiteral("Bad number"), 1},
+                        {2, QStringLiteral("Bad parent"), v}};
+        EXPECT_EQ(BuildFolderTree(folders, QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("PARENT"), false).size(), 1);
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "import/ImportRun.h"
 #include "import/SourceView.h"
+#include "FailingDisk.h"
 #include "TestEnv.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace kt::import;
 using kt::test::FixturePath;
@@ -197,6 +199,33 @@ TEST_F(ImportRunTest, AFailureWritesNothing)
     r.sourcePath = FixturePath(QStringLiteral("dbf/BROKEN.DBF"));
     EXPECT_THROW(RunImport(db, r), ImportError);
     EXPECT_EQ(count(QStringLiteral("Folders")), 1);
+}
+
+TEST_F(ImportRunTest, AnImportFailingOnAFullDiskLeavesNoJournalAndAWholeFile)
+{
+    const QString file = FixturePath(QStringLiteral("jet/KTDB-sample.MDB"));
+    const SourceView v = LoadSourceView(file);
+    kt::test::FailingDisk disk;
+    QString message;
+    {
+        kt::db::Database target = kt::db::Database::open(path);
+        try {
+            // The disk fills as the import stores its rows, and the rollback meets it too.
+            RunImport(target, folderRequest(v, v.tree.root(), file), [&](int done, int) {
+                if (done == 3)
+                    disk.failWrites(2);
+            });
+        } catch (const kt::db::DbError& e) {
+            message = e.description();
+        }
+    }
+    EXPECT_EQ(message, QStringLiteral("The disk is full."));
+    EXPECT_EQ(disk.failuresLeft(), 0);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal"))) << "a hot journal stayed beside the file";
+    kt::db::Database reader = kt::db::Database::open(path, kt::db::OpenMode::ReadOnly);
+    EXPECT_EQ(reader.openRecordset(QStringLiteral("PRAGMA integrity_check")).value(0).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(reader.openRecordset(QStringLiteral("Folders")).recordCount(), 1) << "nothing was imported";
+    EXPECT_EQ(reader.openRecordset(QStringLiteral("Reports")).recordCount(), 0);
 }
 
 TEST_F(ImportRunTest, LongFolderNamesAreCutAndListed)

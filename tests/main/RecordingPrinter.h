@@ -5,14 +5,23 @@
 #include "print/PrintDevice.h"
 #include "print/RecordingBackend.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <functional>
 #include <memory>
 
 namespace kt::test {
 
 class ForwardingBackend : public print::PrintBackend {
 public:
-    explicit ForwardingBackend(print::RecordingBackend& to) : to_(to) {}
-    void begin() override { to_.begin(); }
+    explicit ForwardingBackend(print::RecordingBackend& to, std::function<void()> onBegin = {})
+        : to_(to), onBegin_(std::move(onBegin)) {}
+    void begin() override
+    {
+        if (onBegin_)
+            onBegin_();
+        to_.begin();
+    }
     void newPage() override { to_.newPage(); }
     void end() override { to_.end(); }
     void abort() override { to_.abort(); }
@@ -30,6 +39,7 @@ public:
 
 private:
     print::RecordingBackend& to_;
+    std::function<void()> onBegin_;
 };
 
 // Makes the dialogs' print commands print on a recording: printed() is null until a
@@ -42,7 +52,10 @@ public:
         recording_.setFaults(faults);
         SetDialogPrintDeviceFactory([this](QPrinter&) {
             used_ = true;
-            return std::make_unique<print::PrintDevice>(std::make_unique<ForwardingBackend>(recording_));
+            return std::make_unique<print::PrintDevice>(std::make_unique<ForwardingBackend>(recording_, [this] {
+                const QCursor* pointer = QApplication::overrideCursor();
+                pointers_ << (pointer ? pointer->shape() : Qt::ArrowCursor);
+            }));
         });
     }
     ~DialogRecordingPrinter() { SetDialogPrintDeviceFactory(nullptr); }
@@ -51,9 +64,12 @@ public:
 
     print::RecordingBackend* printed() { return used_ ? &recording_ : nullptr; }
     void setFaults(const print::RecordingBackend::Faults& faults) { recording_.setFaults(faults); }
+    // The pointer the program showed as each print job began.
+    QList<Qt::CursorShape> pointers() const { return pointers_; }
 
 private:
     print::RecordingBackend recording_;
+    QList<Qt::CursorShape> pointers_;
     bool used_ = false;
 };
 

@@ -12,14 +12,15 @@
 #include "core/ui/ReportList.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/Twips.h"
-#include "main/FindReportSearch.h"
+#include "folders/FindReportSearch.h"
 #include "main/FolderTree.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
 #include "main/KT_Main.h"
 #include "main/KT_Options.h"
-#include "main/OptionsValues.h"
+#include "folders/OptionsValues.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTextBrowser>
 
@@ -399,6 +401,37 @@ TEST_F(DialogsTest, RestoreDefaultWindowPositionsResetsEveryWindowAndMovesTheMai
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(Setting("KT_Main", "ScreenX"), QStringLiteral("0")) << "Cancel does not undo the reset";
     EXPECT_EQ(Setting("KT_Main", "XOffset"), QStringLiteral("50")) << "and writes no print setting";
+}
+
+// ---------------------------------------------------------------- message boxes
+
+TEST(MessageBoxes, AreWideEnoughForTheirTitle)
+{
+    Dialogs::setScripted(false);
+    const struct {
+        const char* text;
+        const char* title;
+    } cases[] = {{"Finished", "Kestrane Spell Checker"},
+                 {"Finished", "Kestrane Thesaurus"},
+                 {"Record already exist. Replace?", "Alert"},
+                 {"Could not determine type of import", "Kestrane"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        int width = 0;
+        // The box is modal: read it while it is shown, then answer it with Enter.
+        QTimer::singleShot(0, [&width] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(Dialogs::message(QLatin1String(c.text), ui::OKOnly, QLatin1String(c.title)), ui::AnswerOK);
+        // The title in the bold face of a title bar, with the frame's icon and three buttons.
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        EXPECT_GE(width, metrics.horizontalAdvance(QLatin1String(c.title)) + 4 * metrics.height());
+    }
 }
 
 // ---------------------------------------------------------------- help

@@ -12,8 +12,8 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/TreeHelpers.h"
 #include "main/FolderTemplateBlocks.h"
-#include "main/FolderTemplateRules.h"
-#include "main/FolderTemplateSave.h"
+#include "folders/FolderTemplateRules.h"
+#include "folders/FolderTemplateSave.h"
 #include "main/FolderTree.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Main.h"
@@ -752,6 +752,32 @@ TEST_F(FolderTemplateTest, ARowTheDatabaseRefusesKeepsTheWindowOpen)
     EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
     EXPECT_EQ(stored(folderNamed(QStringLiteral("Alpha")), "PromotionStatus"), QVariant(QStringLiteral("FROCKED")));
     EXPECT_TRUE(ui::NodeExists(main->Folders(), FolderKey(folderNamed(QStringLiteral("Alpha")))));
+}
+
+TEST_F(FolderTemplateTest, AfterASaveRefusedForAnotherUsersChangeTheNextSaveStoresBoth)
+{
+    const int f = addFolder(QStringLiteral("Deck"), 1);
+    start();
+    KT_FolderTemplate* w = edit(f);
+    ASSERT_NE(w, nullptr);
+    typeInto(w, line(w, "Block_1"), QStringLiteral("DOE"));
+    // Another user stores the folder's accomplishments meanwhile.
+    execute(QStringLiteral("UPDATE Folders SET Achievements = 'THEIRS' WHERE FolderID = ?"), {f});
+    ui::Dialogs::reset();
+    QTest::keyClick(line(w, "Block_1"), Qt::Key_Return);
+    EXPECT_EQ(KT_FolderTemplate::Current(), w);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("changed by another user"))) << messages()[0].toStdString();
+    EXPECT_TRUE(stored(f, "Name").isNull()) << "nothing was overwritten";
+    EXPECT_EQ(line(w, "Block_1")->text(), QStringLiteral("DOE"));
+    EXPECT_EQ(control<QPlainTextEdit>(w, "Block_28")->toPlainText(), QStringLiteral("THEIRS"));
+
+    ui::Dialogs::reset();
+    QTest::keyClick(line(w, "Block_1"), Qt::Key_Return);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
+    EXPECT_EQ(stored(f, "Name"), QVariant(QStringLiteral("DOE")));
+    EXPECT_EQ(stored(f, "Achievements"), QVariant(QStringLiteral("THEIRS")));
 }
 
 // ---------------------------------------------------------------- rules without a window

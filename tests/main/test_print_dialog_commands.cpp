@@ -86,6 +86,9 @@ TEST_F(PrintDialogCommandsTest, PrintSummaryOpensTheDialogForAFolderWithReportsA
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(recording, nullptr);
     EXPECT_TRUE(recording->lines().contains(R"(text 400 3820 "Courier New" 10 0 "ABLE")"));
+    // The hourglass while the letter prints, the ordinary pointer after it.
+    EXPECT_EQ(printer.pointers(), QList<Qt::CursorShape>{Qt::WaitCursor});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(OpenWindow("KT_SummaryLetter"), nullptr);
     EXPECT_TRUE(w.isEnabled());
 }
@@ -106,6 +109,8 @@ TEST_F(PrintDialogCommandsTest, BlankSummaryLetterPrintsTwoEmptyPages)
     EXPECT_EQ(recording->jobsEnded(), 2);
     EXPECT_TRUE(recording->lines().contains(R"(text 10626 14800 "Times New Roman" 8 0 "Page  2 of  2")"));
     EXPECT_FALSE(recording->text().contains(QLatin1String("Courier New")));
+    EXPECT_EQ(printer.pointers(), (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

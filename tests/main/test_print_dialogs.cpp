@@ -8,14 +8,15 @@
 #include "FakeMainWindow.h"
 #include "main/KT_PSRRequest.h"
 #include "main/KT_SummaryLetter.h"
-#include "main/PhoneMask.h"
+#include "folders/PhoneMask.h"
 #include "main/PrintCommand.h"
 #include "RecordingPrinter.h"
-#include "main/RequestFormStore.h"
-#include "main/SummaryProfiles.h"
+#include "folders/RequestFormStore.h"
+#include "folders/SummaryProfiles.h"
 #include "print/PrintDevice.h"
 #include "print/RecordingBackend.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -358,6 +359,63 @@ TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
     QTest::keyClick(Child<QLineEdit>(window, "PSRRank"), Qt::Key_Return);
     ASSERT_EQ(Dialogs::shown().size(), 1);
     EXPECT_EQ(Dialogs::shown().first().kind, QStringLiteral("printer"));
+    window->close();
+}
+
+TEST_F(PrintDialogsTest, CancelAtTheReplaceQuestionKeepsWhatWasTyped)
+{
+    StoreProfile(path, {QStringLiteral("abc"), true, false, QStringLiteral("STORED"), QString(), QString()}, false);
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    auto* profiles = Child<QComboBox>(dialog, "Profiles");
+    auto* yes = Child<QCheckBox>(dialog, "OnTimeYes");
+    auto* address = Child<QPlainTextEdit>(dialog, "ISICAddress");
+    QTest::keyClicks(profiles->lineEdit(), QStringLiteral("abc"));
+    ASSERT_EQ(address->toPlainText(), QStringLiteral("STORED"));
+    ASSERT_TRUE(yes->isChecked());
+    // The user changes the boxes, saves and answers Cancel.
+    QTest::keyClick(yes, Qt::Key_Space);
+    address->setFocus();
+    QTest::keyClick(address, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(address, QStringLiteral(" EDITED"));
+    Dialogs::setNextAnswer(ui::AnswerCancel);
+    QTest::mouseClick(Child<QPushButton>(dialog, "SaveProfile"), Qt::LeftButton);
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Record already exist. Replace?")});
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("abc"));
+    EXPECT_FALSE(yes->isChecked());
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED EDITED"));
+    EXPECT_EQ(FindProfile(path, QStringLiteral("abc"))->isicAddress, QStringLiteral("STORED"));
+    dialog->close();
+}
+
+TEST_F(PrintDialogsTest, RequestWindowFillsOnlyFromANameChosenInTheList)
+{
+    addMember(QStringLiteral("BAKER, BOB"), {{"SSN", "123456789"}, {"RSAddress", "STORED"}});
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+    auto* names = Child<QComboBox>(window, "PSRName");
+    auto* ssn = Child<QLineEdit>(window, "PSRSSN");
+    auto* rank = Child<QLineEdit>(window, "PSRRank");
+    auto* address = Child<QPlainTextEdit>(window, "PSRAddress");
+    // Typed boxes, then a listed name typed and Enter: Enter prints what was typed.
+    QTest::keyClicks(ssn, QStringLiteral("999887777"));
+    QTest::keyClicks(rank, QStringLiteral("TYPED"));
+    address->setPlainText(QStringLiteral("TYPED ADDRESS"));
+    names->setFocus();
+    QTest::keyClicks(names->lineEdit(), QStringLiteral("BAKER, BOB"));
+    QTest::keyClick(names->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(ssn->text(), QStringLiteral("999-88-7777"));
+    EXPECT_EQ(rank->text(), QStringLiteral("TYPED"));
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("TYPED ADDRESS"));
+    recording = printer->printed();
+    ASSERT_NE(recording, nullptr) << "Enter in the name box prints";
+    EXPECT_TRUE(recording->lines().contains(R"(text 450 1760 "Courier New" 10 0 "TYPED")"));
+
+    // A name chosen in the list fills the boxes from its report.
+    names->showPopup();
+    QAbstractItemView* list = names->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(names->model()->index(0, 0)).center());
+    EXPECT_EQ(ssn->text(), QStringLiteral("123-45-6789"));
+    EXPECT_EQ(rank->text(), QStringLiteral("BM2"));
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED"));
     window->close();
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/Database.h"
 #include "eval/KT_Eval.h"
 #include "fitrep/KT_FitRep.h"
+#include "main/FolderTree.h"
 #include "main/KT_Main.h"
 #include "main/ReportEditorCommands.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace kt;
 using ui::Dialogs;
@@ -109,6 +111,93 @@ TEST_F(ReportEditorCommandsTest, EditReportRepairsAnUnknownKindFirst)
     Dialogs::setNextAnswer(ui::AnswerNo);
     e->close();
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(ReportEditorCommandsTest, EditReportProposesTheListedRateAndRefusesOneTooLongToStore)
+{
+    const int folder = addFolder(QStringLiteral("Wardroom"));
+    KT_Main w;
+    w.Load();
+    w.show();
+    struct Row { QVariant rate; QString proposed; };
+    const Row rows[] = {{QVariant(), QStringLiteral("???")}, {QStringLiteral("abc"), QStringLiteral("ABC")}};
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.proposed.toStdString());
+        const int id = kt::test::AddRow(path, QStringLiteral("Reports"),
+                                        {{"Parent", FolderKey(folder)}, {"Name", "ROE, RICHARD"}, {"Rate", c.rate},
+                                         {"ReportType", "???"}});
+        w.SelectFolder(FolderKey(folder));
+        ASSERT_TRUE(w.SelectReport(id));
+        w.InitButtons();
+        Dialogs::reset();
+        Dialogs::setNextInputCancelled();
+        w.Button(QStringLiteral("EditReport"))->click();
+        ASSERT_EQ(Dialogs::shown().size(), 1);
+        EXPECT_EQ(Dialogs::shown()[0].start, c.proposed);
+
+        // A rate with a paygrade but longer than the field: the store refuses it and says
+        // so, nothing is stored and no editor opens.
+        Dialogs::reset();
+        Dialogs::setNextInput(QStringLiteral("abcdmc"));   // cut to five it was an E9 rate
+        w.Button(QStringLiteral("EditReport"))->click();
+        ASSERT_EQ(Dialogs::shown().size(), 2);
+        EXPECT_EQ(Dialogs::shown()[1].title, QStringLiteral("Kestrane Error"));
+        EXPECT_EQ(Dialogs::shown()[1].style, ui::Critical);
+        EXPECT_TRUE(Dialogs::shown()[1].text.contains(QStringLiteral("too small"))) << Dialogs::shown()[1].text.toStdString();
+        EXPECT_EQ(editor(), nullptr);
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_EQ(stored(id, "Rate").toString(), c.rate.toString());
+        EXPECT_EQ(stored(id, "ReportType").toString(), QStringLiteral("???"));
+    }
+}
+
+TEST_F(ReportEditorCommandsTest, ClosingAnEditorListsTheFolderAgainAndFocusesTheTree)
+{
+    const int folder = addFolder(QStringLiteral("Wardroom"));
+    const int renamed = addReport(folder, QStringLiteral("ROE, RICHARD"), QStringLiteral("LCDR"), QStringLiteral("FitRep"));
+    const int repaired = addReport(folder, QStringLiteral("POE, EDGAR"), QStringLiteral("XYZ"), QStringLiteral("???"));
+    KT_Main w;
+    w.Load();
+    w.show();
+    w.SelectFolder(FolderKey(folder));
+    struct Row { int id; QString input; QStringList cells; };
+    const Row rows[] = {
+        {renamed, QString(), {QStringLiteral("LCDR"), QStringLiteral("DOE, JOHN"), QStringLiteral("FitRep")}},
+        {repaired, QStringLiteral("cdr"), {QStringLiteral("CDR"), QStringLiteral("POE, EDGAR"), QStringLiteral("FitRep")}},
+    };
+    for (const Row& c : rows) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(w.SelectReport(c.id));
+        w.InitButtons();
+        Dialogs::reset();
+        if (!c.input.isEmpty())
+            Dialogs::setNextInput(c.input);
+        w.Button(QStringLiteral("EditReport"))->click();
+        KT_FitRep* e = editor();
+        ASSERT_NE(e, nullptr);
+        QApplication::setActiveWindow(e);
+        QApplication::processEvents();
+        if (c.input.isEmpty()) {
+            // A new name typed, saved with Ctrl+S.
+            auto* name = qobject_cast<QLineEdit*>(e->Control(QStringLiteral("FitRep_1_Name")));
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("DOE, JOHN"));
+            QTest::keyClick(e->windowHandle(), Qt::Key_Tab);
+            QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
+        }
+        // File > Close by its access keys.
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        QTest::keyClick(e, Qt::Key_F, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
+        QApplication::processEvents();
+        ASSERT_EQ(editor(), nullptr);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.SelectedReportIds(), QList<int>{c.id});
+        EXPECT_EQ(w.CurrentReportCells().mid(0, 2) << w.CurrentReportCells().value(3), c.cells);
+        EXPECT_EQ(w.focusWidget(), static_cast<QWidget*>(w.Folders()));
+    }
 }
 
 TEST_F(ReportEditorCommandsTest, EditReportOnAnEvaluationOpensTheEvaluationEditor)

@@ -9,8 +9,8 @@
 #include "core/ui/Dialogs.h"
 #include "main/KT_Main.h"
 #include "main/FileDialogStart.h"
-#include "main/RecentFiles.h"
-#include "main/StartupDatabase.h"
+#include "folders/RecentFiles.h"
+#include "folders/StartupDatabase.h"
 
 #include <QDir>
 #include <QFile>

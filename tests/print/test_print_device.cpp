@@ -8,9 +8,11 @@
 #include "print/Primitives.h"
 #include "print/RecordingBackend.h"
 
+#include "support/PdfText.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -105,34 +107,8 @@ TEST(FontFiles, EveryMappedFaceLoads)
     EXPECT_EQ(FontFileName(QStringLiteral("times new roman"), true), "LiberationSerif-Bold.ttf");
 }
 
-// Words of a PDF with their boxes in points, read with poppler's pdftotext.
-struct PdfWord {
-    QString text;
-    double xMin, yMin, xMax, yMax;
-    int page;
-};
-
-QList<PdfWord> PdfWords(const QString& pdfPath)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    QList<PdfWord> words;
-    int page = 0;
-    static const QRegularExpression re(QStringLiteral(
-        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        if (m.captured(0).startsWith(QLatin1String("<page"))) {
-            ++page;
-            continue;
-        }
-        words << PdfWord{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                         m.captured(3).toDouble(), m.captured(4).toDouble(), page};
-    }
-    return words;
-}
+using kt::test::PdfWord;
+using kt::test::PdfWords;
 
 class PdfDeviceTest : public kt::test::TempEnvTest {};
 
@@ -225,3 +201,79 @@ TEST_F(PdfDeviceTest, AFilledPageLandsWhereTheRecordingPutsIt)
 }
 
 } // namespace
+
+namespace {
+
+// A printer writing a PDF file, as the print dialog's file printer does.
+std::unique_ptr<PrintDevice> FilePrinterDevice(QPrinter& printer, const QString& path)
+{
+    printer.setOutputFileName(path);
+    return MakePrinterDevice(printer);
+}
+
+} // namespace
+
+TEST_F(PdfDeviceTest, EverySizePrintsAtTheSizeAskedFor)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const struct {
+        const char* face;
+        double size;
+    } texts[] = {{"Courier New", 6.5}, {"Courier New", 7}, {"Courier New", 7.25}, {"Courier New", 7.5},
+                 {"Courier New", 8},   {"Courier New", 10}, {"Courier New", 12},  {"Courier New", 14},
+                 {"Times New Roman", 7.25}, {"Times New Roman", 10}, {"Arial", 7.5}};
+    const QString word = QStringLiteral("Wordwidth");
+    QPrinter printer(QPrinter::HighResolution);
+    for (int device = 0; device < 2; ++device) {
+        SCOPED_TRACE(device == 0 ? "PDF" : "printer writing a file");
+        const QString path = env.path(QStringLiteral("sizes%1.pdf").arg(device));
+        {
+            auto out = device == 0 ? MakePdfDevice(path) : FilePrinterDevice(printer, path);
+            double y = 0;
+            for (const auto& t : texts) {
+                out->setFontName(QString::fromLatin1(t.face));
+                PrintTextAt(*out, 1440, y, word, t.size);
+                y += 480;
+            }
+            out->endDocument();
+        }
+        const QList<PdfWord> words = PdfWords(path);
+        ASSERT_EQ(words.size(), int(std::size(texts)));
+        // The width of a word is its size times the width it has at one point.
+        for (int i = 0; i < words.size(); ++i) {
+            SCOPED_TRACE(std::string(texts[i].face) + " " + std::to_string(texts[i].size));
+            const double perPoint = TextWidthTw(QString::fromLatin1(texts[i].face), false, 1, word) / 20;
+            EXPECT_NEAR((words[i].xMax - words[i].xMin) / perPoint, texts[i].size, 0.01);
+        }
+    }
+}
+
+// A full line of the fitness report's achievements: 90 characters of 10-point Courier New
+// from x 440 end at 11242, inside the frame's right rule at 11300.
+TEST_F(PdfDeviceTest, AFullLineEndsWhereTheLayoutEndsIt)
+{
+    if (!kt::test::PopplerInstalled())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    ReportRow row = kt::test::FullRow(QStringLiteral("FitRep"));
+    const QString line = QStringLiteral("FULLWIDTH ").repeated(8) + QStringLiteral("LASTWORDXZ");
+    row.set(QStringLiteral("Achievements"), line + QStringLiteral(" NEXT"));
+    // Courier New advances 1229/2048 em: the line is 540.09 points wide.
+    const double width = TextWidthTw(QStringLiteral("Courier New"), false, 10, line);
+    QPrinter printer(QPrinter::HighResolution);
+    for (int device = 0; device < 2; ++device) {
+        SCOPED_TRACE(device == 0 ? "PDF" : "printer writing a file");
+        const QString path = env.path(QStringLiteral("line%1.pdf").arg(device));
+        {
+            auto out = device == 0 ? MakePdfDevice(path) : FilePrinterDevice(printer, path);
+            PrintPage(*out, false, true, row, true);
+        }
+        const QList<PdfWord> words = PdfWords(path);
+        const PdfWord first = kt::test::FindWord(words, QStringLiteral("FULLWIDTH"));
+        const PdfWord last = kt::test::FindWord(words, QStringLiteral("LASTWORDXZ"));
+        ASSERT_EQ(last.page, 1);
+        EXPECT_NEAR(last.xMax - first.xMin, width / 20, 0.05);
+        EXPECT_LT(last.xMax - first.xMin, (11300 - 440) / 20.0);
+        EXPECT_EQ(kt::test::FindWord(words, QStringLiteral("NEXT")).page, 1);
+    }
+}

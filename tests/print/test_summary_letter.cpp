@@ -4,11 +4,13 @@
 
 #include "core/FolderKey.h"
 #include "core/Schema.h"
+#include "core/db/Database.h"
 #include "core/Settings.h"
 #include "print/RecordingBackend.h"
 #include "print/SummaryLetter.h"
 
 #include <QDate>
+#include <QLocale>
 
 using namespace kt;
 using namespace kt::print;
@@ -132,6 +134,37 @@ TEST_F(SummaryLetterTest, GroupFiguresAddTheAveragesAsPrinted)
     EXPECT_TRUE(data.contains(R"(text 3760 9080 "Courier New" 12 0 "X")"));
     EXPECT_TRUE(data.contains(R"(text 4740 9080 "Courier New" 12 0 "X")"));
     EXPECT_FALSE(data.contains(R"(text 11120 10600 "Courier New" 12 0 "X")"));
+}
+
+TEST_F(SummaryLetterTest, GroupFiguresHaveNoDigitGrouping)
+{
+    // 242 members of average 5.00: a total of 1210.00, whatever the locale groups digits by.
+    {
+        db::Database db = db::Database::open(path);
+        db::Transaction t(db);
+        for (int i = 0; i < 242; ++i)
+            db.execute(QStringLiteral("INSERT INTO Reports (Parent, Name, Rate, ReportType, PROF) VALUES (?, ?, 'LT', 'FitRep', 5)"),
+                       {folder, QStringLiteral("M%1, X").arg(i)});
+        t.commit();
+    }
+    const QLocale saved;
+    const struct {
+        QLocale locale;
+        const char* total;
+        const char* average;
+    } cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "   1210.00  ", "    5.00    "},
+                 {QLocale(QLocale::German, QLocale::Germany), "   1210,00  ", "    5,00    "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        device = MakeRecordingDevice(&recording);
+        print();
+        const QStringList data = dataLines();
+        EXPECT_TRUE(data.contains(QStringLiteral("text 9860 9080 \"Courier New\" 12 0 \"%1\"").arg(QLatin1String(c.total))))
+            << data.filter(QStringLiteral("text 9860 9080")).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(data.contains(QStringLiteral("text 9860 10080 \"Courier New\" 12 0 \"%1\"").arg(QLatin1String(c.average))));
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST_F(SummaryLetterTest, NoAverageAtAllReadsNob)

@@ -31,6 +31,8 @@ public:
     QStringList CurrentReportCells() const override { return currentReportCells; }
 
     void RefreshReports() override { calls << QStringLiteral("RefreshReports"); }
+    void DisplayReports(const QString& folderKey) override { calls << QStringLiteral("DisplayReports ") + folderKey; }
+    void FocusFolders() override { calls << QStringLiteral("FocusFolders"); }
     void RefreshFolders() override { calls << QStringLiteral("RefreshFolders"); }
     bool FolderShown(const QString& folderKey) const override { return shownFolders.contains(folderKey); }
     void SelectFolder(const QString& folderKey) override

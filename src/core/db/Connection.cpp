@@ -153,8 +153,7 @@ void Connection::close()
     if (!db_)
         return;
     finalizeCached();
-    if (depth_ > 0)
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    rollbackAfterError();
     depth_ = 0;
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -313,15 +312,47 @@ void Connection::begin()
     ++depth_;
 }
 
+bool Connection::sqliteInTransaction() const
+{
+    return db_ && !sqlite3_get_autocommit(db_);
+}
+
+void Connection::endedBySqlite()
+{
+    depth_ = 0;
+}
+
+QString Connection::restoreFile() noexcept
+{
+    if (!db_ || readOnly_ || sqliteInTransaction())
+        return {};
+    const int rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return {};
+    return QStringLiteral("The file could not be restored after the failed write (%1); it is restored the next "
+                          "time it is opened for writing.")
+        .arg(QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
 void Connection::commit()
 {
     requireOpen();
     if (depth_ == 0)
         throw DbError(err::InvalidArgument, QStringLiteral("You tried to commit a transaction without first beginning one."));
-    if (depth_ == 1)
-        execute(QStringLiteral("COMMIT"));
-    else
-        execute(QStringLiteral("RELEASE kt_%1").arg(depth_ - 1));
+    try {
+        if (depth_ == 1)
+            execute(QStringLiteral("COMMIT"));
+        else
+            execute(QStringLiteral("RELEASE kt_%1").arg(depth_ - 1));
+    } catch (const DbError& e) {
+        if (sqliteInTransaction())
+            throw;   // still open (a lock not had): the caller rolls it back
+        endedBySqlite();
+        const QString note = restoreFile();
+        if (note.isEmpty())
+            throw;
+        throw DbError(e.number(), e.description() + QLatin1Char(' ') + note);
+    }
     --depth_;
 }
 
@@ -330,13 +361,61 @@ void Connection::rollback()
     requireOpen();
     if (depth_ == 0)
         throw DbError(err::InvalidArgument, QStringLiteral("You tried to roll back a transaction without first beginning one."));
-    if (depth_ == 1) {
-        execute(QStringLiteral("ROLLBACK"));
-    } else {
-        execute(QStringLiteral("ROLLBACK TO kt_%1").arg(depth_ - 1));
-        execute(QStringLiteral("RELEASE kt_%1").arg(depth_ - 1));
+    if (!sqliteInTransaction()) {
+        endedBySqlite();
+        if (const QString note = restoreFile(); !note.isEmpty())
+            throw DbError(err::EngineError, note);
+        return;
+    }
+    try {
+        if (depth_ == 1) {
+            execute(QStringLiteral("ROLLBACK"));
+        } else {
+            execute(QStringLiteral("ROLLBACK TO kt_%1").arg(depth_ - 1));
+            execute(QStringLiteral("RELEASE kt_%1").arg(depth_ - 1));
+        }
+    } catch (const DbError&) {
+        if (sqliteInTransaction())
+            throw;
+        endedBySqlite();
+        if (const QString note = restoreFile(); !note.isEmpty())
+            throw DbError(err::EngineError, note);
+        throw;
     }
     --depth_;
+    if (depth_ == 0)
+        if (const QString note = restoreFile(); !note.isEmpty())
+            throw DbError(err::EngineError, note);
+}
+
+QString Connection::rollbackAfterError() noexcept
+{
+    if (!db_ || depth_ == 0)
+        return {};
+    try {
+        rollback();
+        return {};
+    } catch (const DbError& e) {
+        if (!sqliteInTransaction())
+            endedBySqlite();
+        return e.description();
+    } catch (...) {
+        if (!sqliteInTransaction())
+            endedBySqlite();
+        return {};
+    }
+}
+
+void Connection::rethrowAfterRollback()
+{
+    const QString note = rollbackAfterError();
+    if (note.isEmpty())
+        throw;
+    try {
+        throw;
+    } catch (const DbError& e) {
+        throw DbError(e.number(), e.description() + QLatin1Char(' ') + note);
+    }
 }
 
 int Connection::reserveAutoNumber(const QString& table)
@@ -371,7 +450,7 @@ int Connection::reserveAutoNumber(const QString& table)
         return int(next);
     } catch (...) {
         if (own)
-            rollback();
+            rethrowAfterRollback();
         throw;
     }
 }

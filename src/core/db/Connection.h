@@ -66,9 +66,20 @@ public:
     int execute(const QString& sql, const QVariantList& params = {});
 
     void begin();
+    // A COMMIT that fails on a full disk or an I/O error may have ended the transaction
+    // (SQLite rolled it back): the depth is then reset, so the next begin starts afresh.
     void commit();
+    // When SQLite has already ended the transaction, only the depth is reset.
     void rollback();
     int depth() const { return depth_; }
+
+    // Ends the open transaction after an error and never throws, so the error that
+    // caused it is the one reported. Returns a description when the file could not be
+    // restored (see restoreFile), else the empty text.
+    QString rollbackAfterError() noexcept;
+    // For a catch block of work that began its own transaction: ends it and rethrows the
+    // error being handled, told that the file could not be restored when so.
+    [[noreturn]] void rethrowAfterRollback();
 
     // Reserves the next autonumber of a table (never reused, also after a cancel).
     int reserveAutoNumber(const QString& table);
@@ -80,6 +91,12 @@ public:
     void giveBack(const QString& sql, sqlite3_stmt* stmt);
 
 private:
+    // After a rollback that could not write the file back (the disk failed under it),
+    // the file is left partly rewritten beside its journal; one read on this connection
+    // plays the journal back. Returns the failure of that read, else the empty text.
+    QString restoreFile() noexcept;
+    void endedBySqlite();   // the depth after SQLite itself ended the transaction
+    bool sqliteInTransaction() const;
     void finalizeCached();
     QHash<QString, sqlite3_stmt*> cached_;   // free statements only
     void loadCatalog();

@@ -368,8 +368,7 @@ void Database::createTable(const TableDef& def)
         refreshSizeTriggers(c, *c.table(def.name));
         c.commit();
     } catch (...) {
-        c.rollback();
-        throw;
+        c.rethrowAfterRollback();
     }
 }
 
@@ -398,8 +397,7 @@ void Database::appendField(const QString& table, const FieldDef& field)
         refreshSizeTriggers(c, *c.table(tableName));
         c.commit();
     } catch (...) {
-        c.rollback();
-        throw;
+        c.rethrowAfterRollback();
     }
 }
 
@@ -422,8 +420,7 @@ void Database::setDefaultValue(const QString& table, const QString& field, const
         c.catalogChanged();
         c.commit();
     } catch (...) {
-        c.rollback();
-        throw;
+        c.rethrowAfterRollback();
     }
 }
 
@@ -449,8 +446,7 @@ void Database::enforceFieldSizes()
             refreshSizeTriggers(c, t);
         c.commit();
     } catch (...) {
-        c.rollback();
-        throw;
+        c.rethrowAfterRollback();
     }
 }
 
@@ -481,13 +477,18 @@ bool Database::inTransaction() const
 
 Transaction::~Transaction()
 {
-    if (!done_) {
-        try {
-            db_.rollback();
-        } catch (...) {
-            // The connection is gone; SQLite rolled back with it.
-        }
-    }
+    if (done_)
+        return;
+    if (const auto c = db_.connection())
+        c->rollbackAfterError();
+}
+
+void Transaction::rethrowAfterRollback()
+{
+    done_ = true;
+    if (const auto c = db_.connection())
+        c->rethrowAfterRollback();
+    throw;
 }
 
 void Transaction::commit()

@@ -84,8 +84,11 @@ QString NeedsRecoveryMessage(const QString& path);   // what a failed read-only 
 class Transaction {
 public:
     explicit Transaction(Database& db) : db_(db) { db_.beginTrans(); }
-    ~Transaction();
+    ~Transaction();   // rolls back, never throwing
     void commit();
+    // For a catch block: rolls back and rethrows the error being handled, told that the
+    // file could not be restored when so.
+    [[noreturn]] void rethrowAfterRollback();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 

@@ -211,6 +211,30 @@ struct Recordset::Impl {
 
     void leaveEdit() { mode = EditMode::None; }
 
+    // Reads the current row again and starts editing it as stored now; true when
+    // another user changed it since it was read.
+    bool beginEdit()
+    {
+        requireOpen();
+        requireUpdatable();
+        conn->requireWritable();
+        leaveEdit();
+        requireCurrent();
+        auto& row = rows[pos];
+        QVector<QVariant> stored = row.values;
+        if (!fetch(row.values[keyColumn], stored)) {
+            row.deleted = true;
+            --live;
+            throw DbError(err::RecordDeleted, QStringLiteral("Record is deleted."));
+        }
+        const bool changed = !sameAsStored(row.values, stored);
+        row.values = stored;   // after a conflict the row shows what is stored now
+        buffer = stored;
+        dirty = QVector<bool>(columns.size(), false);
+        mode = EditMode::InProgress;
+        return changed;
+    }
+
     void moveTo(int index) { leaveEdit(); pos = index; noMatch = false; }
 };
 
@@ -440,27 +464,17 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
-    d->requireOpen();
-    d->requireUpdatable();
-    d->conn->requireWritable();
-    d->leaveEdit();
-    d->requireCurrent();
-    auto& row = d->rows[d->pos];
-    QVector<QVariant> stored = row.values;
-    if (!d->fetch(row.values[d->keyColumn], stored)) {
-        row.deleted = true;
-        --d->live;
-        throw DbError(err::RecordDeleted, QStringLiteral("Record is deleted."));
-    }
-    const bool changed = !d->sameAsStored(row.values, stored);
-    row.values = stored;   // after a conflict the row shows what is stored now
-    if (changed && (d->options & SeeChanges))
+    if (d->beginEdit() && (d->options & SeeChanges)) {
+        d->leaveEdit();
         throw DbError(err::WriteConflict,
                       QStringLiteral("The record was changed by another user since it was read; "
                                      "the current values are now shown."));
-    d->buffer = stored;
-    d->dirty = QVector<bool>(d->columns.size(), false);
-    d->mode = EditMode::InProgress;
+    }
+}
+
+bool Recordset::editAsStored()
+{
+    return d->beginEdit();
 }
 
 void Recordset::update()
@@ -526,13 +540,17 @@ void Recordset::update()
     if (own)
         c.begin();
     try {
-        // After a conflict the row shows what the other user stored and the edit ends: the
-        // caller's values are written only after a fresh edit of those.
+        // After a conflict the edit starts again on what the other user stored: the
+        // caller's values are written only when set again, over the other's.
         const QVector<QVariant> stored = d->storedBeforeWrite(
             row,
             QStringLiteral("The record was changed by another user since you began editing it; "
-                           "your changes were not saved."),
-            [this] { d->leaveEdit(); });
+                           "your changes were not saved. The other user's changes are now shown; "
+                           "save again to store yours."),
+            [this, &row] {
+                d->buffer = row.values;
+                d->dirty.fill(false);
+            });
         if (!sets.isEmpty()) {
             values << key;
             c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
@@ -545,7 +563,7 @@ void Recordset::update()
             row.values[i] = d->dirty[i] ? d->buffer[i] : stored[i];
     } catch (...) {
         if (own)
-            c.rollback();
+            c.rethrowAfterRollback();
         throw;
     }
     d->lastModified = d->pos;
@@ -581,7 +599,7 @@ void Recordset::deleteRow()
             c.commit();
     } catch (...) {
         if (own)
-            c.rollback();
+            c.rethrowAfterRollback();
         throw;
     }
     row.deleted = true;

@@ -65,8 +65,17 @@ public:
     void setValue(int index, const QVariant& value);
 
     void addNew();       // a new row; its autonumber is readable at once
-    void edit();         // re-reads the current row and starts editing it
-    void update();       // stores the buffer
+    // Re-reads the current row and starts editing it. Under SeeChanges a row another
+    // user changed since it was read is refused (WriteConflict), its stored values shown.
+    void edit();
+    // Re-reads the current row and starts editing it as stored now, another user's
+    // changes since it was read included; true when there were any, so that the caller
+    // shows the row again. For a row the user has not changed yet (opening it).
+    bool editAsStored();
+    // Stores the buffer. Under SeeChanges a row another user changed since the edit
+    // began is not written (WriteConflict): the edit then starts again on the stored row,
+    // holding none of the caller's values.
+    void update();
     void cancelUpdate();
     void deleteRow();
     EditMode editMode() const;

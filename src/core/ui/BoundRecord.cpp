@@ -128,6 +128,13 @@ QList<BoundControl*> BoundRecord::liveControls() const
 
 void BoundRecord::UpdateControls()
 {
+    showValues(false);
+}
+
+// Shows the row's values in the bound controls; with keepChanged, only in those whose
+// DataChanged is not set.
+void BoundRecord::showValues(bool keepChanged)
+{
     db::Recordset& rs = Recordset();
     const QList<BoundControl*> controls = liveControls();
     for (BoundControl* c : controls)
@@ -139,6 +146,8 @@ void BoundRecord::UpdateControls()
     emit RowShowing();
     try {
         for (BoundControl* c : controls) {
+            if (keepChanged && c->DataChanged())
+                continue;
             const int column = rs.fieldIndex(c->DataField());
             c->show(rs.fieldDef(column), hasRow ? rs.value(column) : QVariant());
             c->setDataChanged(false);
@@ -177,10 +186,11 @@ void BoundRecord::UpdateRecord()
             rs.setValue(w.column, w.value);
         rs.update();
     } catch (const db::DbError& e) {
-        // Another user changed the row: show what is stored now, so the user's values
-        // are stored only after a fresh edit, never over the other's by a second try.
+        // Another user changed the row, which is now read again and in edit: the user's
+        // changes stay in their boxes and the other user's show in the rest, so that the
+        // next save stores the user's changes without undoing the other's.
         if (e.number() == db::err::WriteConflict)
-            UpdateControls();
+            showValues(true);
         throw;
     }
     for (BoundControl* c : controls_)

@@ -124,9 +124,10 @@ public:
     // and checked before anything is written: a DbError (a text longer than its field,
     // a number or date that does not convert) leaves nothing stored, the row pending and
     // the flags set. A row changed by another user under SeeChanges (WriteConflict) is
-    // shown again as stored, its edit ended and every DataChanged cleared, so that a
-    // second UpdateRecord stores nothing until the user edits again. On success every
-    // DataChanged is cleared.
+    // read again and stays in edit: the controls with DataChanged set keep their values
+    // and flags, the others show what the other user stored, so that the next
+    // UpdateRecord stores the user's changes without undoing the other's. On success
+    // every DataChanged is cleared.
     void UpdateRecord();
 
     // True while a bound control with a non-blank DataField has DataChanged set.
@@ -147,6 +148,7 @@ signals:
 
 private:
     bool leaveRow(int action);
+    void showValues(bool keepChanged);
     void dropPendingRow();
     void showRow();
     QList<ui::BoundControl*> liveControls() const;

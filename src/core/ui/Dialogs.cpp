@@ -1,13 +1,16 @@
 #include "core/ui/Dialogs.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQueue>
+#include <QSpacerItem>
 
 namespace kt::ui {
 
@@ -46,6 +49,22 @@ QList<int> answersOf(int buttons)
     case RetryCancel: return {AnswerRetry, AnswerCancel};
     default: return {AnswerOK};
     }
+}
+
+// A message box is sized by its text; a short text ("Finished") under a longer title
+// made the window manager cut the title. A spacer as wide as the title, with room for the
+// frame's icon and buttons, keeps the whole title readable.
+void FitTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || box.windowTitle().isEmpty())
+        return;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 } // namespace
@@ -93,6 +112,7 @@ int Dialogs::message(const QString& text, int style, const QString& title, QWidg
     for (const B& b : set)
         if (b.answer == defaultAnswer)
             box.setDefaultButton(b.button);
+    FitTitle(box);
     const int clicked = box.exec();
     for (const B& b : set)
         if (clicked == b.button)
@@ -105,7 +125,7 @@ int Dialogs::message(const QString& text, int style, const QString& title, QWidg
 bool Dialogs::input(const QString& prompt, const QString& title, QString& value, QWidget* parent)
 {
     if (script().on) {
-        record(QStringLiteral("input"), title, prompt);
+        record(QStringLiteral("input"), title, prompt, 0, value);
         if (script().inputs.isEmpty())
             return true;   // OK with the default text
         const std::optional<QString> answer = script().inputs.dequeue();

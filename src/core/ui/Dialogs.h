@@ -33,7 +33,7 @@ struct ShownDialog {
     QString title;
     QString text;      // a message's text, an input box's prompt, a file dialog's filter
     int style = 0;
-    QString start;     // where a file dialog starts: a folder, or a file's path
+    QString start;     // where a file dialog starts (a folder, or a file's path); an input box's proposed answer
 };
 
 // Every message, input, file, colour and printer dialog of the program goes through here.

@@ -1,7 +1,9 @@
 #include "editor/ui/FormPageView.h"
 
 #include "core/ui/Twips.h"
+#include "print/FontFiles.h"
 #include "print/forms/FormPage.h"
+#include "print/forms/TextRoom.h"
 
 #include <QPainter>
 
@@ -45,12 +47,25 @@ void FormPageView::paintEvent(QPaintEvent*)
         line(l);
     for (const auto& l : form_.boxes)
         line(l);
-    QFont font(print::forms::FormTextFace());
-    for (const auto& t : form_.texts) {
-        font.setPointSizeF(t.size > 0 ? t.size : 8);
+    // The texts in the printing's own face and design metrics, laid out in twips so that
+    // each stands on screen where it stands on paper, narrowed where it would run past
+    // its block's rule.
+    const QString face = print::forms::FormTextFace();
+    QFont font(print::LoadedFamily(face, false));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    const QList<print::forms::FittedText> fitted = print::forms::FittedTexts(form_, widthTwips_);
+    p.scale(double(width()) / widthTwips_, double(height()) / heightTwips_);
+    for (int i = 0; i < form_.texts.size(); ++i) {
+        const print::forms::FormText& t = form_.texts[i];
+        const double size = t.size > 0 ? t.size : 8;
+        font.setPixelSize(int(size * 20 + 0.5));   // twips
         p.setFont(font);
-        const QFontMetrics fm(font);
-        p.drawText(toPixels(QPoint(t.x, t.y)) + QPoint(0, fm.ascent()), t.text);
+        p.save();
+        p.translate(t.x, t.y + print::MetricsTw(face, false, size).ascent);
+        p.scale(fitted[i].squeeze, 1.0);
+        p.drawText(QPointF(0, 0), t.text);
+        p.restore();
     }
 }
 

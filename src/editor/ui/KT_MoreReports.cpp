@@ -63,6 +63,7 @@ KT_MoreReports::KT_MoreReports(QWidget* editor, const QString& dbPath, const QSt
         if (ok_->isEnabled() && !reports_->selectedItems().isEmpty())
             OKClick();
     });
+    reports_->header()->setSectionsClickable(true);
     connect(reports_->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         sortAscending_ = !sortAscending_;
         reports_->sortItems(column, sortAscending_ ? Qt::AscendingOrder : Qt::DescendingOrder);

@@ -34,7 +34,7 @@ private:
     std::function<bool(int)> switchTo_;
     QTreeWidget* reports_ = nullptr;
     QPushButton* ok_ = nullptr;
-    bool sortAscending_ = false;
+    bool sortAscending_ = true;   // the list opens sorted ascending by name
 };
 
 } // namespace kt::editor::ui

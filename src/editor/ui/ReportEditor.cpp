@@ -160,7 +160,9 @@ bool ReportEditor::Load()
             report_.Refresh();
             if (report_.Recordset().isEOF())
                 throw db::DbError(db::err::NoCurrentRecord, QStringLiteral("No current record."));
-            report_.Recordset().edit();
+            // Showing the row took a while (the grade rules read the folder); another
+            // user's change meanwhile (a recount) is taken, and shown below.
+            report_.Recordset().editAsStored();
         }
         report_.UpdateControls();
         AdjustData();
@@ -241,14 +243,11 @@ void ReportEditor::Activate()
             row->tickBoxForMark();
         promRow_->tickBoxForMark();
         fillingControls_ = false;
-        // The summary boxes show the row's counts (a blank count as 0), except on a not
-        // observed recommendation, whose summary line stays empty; the billet subcategory
-        // shows the row's value (a blank one as NA).
+        // The summary boxes show the row's counts (a blank count as 0), a not observed
+        // recommendation's too, after its tick emptied them; the billet subcategory shows
+        // the row's value (a blank one as NA).
         db::Recordset& rs = report_.Recordset();
-        const bool nobRecommendation = promRow_->box(0)->isChecked();
         for (const MarkRowField& sum : form_.summaryBoxes) {
-            if (nobRecommendation)
-                break;
             const QVariant v = rs.value(sum.field);
             setText(sum.control, IsBlank(v) ? QStringLiteral("0") : v.toString());
         }
@@ -317,7 +316,10 @@ bool ReportEditor::SaveReportData()
         setText(TwinOf(form_.prefix, f->objectName()), ControlText(f));
     try {
         db::Recordset& rs = report_.Recordset();
-        rs.setValue(QStringLiteral("Parent"), folderKey_);
+        // Only a new report takes the editor's folder: a stored one stays where it is
+        // stored, which another user may have moved it to since the list was shown.
+        if (rs.editMode() == db::EditMode::Add)
+            rs.setValue(QStringLiteral("Parent"), folderKey_);
         rs.setValue(QStringLiteral("ReportType"), form_.kind);
         for (const QString& name : {form_.roles.dateReported, form_.roles.fromDate, form_.roles.toDate}) {
             QWidget* w = controls_.value(name);
@@ -384,7 +386,7 @@ bool ReportEditor::Rebind(int reportId, bool afterSave)
                 return true;   // cancelled at the prompt: the row shown stays
             if (report_.Recordset().isEOF())
                 return false;
-            report_.Recordset().edit();
+            report_.Recordset().editAsStored();   // as stored now: shown below
             ClearBoxes();
             report_.UpdateControls();
         }
@@ -406,7 +408,8 @@ bool ReportEditor::Rebind(int reportId, bool afterSave)
             PromotionClick(shownMark(promRow_));
         ShowAverages();
         return true;
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        rebindError_ = QString::fromStdString(e.what());
         return false;
     }
 }
@@ -574,12 +577,13 @@ bool ReportEditor::OpenReport(int reportId)
                                             kt::ui::YesNoCancel, QString::fromLatin1(kt::ui::ProgramTitle), this);
         if (answer == kt::ui::AnswerCancel)
             return false;
-        if (answer == kt::ui::AnswerYes && !SaveReportData())
-            return false;   // the failed save said why; the edits stay
-        if (answer == kt::ui::AnswerNo)
-            RecountStored();
-        // Answered: leaving the row asks no second time, and No drops the edits.
-        changesAnswered_ = true;
+        if (answer == kt::ui::AnswerYes) {
+            if (!SaveReportData())
+                return false;   // the failed save said why; the edits stay
+            // Saved: leaving the row asks no second time.
+            changesAnswered_ = true;
+        }
+        // After No, leaving the row asks "Save report?", whose Cancel stops the switch.
     }
     struct Reset {
         bool& flag;
@@ -595,7 +599,7 @@ bool ReportEditor::OpenReport(int reportId)
         while (k.kind == QLatin1String("???")) {
             QString answer = k.rate;
             const bool ok = Dialogs::input(EditorKindRepairPrompt(), QString::fromLatin1(kt::ui::ErrorTitle), answer, this);
-            const KindRepair repair = RepairKind(answer, !ok, 5);
+            const KindRepair repair = RepairKind(answer, !ok);
             if (repair.outcome == KindRepair::Cancelled)
                 return false;   // the row stays as it was
             if (repair.outcome == KindRepair::AskAgain) {
@@ -619,15 +623,18 @@ bool ReportEditor::OpenReport(int reportId)
                 opener(main_);
             return true;
         }
+        rebindError_.clear();
         if (!Rebind(reportId, false)) {
-            SetRecordId(before);
-            ReportError(QStringLiteral("That record has been deleted by another user."));
-            return false;
-        }
-        if (reportId_ != QString::number(reportId))
+            // The chosen row could not be taken into edit: the error says why in its own
+            // words, the mode no longer names a stored report in edit, and the editor goes
+            // on with the row its binding holds (none when the chosen one is gone).
+            ReportError(rebindError_.isEmpty() ? QStringLiteral("That record has been deleted by another user.")
+                                               : rebindError_);
+            main_.SetReportType(QStringLiteral("Add ") + form_.kind);
+            ShowHeldRow(reportId);
+        } else if (reportId_ != QString::number(reportId)) {
             return false;   // cancelled while leaving the row
-        // The editor now edits a stored report, whatever it was creating before.
-        main_.SetReportType(QStringLiteral("Edit ") + form_.kind);
+        }
     } catch (const db::DbError& e) {
         SetRecordId(before);
         ReportError(QString::fromStdString(e.what()));
@@ -636,6 +643,27 @@ bool ReportEditor::OpenReport(int reportId)
     ShowPage(Page::Front);
     setFocusTo(form_.roles.name1);
     return true;
+}
+
+void ReportEditor::ShowHeldRow(int chosen)
+{
+    // A row that could not be read leaves the binding on the row shown before, whose boxes
+    // and dates the leaving cleared: RecordID names it again and it is shown as stored, so
+    // that nothing cleared is saved into it.
+    try {
+        db::Recordset& rs = report_.Recordset();
+        if (rs.isEOF()) {
+            SetRecordId(QString::number(chosen));
+            return;
+        }
+        SetRecordId(rs.value(QStringLiteral("ReportID")).toString());
+        ClearBoxes();
+        report_.UpdateControls();
+        AdjustData();
+        ShowAverages();
+    } catch (const db::DbError&) {
+        SetRecordId(QString::number(chosen));
+    }
 }
 
 // ---- helpers --------------------------------------------------------------------------

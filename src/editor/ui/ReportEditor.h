@@ -135,14 +135,17 @@ private:
     // Binds the editor to the row again and shows it; after a save the folder is not
     // recounted (the boxes were counted when they changed).
     bool Rebind(int reportId, bool afterSave);
+    // After a failed rebind at a switch: RecordID names the row the binding holds, shown as stored.
+    void ShowHeldRow(int chosen);
     void InitReportMenu();
     void Recount();
     void RecountStored();
     void ReportError(const QString& text);
     void SetRecordId(const QString& id);
 
-    // The block (with its column's shape for a box of a grade row) a control belongs to.
-    bool FocusRowOf(const QWidget* w, BlockRow& row) const;
+    // The block (with its column's shape for a box of a grade row) a control belongs to,
+    // and the box's column in its grade row (-1 for any other control).
+    bool FocusRowOf(const QWidget* w, BlockRow& row, int* boxColumn = nullptr) const;
     void GotFocus(QWidget* control, const BlockRow& row);
     void LostFocus(QWidget* control, const BlockRow& row);
     void Highlight(const BlockRow& row, bool on);
@@ -168,6 +171,7 @@ private:
     bool checked(const QString& control) const;
     void setChecked(const QString& control, bool on);
     int shownMark(kt::ui::MarkRow* row) const;
+    kt::ui::MarkRow* markRowOf(const QString& control) const;   // a grade row by its boxes' name
     void setFocusTo(const QString& control);
     const BlockRow* rowOf(const QString& control) const { return FindRow(*form_.blocks, control); }
 
@@ -198,6 +202,7 @@ private:
     bool loading_ = true;
     bool closedDone_ = false;
     bool changesAnswered_ = false;   // the user answered about unsaved changes already
+    QString rebindError_;            // why the last rebind failed, when an error said so
     bool averageErrorShown_ = false;
     // The box whose focus a menu, a dialog or another window has taken for a while, with
     // the selection its line box had.

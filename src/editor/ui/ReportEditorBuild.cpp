@@ -400,6 +400,19 @@ void ReportEditor::ConnectRules()
     auto* pitch = qobject_cast<QComboBox*>(controls_.value(form_.roles.pitch));
     connect(pitch, &QComboBox::currentTextChanged, this, &ReportEditor::CommentsRule);
     connect(pitch, &QComboBox::activated, this, &ReportEditor::PitchChosen);
+    // A stored row shows the form's unset-as-NOB row (block 39 of the fitness report) with
+    // its NOB box ticked while the mark stays unset; a key released on the ticked box sets
+    // the mark (eventFilter). A new report opened from the main window has no stored row
+    // yet: its first activation shows the folder's marks alone.
+    if (kt::ui::MarkRow* row = markRowOf(form_.nobWhenUnset)) {
+        connect(&report_, &BoundRecord::RowShown, this, [this, row] {
+            if (!report_.isOpen() || report_.Recordset().isEOF())
+                return;
+            const QString mark = row->mark().trimmed();
+            if (mark.isEmpty() || mark == QLatin1String("-1"))
+                row->box(0)->setChecked(true);
+        });
+    }
     // A row shown with its promotion recommendation on NOB shows an empty summary line.
     connect(&report_, &BoundRecord::RowShown, this, [this] {
         if (promRow_->box(0)->isChecked())

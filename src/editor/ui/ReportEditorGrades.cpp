@@ -90,6 +90,16 @@ int ReportEditor::shownMark(kt::ui::MarkRow* row) const
     return -1;
 }
 
+kt::ui::MarkRow* ReportEditor::markRowOf(const QString& control) const
+{
+    if (control == form_.promotionRow.control)
+        return promRow_;
+    for (const MarkRowField& t : form_.traitRows)
+        if (t.control == control)
+            return qobject_cast<kt::ui::MarkRow*>(controls_.value(t.hidden));
+    return nullptr;
+}
+
 QString ReportEditor::CalculateTraitAverage() const
 {
     QList<int> marks;

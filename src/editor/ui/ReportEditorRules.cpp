@@ -85,7 +85,7 @@ void ReportEditor::HeldFocus::restore() const
         e->setSelection(start, length);
 }
 
-bool ReportEditor::FocusRowOf(const QWidget* w, BlockRow& r) const
+bool ReportEditor::FocusRowOf(const QWidget* w, BlockRow& r, int* boxColumn) const
 {
     QString name = w->objectName();
     // A box of a grade row belongs to its row's block; its column's shape lights.
@@ -100,6 +100,8 @@ bool ReportEditor::FocusRowOf(const QWidget* w, BlockRow& r) const
     r = *row;
     if (column >= 0)
         r.shape += QChar(u'a' + column);
+    if (boxColumn)
+        *boxColumn = column;
     return true;
 }
 
@@ -302,7 +304,8 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
     }
     auto* w = qobject_cast<QWidget*>(watched);
     BlockRow r;
-    if (!w || !FocusRowOf(w, r))
+    int column = -1;
+    if (!w || !FocusRowOf(w, r, &column))
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -351,6 +354,12 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::KeyRelease:
+        // Any key released on a ticked grade box, the Tab that brought the focus there
+        // too, marks its column (Space toggles on its release and marks by its click).
+        if (column >= 0)
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isChecked())
+                if (auto* mark = markRowOf(r.control))
+                    mark->setMark(QString::number(column));
         if (w == duties) {
             QTextCursor c = duties->textCursor();
             if (c.selectionStart() < DutiesLeadIn) {

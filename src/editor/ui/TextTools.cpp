@@ -156,6 +156,15 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent)
         Dialogs::message(QStringLiteral("Cannot spell check this field"), kt::ui::OKOnly, title, parent);
         return;
     }
+    if (!checker.loaded()) {
+        // Without its dictionary every word would pass: say so and check nothing.
+        const QString path = checker.dictionaryPath();
+        Dialogs::message(QStringLiteral("The spelling dictionary could not be loaded.")
+                             + (path.isEmpty() ? QString() : QStringLiteral("\n") + path)
+                             + QStringLiteral("\n\nNothing was checked."),
+                         kt::ui::OKOnly | kt::ui::Critical, title, parent);
+        return;
+    }
     const QString selected = t.selected();
     const bool wholeControl = IsBlank(selected);
     const int selStart = t.selStart();
@@ -165,7 +174,10 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent)
         const QString word = run.text().mid(w.start, w.length);
         if (wholeControl)
             t.select(w.start, w.length);
-        const SpellChoice c = AskSpelling(word, checker.suggestions(word), parent);
+        // A word given Replace All before takes its replacement without a question.
+        const std::optional<QString> standing = run.standingReplacement(w);
+        const SpellChoice c = standing ? SpellChoice{SpellChoice::Replace, *standing}
+                                       : AskSpelling(word, checker.suggestions(word), parent);
         if (c.kind == SpellChoice::Cancel)
             break;
         switch (c.kind) {
@@ -219,7 +231,9 @@ void ThesaurusForControl(QWidget* active, const Thesaurus& thesaurus, QWidget* p
     const QString trimmed = selected.trimmed();
     t.select(start + lead, trimmed.size());
     const QString word = FirstWord(trimmed);
-    const QString synonym = AskSynonym(word, thesaurus.lookup(word), parent);
+    // The entry chosen may carry a note ("document (generic term)"): only its word or
+    // phrase goes into the text.
+    const QString synonym = SynonymText(AskSynonym(word, thesaurus.lookup(word), parent));
     if (!synonym.isEmpty()) {
         const int at = start + lead;
         t.replaceSelection(synonym);

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/FolderPlacement.h"
+#include "folders/FolderPlacement.h"
 
 #include <QList>
 #include <QString>

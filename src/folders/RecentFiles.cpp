@@ -1,4 +1,4 @@
-#include "main/RecentFiles.h"
+#include "folders/RecentFiles.h"
 
 #include "core/Settings.h"
 #include "core/TextHelpers.h"

@@ -1,4 +1,4 @@
-#include "main/StoreSupport.h"
+#include "folders/StoreSupport.h"
 
 namespace kt {
 

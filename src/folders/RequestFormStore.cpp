@@ -1,8 +1,8 @@
-#include "main/RequestFormStore.h"
+#include "folders/RequestFormStore.h"
 
 #include "core/TextHelpers.h"
 #include "core/db/Database.h"
-#include "main/StoreSupport.h"
+#include "folders/StoreSupport.h"
 
 namespace kt {
 

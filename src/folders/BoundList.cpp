@@ -1,4 +1,4 @@
-#include "main/BoundList.h"
+#include "folders/BoundList.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "main/StartupDatabase.h"
+#include "folders/StartupDatabase.h"
 
 #include "core/ProgramFolder.h"
 

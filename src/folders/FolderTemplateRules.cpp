@@ -1,4 +1,4 @@
-#include "main/FolderTemplateRules.h"
+#include "folders/FolderTemplateRules.h"
 
 #include "core/ReportDate.h"
 #include "core/TextHelpers.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/ExportPlan.h"
+#include "folders/ExportPlan.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "main/FolderPlacement.h"
+#include "folders/FolderPlacement.h"
 
 #include "core/FolderKey.h"
 #include "core/TextHelpers.h"

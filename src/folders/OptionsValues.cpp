@@ -1,4 +1,4 @@
-#include "main/OptionsValues.h"
+#include "folders/OptionsValues.h"
 
 #include "core/Settings.h"
 #include "core/TextHelpers.h"

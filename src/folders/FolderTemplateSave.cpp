@@ -1,9 +1,9 @@
-#include "main/FolderTemplateSave.h"
+#include "folders/FolderTemplateSave.h"
 
 #include "core/FolderKey.h"
 #include "core/ReportDate.h"
 #include "core/db/Database.h"
-#include "main/StoreSupport.h"
+#include "folders/StoreSupport.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "main/SummaryProfiles.h"
+#include "folders/SummaryProfiles.h"
 
 #include "core/db/Database.h"
-#include "main/StoreSupport.h"
+#include "folders/StoreSupport.h"
 
 namespace kt {
 

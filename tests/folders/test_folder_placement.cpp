@@ -1,5 +1,5 @@
 // Placing folder rows in the tree and comparing them with the tree on refresh.
-#include "main/FolderPlacement.h"
+#include "folders/FolderPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "main/FolderStore.h"
+#include "folders/FolderStore.h"
 
 #include "core/FolderKey.h"
 #include "core/db/Database.h"
-#include "main/BoundList.h"
-#include "main/StoreSupport.h"
+#include "folders/BoundList.h"
+#include "folders/StoreSupport.h"
 
 #include <QMultiHash>
 #include <QSet>

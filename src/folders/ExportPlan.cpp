@@ -1,4 +1,4 @@
-#include "main/ExportPlan.h"
+#include "folders/ExportPlan.h"
 
 #include <QHash>
 #include <QSet>

@@ -3,7 +3,6 @@
 // date box or Block 30 says when it is left, and what OK on the Block 16 question does
 // to the mark rows (the mark rows' own rules are in core/MarkRowRules.h).
 #include "core/MarkRowRules.h"
-#include "main/FolderTemplateBlocks.h"
 
 #include <QString>
 

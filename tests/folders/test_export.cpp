@@ -5,7 +5,7 @@
 #include "core/Schema.h"
 #include "core/SchemaTables.h"
 #include "core/db/Database.h"
-#include "main/Export.h"
+#include "folders/Export.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // Listing, refreshing, moving, copying and deleting reports in the database.
 #include "StoreFixture.h"
 
-#include "core/ui/ReportList.h"
-#include "main/ReportStore.h"
+#include "core/ReportListCells.h"
+#include "folders/ReportStore.h"
 
 using namespace kt;
 using kt::test::StoreTest;

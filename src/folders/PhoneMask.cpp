@@ -1,4 +1,4 @@
-#include "main/PhoneMask.h"
+#include "folders/PhoneMask.h"
 
 namespace kt {
 

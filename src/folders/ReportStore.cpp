@@ -1,11 +1,11 @@
-#include "main/ReportStore.h"
+#include "folders/ReportStore.h"
 
 #include "core/FolderKey.h"
 #include "core/SchemaTables.h"
 #include "core/db/Database.h"
 #include "core/ReportListCells.h"
-#include "main/BoundList.h"
-#include "main/StoreSupport.h"
+#include "folders/BoundList.h"
+#include "folders/StoreSupport.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "main/FindReportSearch.h"
+#include "folders/FindReportSearch.h"
 
 #include "core/TextHelpers.h"
 #include "core/db/Database.h"
-#include "main/StoreSupport.h"
+#include "folders/StoreSupport.h"
 
 namespace kt {
 

@@ -1,4 +1,4 @@
-#include "main/Export.h"
+#include "folders/Export.h"
 
 #include "core/FolderKey.h"
 #include "core/Schema.h"
@@ -6,8 +6,8 @@
 #include "core/TextHelpers.h"
 #include "core/db/Database.h"
 #include "core/db/FileUse.h"
-#include "main/ExportPlan.h"
-#include "main/StoreSupport.h"
+#include "folders/ExportPlan.h"
+#include "folders/StoreSupport.h"
 
 #include <QDir>
 #include <QFile>

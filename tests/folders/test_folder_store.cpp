@@ -1,7 +1,7 @@
 // Reading, moving and deleting folders in the database.
 #include "StoreFixture.h"
 
-#include "main/FolderStore.h"
+#include "folders/FolderStore.h"
 
 #include <QSet>
 

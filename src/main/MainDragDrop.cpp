@@ -1,0 +1,188 @@
+// The main window's drag and drop: a folder dragged onto another folder moves it there,
+// reports dragged from the list onto a folder move there, or are copied with Ctrl held.
+#include "main/KT_Main.h"
+
+#include "core/FolderKey.h"
+#include "core/db/DbError.h"
+#include "core/ui/ProgramIcons.h"
+#include "core/ui/TreeHelpers.h"
+#include "core/ui/Twips.h"
+#include "core/ui/WaitCursor.h"
+#include "folders/FolderStore.h"
+#include "folders/ReportStore.h"
+#include "main/FolderTree.h"
+
+#include <QDrag>
+#include <QMimeData>
+
+namespace kt {
+
+using ui::NodeKey;
+using ui::PixelsToTwipsY;
+
+void KT_Main::StartFolderDrag()
+{
+    QTreeWidgetItem* node = folders_->currentItem();
+    dragMode_ = DragState::MoveFolder;
+    if (!node)
+        return;
+    auto* drag = new QDrag(folders_);
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Folders"));
+    drag->setMimeData(mime);
+    const QPixmap icon = ui::ProgramPixmap(QStringLiteral("dragfldr.ico"));
+    if (!icon.isNull())
+        drag->setPixmap(icon);
+    drag->exec(Qt::MoveAction);
+}
+
+void KT_Main::StartReportDrag(bool copy)
+{
+    if (dragMode_ != DragState::RowClicked)
+        return;
+    dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
+    auto* drag = new QDrag(reports_);
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
+    drag->setMimeData(mime);
+    const QPixmap move = ui::ProgramPixmap(QStringLiteral("MoveRep.ico"));
+    const QPixmap copyIcon = ui::ProgramPixmap(QStringLiteral("CopyRep.ico"));
+    if (!move.isNull())
+        drag->setDragCursor(move, Qt::MoveAction);
+    if (!copyIcon.isNull())
+        drag->setDragCursor(copyIcon, Qt::CopyAction);
+    drag->setPixmap(copy ? copyIcon : move);
+    drag->exec(Qt::MoveAction | Qt::CopyAction, copy ? Qt::CopyAction : Qt::MoveAction);
+}
+
+void KT_Main::SetReportDragAction(bool copy)
+{
+    if (dragMode_ == DragState::MoveReport || dragMode_ == DragState::CopyReport)
+        dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
+}
+
+void KT_Main::EndDragState()
+{
+    dragMode_ = DragState::None;
+}
+
+void KT_Main::FoldersMouseMoveWithoutLeft()
+{
+    dragMode_ = DragState::None;
+}
+
+void KT_Main::ReportsMouseMoveWithoutLeft()
+{
+    if (dragMode_ == DragState::RowClicked)
+        dragMode_ = DragState::None;
+}
+
+void KT_Main::FoldersDragOver(QTreeWidgetItem* node, int y, int state)
+{
+    folders_->setDropHighlight(node);
+    if (!node || state != 2)
+        return;
+    const int yTwips = PixelsToTwipsY(y);
+    const int heightTwips = PixelsToTwipsY(folders_->viewport()->height());
+    QTreeWidgetItem* candidate = nullptr;
+    if (yTwips < 100 && yTwips > -500)
+        candidate = ui::PreviousVisibleNode(node);
+    else if (yTwips > heightTwips - 100)
+        candidate = ui::NextVisibleNode(node, true);
+    else
+        return;
+    if (candidate) {
+        folders_->scrollToItem(candidate);
+        folders_->setDropHighlight(candidate);
+    }
+}
+
+void KT_Main::FoldersDragDrop(const QString& source)
+{
+    QTreeWidgetItem* target = folders_->dropHighlight();
+    if (source == QLatin1String("Folders"))
+        DropFolderOn(target);
+    else if (source == QLatin1String("Reports"))
+        DropReportsOn(target, dragMode_ != DragState::MoveReport);
+    else
+        folders_->setDropHighlight(nullptr);
+}
+
+void KT_Main::FinishDrop(QTreeWidgetItem* target)
+{
+    // Every drop on the tree ends here: the target becomes the selected folder.
+    if (target)
+        SelectNodeQuietly(target);
+    folders_->setDropHighlight(nullptr);
+    dragMode_ = DragState::None;
+    InitButtons();   // the list was filled again
+}
+
+void KT_Main::DropFolderOn(QTreeWidgetItem* target)
+{
+    QTreeWidgetItem* moved = folders_->currentItem();
+    if (!target || !moved || NodeKey(target) == NodeKey(moved)) {
+        FinishDrop(target);
+        return;
+    }
+    if (ui::IsUnderNode(target, moved)) {
+        // A folder never goes inside its own subtree: refused without a word.
+        folders_->setDropHighlight(nullptr);
+        return;
+    }
+    try {
+        ui::WaitCursor wait;
+        MoveFolder(context_.dbPath, FolderIdFromKey(NodeKey(moved)), FolderIdFromKey(NodeKey(target)));
+    } catch (const db::DbError& e) {
+        folders_->setDropHighlight(nullptr);
+        dragMode_ = DragState::None;
+        ShowError(e.description());
+        return;
+    }
+    loadingTree_ = true;
+    QTreeWidgetItem* oldParent = moved->parent();
+    QTreeWidgetItem* taken = oldParent ? oldParent->takeChild(oldParent->indexOfChild(moved))
+                                       : folders_->takeTopLevelItem(folders_->indexOfTopLevelItem(moved));
+    target->addChild(taken);
+    target->sortChildren(0, Qt::AscendingOrder);
+    target->setExpanded(true);
+    loadingTree_ = false;
+    DisplayReports(NodeKey(target));
+    FinishDrop(target);
+}
+
+void KT_Main::DropReportsOn(QTreeWidgetItem* target, bool copy)
+{
+    if (!target) {
+        FinishDrop(target);
+        return;
+    }
+    const QString targetKey = NodeKey(target);
+    const QString sourceKey = SelectedFolderKey();
+    const QList<int> ids = SelectedReportIds();
+    ui::WaitCursor wait;
+    try {
+        if (copy)
+            CopyReports(context_.dbPath, ids, targetKey);
+        else
+            MoveReports(context_.dbPath, ids, targetKey);
+    } catch (const db::DbError& e) {
+        FinishDrop(target);
+        DisplayReports(targetKey);
+        ShowError(e.description());
+        return;
+    }
+    try {
+        // The source folder is still the selected one for its recount, then the target.
+        RecountIfAutoSummary(sourceKey);
+        SelectNodeQuietly(target);
+        RecountIfAutoSummary(targetKey);
+    } catch (const db::DbError& e) {
+        loadingTree_ = false;
+        ShowError(QStringLiteral("The folder summary could not be recounted. ") + e.description());
+    }
+    DisplayReports(targetKey);
+    FinishDrop(target);
+}
+
+} // namespace kt

@@ -1,0 +1,223 @@
+// The report editor while other users work on the same folder: a save refused because
+// another user changed the report, another user's recount while a report is being shown,
+// and a report another user moved to another folder.
+#include "editor/EditorFixture.h"
+
+#include <QProcess>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kt::test {
+namespace {
+
+using ui::Dialogs;
+
+// Runs once, when the named box of the editor being opened first shows the text: another
+// user's write lands between the editor showing a row and taking it into edit.
+class WhenShown : public QObject {
+public:
+    WhenShown(QString box, QString text, std::function<void()> then)
+        : box_(std::move(box)), text_(std::move(text)), then_(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool done = false;
+
+    bool eventFilter(QObject* o, QEvent*) override
+    {
+        if (auto* e = qobject_cast<QLineEdit*>(o); e && e->objectName() == box_ && !hooked_.contains(e)) {
+            hooked_ << e;
+            connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
+                if (t != text_ || done)
+                    return;
+                done = true;
+                then_();
+            });
+        }
+        return false;
+    }
+
+private:
+    QString box_, text_;
+    std::function<void()> then_;
+    QList<QLineEdit*> hooked_;
+};
+
+class EditorOtherUsersTest : public EditorTest {
+protected:
+    void save()
+    {
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        settle();
+    }
+};
+
+TEST_P(EditorOtherUsersTest, AfterARefusedSaveTheUsersChangesStayAndTheNextSaveStoresThemOverTheOthers)
+{
+    const int id = addSaved({{"Name", "DOE, JOHN"}, {"UIC", "11111"}});
+    ASSERT_TRUE(openReport(id));
+    // Another user saves a new name meanwhile; this user changes the UIC.
+    db().execute(QStringLiteral("UPDATE Reports SET Name = 'ROE, RICHARD' WHERE ReportID = ?"), {id});
+    type(n("UIC"), QStringLiteral("12345"));
+    leaveTo(n("ShipStation"));
+
+    Dialogs::reset();
+    save();
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The report was not saved"))) << shownTexts()[0].toStdString();
+    EXPECT_TRUE(shownTexts()[0].contains(QStringLiteral("changed by another user")));
+    EXPECT_EQ(stored(id, "Name").toString(), QStringLiteral("ROE, RICHARD")) << "nothing was overwritten";
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("11111"));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("12345")) << "the user's typing stays";
+    EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("ROE, RICHARD")) << "the other user's change shows";
+
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+    EXPECT_EQ(stored(id, "Name").toString(), QStringLiteral("ROE, RICHARD"));
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+}
+
+TEST_P(EditorOtherUsersTest, AnotherUsersRecountWhileAReportIsShownIsShownNotRefused)
+{
+    const int first = addSaved({{"Name", "DOE, JOHN"}});
+    const int second = addSaved({{"Name", "ROE, RICHARD"}});
+    const auto recount = [this](int id) {
+        db().execute(QStringLiteral("UPDATE Reports SET SummaryProm = '4' WHERE ReportID = ?"), {id});
+    };
+    // Opening the editor, and moving it on to another report of the folder.
+    WhenShown atOpen(n("1_Name"), QStringLiteral("DOE, JOHN"), [&] { recount(first); });
+    ASSERT_TRUE(openReport(first));
+    EXPECT_TRUE(atOpen.done);
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(line(n("Sum_PROM"))->text(), QStringLiteral("4"));
+
+    WhenShown atSwitch(n("1_Name"), QStringLiteral("ROE, RICHARD"), [&] { recount(second); });
+    atSwitch.eventFilter(line(n("1_Name")), nullptr);
+    EXPECT_TRUE(editor->OpenReport(second));
+    EXPECT_TRUE(atSwitch.done);
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->ReportId(), QString::number(second));
+    EXPECT_EQ(line(n("Sum_PROM"))->text(), QStringLiteral("4"));
+
+    // The report is in edit as stored now: the user's save goes through.
+    type(n("UIC"), QStringLiteral("12345"));
+    leaveTo(n("ShipStation"));
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(second, "UIC").toString(), QStringLiteral("12345"));
+    EXPECT_EQ(stored(second, "SummaryProm").toString(), QStringLiteral("4"));
+}
+
+TEST_P(EditorOtherUsersTest, ASaveKeepsTheFolderAnotherUserMovedTheReportTo)
+{
+    db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent) VALUES (3, 'Deck', 1)"));
+    const int moved = addSaved({{"Name", "DOE, JOHN"}});
+    const int stays = addSaved({{"Name", "ROE, RICHARD"}});
+    // The main window's list still shows the first report in this folder; another user
+    // has moved it.
+    db().execute(QStringLiteral("UPDATE Reports SET Parent = 'a 3' WHERE ReportID = ?"), {moved});
+    for (int id : {moved, stays}) {
+        SCOPED_TRACE(id == moved ? "moved" : "stays");
+        ASSERT_TRUE(openReport(id));
+        type(n("UIC"), QStringLiteral("12345"));
+        leaveTo(n("ShipStation"));
+        save();
+        EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+        EXPECT_EQ(stored(id, "Parent").toString(), id == moved ? QStringLiteral("a 3") : QStringLiteral("a 2"));
+        editor->close();
+        settle();
+    }
+}
+
+TEST_P(EditorOtherUsersTest, WithOtherProgramsMovingAndRecountingEveryOpenAndEditGoesThroughAndTheCountsHold)
+{
+    db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent) VALUES (3, 'Deck', 1)"));
+    db().execute(QStringLiteral("CREATE TABLE Moves (Seq INTEGER PRIMARY KEY AUTOINCREMENT, ReportID INTEGER, Parent TEXT)"));
+    QList<int> ids;
+    for (int i = 0; i < 12; ++i)
+        ids << addSaved({{"Name", QStringLiteral("MEMBER %1").arg(i)}, {"PromotionRecom", 1 + i % 5}});
+
+    // Three other programs move reports between the two folders and recount both, each
+    // every 20 ms.
+    std::vector<std::unique_ptr<QProcess>> peers;
+    for (int i = 0; i < 3; ++i) {
+        peers.push_back(std::make_unique<QProcess>());
+        peers.back()->start(QStringLiteral(KT_DB_PEER), {QStringLiteral("churn"), host.dbPath, QStringLiteral("4000"), QStringLiteral("20")});
+        ASSERT_TRUE(peers.back()->waitForStarted());
+    }
+    const auto peersRunning = [&] {
+        for (const auto& p : peers)
+            if (p->state() != QProcess::NotRunning)
+                return true;
+        return false;
+    };
+
+    // This user opens the reports one after the other from the folder the list shows them
+    // in, changes one box and saves, saving again after a refusal (another program may
+    // change the report again before that save, which is then refused again).
+    for (int round = 0; peersRunning() || round < ids.size(); ++round) {
+        const int id = ids[round % ids.size()];
+        SCOPED_TRACE(round);
+        Dialogs::reset();
+        ASSERT_TRUE(openReport(id)) << "the open was refused: " << shownTexts().join(QLatin1Char('|')).toStdString();
+        const QString uic = QStringLiteral("%1").arg(10000 + round);
+        type(n("UIC"), uic);
+        leaveTo(n("ShipStation"));
+        for (int attempt = 0; attempt < 10 && editor->HasUnsavedChanges(); ++attempt) {
+            Dialogs::reset();
+            save();
+        }
+        EXPECT_FALSE(editor->HasUnsavedChanges()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(id, "UIC").toString(), uic) << "an edit the user could not store";
+        editor->close();
+        settle();
+    }
+    for (const auto& p : peers) {
+        if (p->state() != QProcess::NotRunning)
+            ASSERT_TRUE(p->waitForFinished(30000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+
+    // No move was undone: every report is where its last move put it.
+    db::Database check = db();
+    EXPECT_GT(check.openRecordset(QStringLiteral("SELECT count(*) FROM Moves")).value(0).toInt(), 20);
+    for (int id : ids) {
+        db::Recordset last = check.openRecordset(
+            QStringLiteral("SELECT Parent FROM Moves WHERE ReportID = ? ORDER BY Seq DESC"), {id}, db::RecordsetType::Snapshot);
+        if (!last.isEOF())
+            EXPECT_EQ(stored(id, "Parent").toString(), last.value(0).toString()) << "a move was undone";
+    }
+    // Every report carries its folder's counts as a fresh recount gives them.
+    for (const QString folder : {QStringLiteral("a 2"), QStringLiteral("a 3")}) {
+        int counts[5] = {};
+        QList<int> members;
+        for (db::Recordset rs = check.openRecordset(QStringLiteral("SELECT ReportID, PromotionRecom FROM Reports WHERE Parent = ?"),
+                                                    {folder}, db::RecordsetType::Snapshot);
+             !rs.isEOF(); rs.moveNext()) {
+            members << rs.value(0).toInt();
+            ++counts[rs.value(1).toInt() - 1];
+        }
+        for (int id : members) {
+            QStringList want;
+            QStringList have;
+            int box = 0;
+            for (const char* f : {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"}) {
+                want << QString::number(counts[box++]);
+                have << stored(id, QString::fromLatin1(f)).toString();
+            }
+            EXPECT_EQ(have, want) << folder.toStdString() << " report " << id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EditorOtherUsersTest, ::testing::Values(FitRepCase(), EvalCase()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kt::test
