@@ -167,6 +167,7 @@ TEST_P(EditorTest, AMenuOrItsDialogRunsNoLeaveRule)
         {});
     FocusOn(control(n("FromDate")));
     KeyIn(editor, QStringLiteral("soon"));
+    const QColor lit = control(n("FromDate"))->palette().color(QPalette::Base);
     Dialogs::reset();
     MenuKeys(editor, Qt::Key_E, Qt::Key_O);
     EXPECT_EQ(opened, 1);
@@ -175,6 +176,7 @@ TEST_P(EditorTest, AMenuOrItsDialogRunsNoLeaveRule)
     EXPECT_EQ(shownTexts(), QStringList());
     EXPECT_EQ(line(n("FromDate"))->text(), QStringLiteral("soon"));
     EXPECT_EQ(QApplication::focusWidget(), control(n("FromDate")));
+    EXPECT_EQ(control(n("FromDate"))->palette().color(QPalette::Base), lit);   // still lit
     // Moving on to another control is leaving it.
     Press(editor, Qt::Key_Tab);
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Invalid FromDate entry.")});
