@@ -7,6 +7,7 @@
 #include "editor/ui/ReportEditorParts.h"
 #include "editor/ui/TextTools.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QMenu>
 #include <QMenuBar>
@@ -153,6 +154,31 @@ TEST_P(EditorTest, AMenuDoesNotLeaveTheBoxAndItsCommandFindsTheSelection)
         }
     }
     editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, TheEditMenuOpenedByItsKeysCutsTheSelection)
+{
+    ASSERT_TRUE(openNew());
+    for (const char* box : {"ShipStation", "Achievements"}) {
+        SCOPED_TRACE(box);
+        QWidget* w = control(n(box));
+        FocusOn(w);
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setPlainText(QStringLiteral("A GOOD JOB"));
+            QTextCursor c = p->textCursor();
+            c.setPosition(2);
+            c.setPosition(7, QTextCursor::KeepAnchor);
+            p->setTextCursor(c);
+        } else {
+            line(n(box))->setText(QStringLiteral("A GOOD JOB"));
+            line(n(box))->setSelection(2, 5);
+        }
+        Press(editor, Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(act("%1Cut")->isEnabled());
+        ClickItem(QApplication::activePopupWidget(), [](const QAction* a) { return a->text() == QLatin1String("Cut"); });
+        EXPECT_EQ(editor::ui::ControlText(w), QStringLiteral("A JOB"));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("GOOD "));
+    }
 }
 
 TEST_P(EditorTest, AMenuOrItsDialogRunsNoLeaveRule)
