@@ -71,6 +71,23 @@ void FocusOn(QWidget* control)
     QApplication::processEvents();
 }
 
+// A text box (line, pick or memo) showing text with from..from+length selected.
+void ShowSelected(QWidget* box, const QString& text, int from, int length)
+{
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
+        p->setPlainText(text);
+        QTextCursor c = p->textCursor();
+        c.setPosition(from);
+        c.setPosition(from + length, QTextCursor::KeepAnchor);
+        p->setTextCursor(c);
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QLineEdit* e = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+    e->setText(text);
+    e->setSelection(from, length);
+}
+
 TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChanged)
 {
     // A new report from the main window, and one begun with File > New (which gets its
@@ -133,18 +150,7 @@ TEST_P(EditorTest, AMenuDoesNotLeaveTheBoxAndItsCommandFindsTheSelection)
             Dialogs::reset();
             QWidget* w = control(n(box));
             FocusOn(w);
-            // "GOOD" selected in the middle of the text.
-            if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-                p->setPlainText(QStringLiteral("A GOOD JOB"));
-                QTextCursor c = p->textCursor();
-                c.setPosition(2);
-                c.setPosition(6, QTextCursor::KeepAnchor);
-                p->setTextCursor(c);
-            } else {
-                auto* e = qobject_cast<QLineEdit*>(w);
-                e->setText(QStringLiteral("A GOOD JOB"));
-                e->setSelection(2, 4);
-            }
+            ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 4);   // "GOOD"
             editor::ui::SetNextSynonym(QStringLiteral("FINE"));
             way.thesaurus(editor);
             EXPECT_EQ(shownTexts().value(0), QStringLiteral("Finished"));
@@ -163,16 +169,7 @@ TEST_P(EditorTest, TheEditMenuOpenedByItsKeysCutsTheSelection)
         SCOPED_TRACE(box);
         QWidget* w = control(n(box));
         FocusOn(w);
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            p->setPlainText(QStringLiteral("A GOOD JOB"));
-            QTextCursor c = p->textCursor();
-            c.setPosition(2);
-            c.setPosition(7, QTextCursor::KeepAnchor);
-            p->setTextCursor(c);
-        } else {
-            line(n(box))->setText(QStringLiteral("A GOOD JOB"));
-            line(n(box))->setSelection(2, 5);
-        }
+        ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 5);   // "GOOD "
         Press(editor, Qt::Key_E, Qt::AltModifier);
         EXPECT_TRUE(act("%1Cut")->isEnabled());
         ClickItem(QApplication::activePopupWidget(), [](const QAction* a) { return a->text() == QLatin1String("Cut"); });
@@ -258,17 +255,7 @@ TEST_P(EditorTest, DelRemovesOnlyASelection)
         SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.length));
         QWidget* w = control(n(c.box));
         FocusOn(w);
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            p->setPlainText(QStringLiteral("USS KIDD"));
-            QTextCursor cursor = p->textCursor();
-            cursor.setPosition(c.from);
-            cursor.setPosition(c.from + c.length, QTextCursor::KeepAnchor);
-            p->setTextCursor(cursor);
-        } else {
-            QLineEdit* e = qobject_cast<QComboBox*>(w) ? pick(n(c.box))->lineEdit() : line(n(c.box));
-            e->setText(QStringLiteral("USS KIDD"));
-            e->setSelection(c.from, c.length);
-        }
+        ShowSelected(w, QStringLiteral("USS KIDD"), c.from, c.length);
         Press(editor, Qt::Key_Delete);
         EXPECT_EQ(editor::ui::ControlText(w), c.after);
     }
