@@ -20,7 +20,7 @@ for arg in "$@"; do
 done
 
 "$ROOT/scripts/setup.sh"
-cmake --build "$BUILD_DIR" -j"$(nproc)" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint kt_bench_import kt_bench_editor
+"$ROOT/scripts/quiet-build.sh" --target kt_bench_generate kt_bench kt_bench_window kt_bench_print kt_bench_validation kt_bench_altprint kt_bench_import kt_bench_editor
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT

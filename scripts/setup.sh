@@ -32,5 +32,4 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 # Only the compiler's work and its messages are shown: a build with nothing to do prints nothing.
-cmake --build "$BUILD_DIR" -j"$(nproc)" 2>&1 |
-  awk '!/Built target|Automatic (MOC|RCC|UIC) for target|Consolidate compiler generated/ { print; fflush() }'
+"$ROOT/scripts/quiet-build.sh"

@@ -2,6 +2,7 @@
 
 #include "altprint/DeviceContext.h"
 #include "altprint/FaceFonts.h"
+#include "print/PdfPage.h"
 
 #include <QGlyphRun>
 #include <QPrinter>
@@ -27,6 +28,7 @@ int PainterSurface::copiesToDraw() const
 bool PainterSurface::beginDocument(const QString& name)
 {
     printer_.setDocName(name);
+    print::UsePdfPage(printer_);
     pages_ = 0;
     scale_ = static_cast<double>(printer_.resolution()) / DeviceContext::LogicalUnitsPerInch;
     return painter_.begin(&printer_);

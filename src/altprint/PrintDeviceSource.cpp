@@ -2,6 +2,7 @@
 
 #include "altprint/PainterSurface.h"
 #include "core/ui/Dialogs.h"
+#include "print/PdfPage.h"
 
 #include <QPrinter>
 
@@ -23,7 +24,11 @@ QPrinter& PrinterDialogSource::runPrinter()
 {
     // Made on first use and kept until the process ends (never destroyed after the
     // application object, which the print system relies on).
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    static QPrinter* printer = [] {
+        auto* p = new QPrinter(QPrinter::HighResolution);
+        print::UsePdfPage(*p);   // the dialog opens on the forms' paper when it writes a PDF
+        return p;
+    }();
     return *printer;
 }
 
@@ -49,8 +54,7 @@ DialogOutcome PdfDeviceSource::choose()
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setResolution(dotsPerInch_);
-    printer_->setPageSize(QPageSize(QPageSize::Letter));
-    printer_->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    printer_->setPageLayout(print::PdfPageLayout());
     printer_->setOutputFileName(pathFor_(jobs_++));
     DialogOutcome out;
     out.result = 1;

@@ -1,4 +1,5 @@
 #include "main/KT_Main.h"
+#include "core/ui/WindowShow.h"
 
 #include <QApplication>
 
@@ -8,6 +9,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kestrane"));
     kt::KT_Main window;
     window.Load();
-    window.show();
+    kt::ui::ShowActivated(&window);
     return app.exec();
 }

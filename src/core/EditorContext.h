@@ -58,6 +58,11 @@ public:
     virtual void AddFolderUnderSelected(const QString& folderKey, const QString& text) = 0;
     virtual void SetSelectedFolderText(const QString& text) = 0;
 
+    // The folder the program's file dialogs and the Import Data window last browsed in
+    // (the open database's folder, or DATA, before any did); the next one starts there.
+    virtual QString DialogFolder() const = 0;
+    virtual void SetDialogFolder(const QString& folder) = 0;
+
     // The window.
     virtual QRect WindowGeometry() const = 0;        // the main window's place on the screen
     virtual void SetWindowEnabled(bool enabled) = 0;

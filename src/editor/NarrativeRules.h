@@ -28,7 +28,8 @@ bool CommentsOverLimit(const QString& text, int charactersPerLine, int maxLines)
 
 // The two pitches of the comments and how the comments box is laid out for each.
 struct CommentsLayout {
-    double fontSize = 0;   // points
+    double fontSize = 0;   // points, as the pitch names it; the box's font on screen is the
+                           // one whose line holds charactersPerLine (editor/ui/CommentsBox)
     int left = 0;          // twips
     int width = 0;
     int height = 0;

@@ -164,12 +164,15 @@ QList<BlockRow> BackPage()
     rows << Row(42, "Eval_Rater", ControlKind::Text, "Rater", "Block_42", Entry::Whole, Leave::Upper,
                 EdgeRect(6400, 5020, 11300, 6200), EdgeRect(6445, 5420, 10700, 5690), 28);
 
+    // The comments box starts under the block's caption and warning and ends above block
+    // 44's rule at either pitch; the pitch box stands right of it.
     const QRect block43 = EdgeRect(345, 6200, 11300, 10520);
-    rows << Pair(Row(43, "Eval_CommentsPitch", ControlKind::Pick, "CommentsPitch", "Block_43", Entry::Start,
-                     Leave::None, block43, EdgeRect(9300, 6560, 11250, 6840)),
+    rows << Pair(Font(Row(43, "Eval_CommentsPitch", ControlKind::Pick, "CommentsPitch", "Block_43", Entry::Start,
+                          Leave::None, block43, EdgeRect(9800, 6560, 11250, 6840)),
+                      9),
                  "Eval_Comments");
     rows << Pair(Font(Row(43, "Eval_Comments", ControlKind::Memo, "Comments", "Block_43", Entry::Start, Leave::None,
-                          block43, EdgeRect(440, 6900, 440 + 9495, 6900 + 3600)),
+                          block43, EdgeRect(440, 6770, 440 + 9195, 6770 + 3725)),
                       9.75),
                  "Eval_CommentsPitch");
     rows << Font(Row(44, "Eval_Qualifications", ControlKind::Memo, "Qualifications", "Block_44", Entry::Start,

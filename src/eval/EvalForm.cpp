@@ -59,9 +59,10 @@ EditorForm Build()
     f.plainShapes = {{QStringLiteral("Block_32"), Page::Front, EdgeRect(8260, 5060, 11300, 5490)},
                      {QStringLiteral("Block_50"), Page::Back, EdgeRect(6110, 12775, 11300, 13725)}};
     f.traitAverageRect = EdgeRect(880, 5885, 1570, 6130);   // the printed box of block 40
-    f.commentsTop = 6900;
-    f.commentsHeights[0] = 3755;
-    f.commentsHeights[1] = 3855;
+    // Sixteen lines at either pitch, down to block 44's rule.
+    f.commentsTop = 6770;
+    f.commentsHeights[0] = 3725;
+    f.commentsHeights[1] = 3725;
 
     f.roles = RolesOf(f.prefix);
     f.roles.traitAverage = QStringLiteral("Eval_TraitAverage");

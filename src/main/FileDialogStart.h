@@ -9,4 +9,11 @@ namespace kt {
 // or in the program's DATA folder when no database is open.
 QString FileDialogStart(const QString& lastName, const QString& dbPath);
 
+// The folder those dialogs start in.
+QString FileDialogFolder(const QString& lastName, const QString& dbPath);
+
+// The name the dialogs hold once the user has browsed to another folder elsewhere (the
+// Import Data window): the last name's file in that folder, so the next dialog starts there.
+QString FileDialogNameIn(const QString& lastName, const QString& folder);
+
 } // namespace kt

@@ -6,6 +6,7 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "core/ui/WindowShow.h"
 #include "folders/FindReportSearch.h"
 #include "core/EditorContext.h"
 
@@ -51,9 +52,7 @@ KT_FindReport* KT_FindReport::Open(MainWindowContext& main, QWidget* opener)
         ui::WaitCursor wait;
         current()->Load();
     }
-    current()->show();
-    current()->raise();
-    current()->activateWindow();
+    ui::ShowActivated(current());
     return current();
 }
 

@@ -64,8 +64,6 @@ KT_FolderTemplate* KT_FolderTemplate::Open(MainWindowContext& main, QWidget* ope
     opener->setEnabled(false);
     window->Load();
     ShowModalByHand(window, opener);
-    window->raise();
-    window->activateWindow();
     return window;
 }
 

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,7 +35,6 @@ namespace kt {
 namespace {
 
 const QString kName = QStringLiteral("KT_ImportData");
-constexpr int kNodeRole = Qt::UserRole + 1;   // the node's index in the source tree
 constexpr int kIdRole = Qt::UserRole + 1;     // a report row's record id
 constexpr int kImportHelpContext = 241;
 
@@ -47,6 +47,23 @@ bool IsImportFile(const QString& name)
 {
     return name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)
         || name.endsWith(QLatin1String(".dbf"), Qt::CaseInsensitive);
+}
+
+bool IsEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The folder itself, or its nearest ancestor that still exists.
+QString ExistingFolder(const QString& folder)
+{
+    QDir dir(folder);
+    while (!dir.exists() && !dir.isRoot())
+        dir.setPath(QFileInfo(dir.absolutePath()).absolutePath());
+    return dir.absolutePath();
 }
 
 } // namespace
@@ -66,11 +83,15 @@ KT_ImportData::KT_ImportData(MainWindowContext& main, QWidget* parent) : QDialog
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Kestrane - Import Data"));
     setWindowIcon(ui::ProgramIcon(QStringLiteral("kestrane.ico")));
+    closedIcon_ = ui::ProgramIcon(QStringLiteral("closed.bmp"));
+    openIcon_ = ui::ProgramIcon(QStringLiteral("open.bmp"));
+    leafIcon_ = ui::ProgramIcon(QStringLiteral("leaf.bmp"));
     BuildControls();
     ui::RestoreWindowPosition(this, kName);
     dataFrame_->setEnabled(false);
     import_->setEnabled(false);
-    OpenFolder(QDir::currentPath());
+    // The lists start where the program's file dialogs last browsed.
+    OpenFolder(ExistingFolder(main_.DialogFolder()));
 }
 
 QStringList KT_ImportData::Places()
@@ -104,8 +125,14 @@ void KT_ImportData::BuildControls()
     fileFormat_ = new QLabel(fileFrame);
     fileFormat_->setObjectName(QStringLiteral("FileFormat"));
 
+    dirPath_ = new QLabel(fileFrame);
+    dirPath_->setObjectName(QStringLiteral("DirPath"));
+    dirPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dirPath_->setWordWrap(true);
+
     auto* right = new QVBoxLayout;
     right->addWidget(drive_);
+    right->addWidget(dirPath_);
     right->addWidget(dirs_);
     auto* lists = new QHBoxLayout;
     lists->addWidget(files_, 1);
@@ -176,9 +203,15 @@ void KT_ImportData::BuildControls()
         OpenFolder(item->data(Qt::UserRole).toString());
     });
     dirs_->installEventFilter(this);
+    files_->installEventFilter(this);
     connect(files_, &QListWidget::itemClicked, this, &KT_ImportData::FileClick);
-    connect(folders_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { NodeClick(node); });
+    // A node chosen by the mouse or the keyboard lists its reports; rows chosen by any
+    // means make the import a report import.
+    connect(folders_, &QTreeWidget::itemSelectionChanged, this, &KT_ImportData::NodeSelectionChanged);
+    connect(folders_, &QTreeWidget::itemExpanded, this, &KT_ImportData::SetNodeIcon);
+    connect(folders_, &QTreeWidget::itemCollapsed, this, &KT_ImportData::SetNodeIcon);
     connect(reports_, &QTreeWidget::itemClicked, this, [this] { ReportRowClick(); });
+    connect(reports_, &QTreeWidget::itemSelectionChanged, this, &KT_ImportData::ReportSelectionChanged);
     connect(help_, &QPushButton::clicked, this,
             [this] { ui::HelpWindow::ShowHelp(HelpContextCommand, kImportHelpContext, this); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -190,9 +223,17 @@ void KT_ImportData::OpenFolder(const QString& path)
     const QDir dir(path);
     if (!dir.exists() || !dir.isReadable())
         return;
-    shownDir_ = dir.absolutePath();
-    fileDir_ = shownDir_;
-    // The place list shows the place the folder lies in.
+    const QString target = dir.absolutePath();
+    shownDir_ = target;
+    if (target != fileDir_) {
+        // Another folder: the file chosen in the last one goes with its tree and list.
+        fileDir_ = target;
+        ClearSource(QString());
+    }
+    // The place list shows the place the folder lies in, its volume at least.
+    const QString volume = QStorageInfo(target).rootPath();
+    if (!volume.isEmpty() && drive_->findText(volume) < 0)
+        drive_->addItem(volume);
     int place = 0;
     for (int i = 0; i < drive_->count(); ++i) {
         const QString root = drive_->itemText(i);
@@ -222,10 +263,15 @@ void KT_ImportData::FillFolderList()
 void KT_ImportData::FillFileList()
 {
     files_->clear();
+    dirPath_->setText(QDir::toNativeSeparators(fileDir_));
     const QDir dir(fileDir_);
-    for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
-        if (IsImportFile(info.fileName()))
-            files_->addItem(info.fileName());
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (!IsImportFile(info.fileName()))
+            continue;
+        auto* item = new QListWidgetItem(info.fileName(), files_);
+        if (info.absoluteFilePath() == sourcePath_)   // the file whose tree is shown stays chosen
+            files_->setCurrentItem(item);
+    }
 }
 
 void KT_ImportData::HighlightFolder(const QString& path)
@@ -233,22 +279,23 @@ void KT_ImportData::HighlightFolder(const QString& path)
     const QString target = QDir(path).absolutePath();
     if (target == fileDir_) {
         // A second click on the folder already listed refreshes it and forgets the file.
-        FillFileList();
         ClearSource(QString());
+        FillFileList();
         return;
     }
+    // Another folder: the file chosen in the last one goes with its tree and list.
     fileDir_ = target;
+    ClearSource(QString());
     FillFileList();
-}
-
-QString KT_ImportData::SourcePath() const
-{
-    return chosenFile_.isEmpty() ? QString() : QDir(fileDir_).filePath(chosenFile_);
 }
 
 void KT_ImportData::ClearSource(const QString& caption)
 {
-    folders_->clear();
+    sourcePath_.clear();
+    {
+        const QSignalBlocker quiet(folders_);
+        folders_->clear();
+    }
     reports_->clear();
     dataFrame_->setEnabled(false);
     fileFormat_->setText(caption);
@@ -271,10 +318,10 @@ void KT_ImportData::FileClick(QListWidgetItem* item)
     if (!item)
         return;
     ui::WaitCursor wait;
-    chosenFile_ = item->text();
+    const QString path = QDir(fileDir_).filePath(item->text());
     // Import stays off until the new file's tree is shown.
     ClearSource(QStringLiteral("Loading ..."));
-    view_ = import::LoadSourceView(SourcePath());
+    view_ = import::LoadSourceView(path);
     const import::Detection& d = view_.detection;
     if (d.missing) {
         FillFileList();
@@ -297,11 +344,14 @@ void KT_ImportData::FileClick(QListWidgetItem* item)
         dataFrame_->setEnabled(true);
         return;
     }
+    sourcePath_ = path;
     FillTree();
 }
 
 void KT_ImportData::FillTree()
 {
+    // The root comes selected, with no reports listed until a node is chosen.
+    const QSignalBlocker quiet(folders_);
     folders_->clear();
     dataFrame_->setEnabled(true);
     const import::SourceTree& tree = view_.tree;
@@ -311,12 +361,12 @@ void KT_ImportData::FillTree()
     const std::function<void(int, QTreeWidgetItem*)> add = [&](int n, QTreeWidgetItem* parent) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(folders_);
         item->setText(0, tree.node(n).text);
-        item->setData(0, kNodeRole, n);
         item->setData(0, Qt::UserRole, tree.node(n).key);
         items[n] = item;
         for (int c : tree.shownChildren(n))
             add(c, item);
         item->setExpanded(true);
+        SetNodeIcon(item);
     };
     add(tree.root(), nullptr);
     folders_->setCurrentItem(items[tree.root()]);
@@ -329,11 +379,22 @@ bool KT_ImportData::ClickNode(const QString& key)
     QTreeWidgetItemIterator it(folders_);
     for (; *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == key) {
-            folders_->setCurrentItem(*it);
-            NodeClick(*it);
+            const bool selected = (*it)->isSelected();
+            folders_->setCurrentItem(*it);   // selecting it lists its reports
+            if (selected)
+                NodeClick(*it);
             return true;
         }
     return false;
+}
+
+void KT_ImportData::NodeSelectionChanged()
+{
+    const QList<QTreeWidgetItem*> nodes = folders_->selectedItems();
+    if (nodes.isEmpty())
+        UpdateImportButton();
+    else
+        NodeClick(nodes.first());
 }
 
 void KT_ImportData::NodeClick(QTreeWidgetItem* node)
@@ -341,16 +402,53 @@ void KT_ImportData::NodeClick(QTreeWidgetItem* node)
     if (!node)
         return;
     ui::WaitCursor wait;
+    const QString key = node->data(0, Qt::UserRole).toString();
+    // The file is detected and read again: the list shows what it holds now.
+    import::SourceView again = import::LoadSourceView(sourcePath_);
+    if (again.detection.missing) {
+        // The file is gone: the lists are emptied once the click or key that chose the
+        // node is over, as the tree view still works on the node meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ClearSource(QString());
+                FillFileList();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (again.detection.caption)
+        fileFormat_->setText(*again.detection.caption);
+    const QString failure = again.detection.error.isEmpty() ? again.error : again.detection.error;
+    if (!failure.isEmpty()) {
+        // The list keeps its rows.
+        ui::Dialogs::message(failure, ui::OKOnly | ui::Critical, errorTitle(), this);
+        UpdateImportButton();
+        return;
+    }
     reports_->clear();
-    for (const import::SourceListRow& row : view_.reports(node->data(0, kNodeRole).toInt())) {
-        auto* item = new QTreeWidgetItem(reports_, row.cells);
-        item->setData(0, kIdRole, row.id);
+    if (again.family == view_.family) {   // a file that became another kind lists nothing
+        view_ = std::move(again);
+        const int n = view_.tree.find(key);
+        for (const import::SourceListRow& row : n >= 0 ? view_.reports(n) : QVector<import::SourceListRow>()) {
+            auto* item = new QTreeWidgetItem(reports_, row.cells);
+            item->setData(0, kIdRole, row.id);
+            item->setIcon(0, leafIcon_);
+        }
     }
     for (int c = 0; c < reports_->columnCount(); ++c)
         reports_->resizeColumnToContents(c);
     reports_->clearSelection();
-    node->setSelected(true);
+    if (!node->isSelected()) {
+        const QSignalBlocker quiet(folders_);
+        node->setSelected(true);
+    }
     UpdateImportButton();
+}
+
+void KT_ImportData::SetNodeIcon(QTreeWidgetItem* node)
+{
+    node->setIcon(0, node->isExpanded() && node->childCount() > 0 ? openIcon_ : closedIcon_);
 }
 
 void KT_ImportData::SelectReportRows(const QList<int>& rows)
@@ -365,8 +463,20 @@ void KT_ImportData::SelectReportRows(const QList<int>& rows)
 void KT_ImportData::ReportRowClick()
 {
     // A click in the list makes the next import a report import: the tree's selection goes.
-    folders_->clearSelection();
+    {
+        const QSignalBlocker quiet(folders_);
+        folders_->clearSelection();
+    }
     UpdateImportButton();
+}
+
+void KT_ImportData::ReportSelectionChanged()
+{
+    // Rows chosen by the keyboard (arrows, Shift, Ctrl+A) count as a click.
+    if (!reports_->selectedItems().isEmpty())
+        ReportRowClick();
+    else
+        UpdateImportButton();
 }
 
 void KT_ImportData::UpdateImportButton()
@@ -384,7 +494,7 @@ QString KT_ImportData::FormatCaption() const
 void KT_ImportData::ImportClick()
 {
     const QString target = main_.SelectedFolderKey();
-    if (target.isEmpty() || main_.DBPath().isEmpty() || running_)
+    if (target.isEmpty() || main_.DBPath().isEmpty() || running_ || sourcePath_.isEmpty())
         return;
     const import::Detection d = import::DetectImportFormat(SourcePath());
     const QString key = import::ImportKeyFor(d.kind);
@@ -398,7 +508,7 @@ void KT_ImportData::ImportClick()
     r.sourceTable = d.table;
     r.tree = &view_.tree;
     const QList<QTreeWidgetItem*> nodes = folders_->selectedItems();
-    r.selectedNode = nodes.isEmpty() ? -1 : nodes.first()->data(0, kNodeRole).toInt();
+    r.selectedNode = nodes.isEmpty() ? -1 : view_.tree.find(nodes.first()->data(0, Qt::UserRole).toString());
     for (int i = 0; i < reports_->topLevelItemCount(); ++i)
         if (reports_->topLevelItem(i)->isSelected())
             r.recordIds << reports_->topLevelItem(i)->data(0, kIdRole).toLongLong();
@@ -445,6 +555,16 @@ void KT_ImportData::ImportClick()
 
 bool KT_ImportData::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter in a list opens the folder or chooses the file; it presses no button.
+    if (watched == dirs_ && IsEnter(event)) {
+        if (dirs_->currentItem())
+            OpenFolder(dirs_->currentItem()->data(Qt::UserRole).toString());
+        return true;
+    }
+    if (watched == files_ && IsEnter(event)) {
+        FileClick(files_->currentItem());
+        return true;
+    }
     // Any character key in the folder list opens the highlighted folder.
     if (watched == dirs_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -461,6 +581,8 @@ void KT_ImportData::done(int result)
     if (!unloaded_) {
         unloaded_ = true;
         ui::SaveWindowPosition(this, kName);
+        // The next file dialog, or the next import, starts in the folder the user was in.
+        main_.SetDialogFolder(fileDir_);
     }
     QDialog::done(result);
 }

@@ -2,6 +2,7 @@
 #include "import/SourceView.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 
 class QComboBox;
@@ -48,7 +49,8 @@ public:
     QListWidget* Files() const { return files_; }
     QPushButton* ImportButton() const { return import_; }
     QProgressBar* Progress() const { return progress_; }
-    QString SourcePath() const;   // the chosen file in its real letter case
+    // The file whose tree the window shows, in its real letter case; empty when none.
+    QString SourcePath() const { return sourcePath_; }
 
 protected:
     void done(int result) override;
@@ -61,7 +63,10 @@ private:
     void ClearSource(const QString& caption);
     void FileClick(QListWidgetItem* item);
     void NodeClick(QTreeWidgetItem* node);
+    void NodeSelectionChanged();
     void ReportRowClick();
+    void ReportSelectionChanged();
+    void SetNodeIcon(QTreeWidgetItem* node);
     void UpdateImportButton();
     void FillTree();
 
@@ -70,6 +75,7 @@ private:
     QListWidget* dirs_ = nullptr;
     QListWidget* files_ = nullptr;
     QLabel* fileFormat_ = nullptr;
+    QLabel* dirPath_ = nullptr;   // the folder the user is in
     QGroupBox* dataFrame_ = nullptr;
     QTreeWidget* folders_ = nullptr;
     QTreeWidget* reports_ = nullptr;
@@ -79,7 +85,10 @@ private:
     QPushButton* import_ = nullptr;
     QString shownDir_;   // the folder the folder list shows
     QString fileDir_;    // the folder whose files the file list shows
-    QString chosenFile_;
+    QString sourcePath_;   // the chosen file, once its tree is shown
+    QIcon closedIcon_;
+    QIcon openIcon_;
+    QIcon leafIcon_;
     import::SourceView view_;
     bool running_ = false;
     bool unloaded_ = false;

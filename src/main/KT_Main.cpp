@@ -7,7 +7,6 @@
 #include "core/Schema.h"
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
-#include "core/Upgrade.h"
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
@@ -19,13 +18,11 @@
 #include "core/ui/WindowPosition.h"
 #include "main/AltPrintCommands.h"
 #include "main/CommandStates.h"
-#include "folders/Export.h"
-#include "main/FileDialogStart.h"
 #include "main/KT_About.h"
 #include "main/KT_FindReport.h"
-#include "main/MainValidation.h"
+#include "main/FileDialogStart.h"
+#include "main/MainValidationCommands.h"
 #include "main/MainImportCommands.h"
-#include "main/KT_FolderTemplate.h"
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
 #include "main/MainMenus.h"
@@ -34,20 +31,17 @@
 #include "core/ui/HelpWindow.h"
 #include "folders/FolderStore.h"
 #include "main/FolderTree.h"
-#include "folders/RecentFiles.h"
 #include "folders/ReportStore.h"
 #include "main/SplitterBar.h"
 #include "folders/StartupDatabase.h"
 
 #include <QCloseEvent>
-#include <QDrag>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
@@ -96,6 +90,7 @@ KT_Main::~KT_Main()
 {
     // The list empties itself while it is destroyed after this window's own members.
     disconnect(reports_, nullptr, this, nullptr);
+    disconnect(reports_->model(), nullptr, this, nullptr);
     disconnect(folders_, nullptr, this, nullptr);
     disconnect(folders_->model(), nullptr, this, nullptr);
 }
@@ -137,6 +132,8 @@ void KT_Main::BuildControls()
         context_.folderKey = NodeKey(current);
         if (!loadingTree_ && current)
             FolderChosen(current);
+        else
+            InitButtons();   // a folder the program selects, or none, sets the commands too
     });
     connect(folders_->model(), &QAbstractItemModel::modelReset, this, [this] { context_.folderKey.clear(); });
     connect(folders_, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* node) {
@@ -171,6 +168,10 @@ void KT_Main::BuildControls()
     connect(reports_->header(), &QHeaderView::sectionClicked, this, &KT_Main::ReportsColumnClick);
     // The report commands follow the selection, also when refilling the list drops it.
     connect(reports_, &QTreeWidget::itemSelectionChanged, this, &KT_Main::InitButtons);
+    // The folder commands follow the list's rows, whoever fills or empties it.
+    connect(reports_->model(), &QAbstractItemModel::rowsInserted, this, &KT_Main::InitButtons);
+    connect(reports_->model(), &QAbstractItemModel::rowsRemoved, this, &KT_Main::InitButtons);
+    connect(reports_->model(), &QAbstractItemModel::modelReset, this, &KT_Main::InitButtons);
 
     buttonFrame_ = new QFrame(canvas_);
     buttonFrame_->setObjectName(QStringLiteral("ButtonFrame"));
@@ -587,6 +588,16 @@ void KT_Main::AddFolderUnderSelected(const QString& folderKey, const QString& te
     parent->setExpanded(true);
 }
 
+QString KT_Main::DialogFolder() const
+{
+    return FileDialogFolder(dialogFile_, context_.dbPath);
+}
+
+void KT_Main::SetDialogFolder(const QString& folder)
+{
+    dialogFile_ = FileDialogNameIn(dialogFile_, folder);
+}
+
 void KT_Main::SetSelectedFolderText(const QString& text)
 {
     if (QTreeWidgetItem* node = folders_->currentItem())
@@ -956,7 +967,7 @@ void KT_Main::InitButtons()
     }
 }
 
-// ---------------------------------------------------------------- deleting
+// ---------------------------------------------------------------- deleting reports
 
 void KT_Main::DeleteReportsCommand()
 {

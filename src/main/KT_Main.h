@@ -72,6 +72,8 @@ public:
     QRect ReportRowRect(int reportId) const override;
     void AddFolderUnderSelected(const QString& folderKey, const QString& text) override;
     void SetSelectedFolderText(const QString& text) override;
+    QString DialogFolder() const override;
+    void SetDialogFolder(const QString& folder) override;
     // Adds a folder node (last under parent, or at the top); openImage: shows "open" while expanded.
     QTreeWidgetItem* AddFolderNode(QTreeWidgetItem* parent, const QString& key, const QString& text, bool openImage);
 
@@ -83,7 +85,8 @@ public:
     void SetWindowEnabled(bool enabled) override { setEnabled(enabled); }
     void RestoreDefaultPosition() override;
 
-    // Commands.
+    // Commands: the database commands are defined in MainDatabaseCommands.cpp, the folder
+    // commands (create, edit, delete, export) in MainFolderCommands.cpp.
     void CreateDatabaseCommand();
     void OpenDatabaseCommand();
     void CloseDatabaseCommand();
@@ -95,7 +98,8 @@ public:
     void ExportFolderCommand();
     void ExportReportsCommand();
 
-    // Event handlers of the tree and the list (also reached by tests).
+    // Event handlers of the tree and the list (also reached by tests); the drags and the
+    // drops are defined in MainDragDrop.cpp.
     void FolderChosen(QTreeWidgetItem* node);
     void FoldersMouseDown(QTreeWidgetItem* node, Qt::MouseButtons buttons, const QPoint& globalPos);
     void FoldersMouseMoveWithoutLeft();

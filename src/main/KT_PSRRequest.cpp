@@ -8,6 +8,7 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "core/ui/WindowShow.h"
 #include "main/OpenerWindow.h"
 #include "main/PrintCommand.h"
 #include "folders/RequestFormStore.h"
@@ -65,7 +66,7 @@ KT_PSRRequest* KT_PSRRequest::Open(MainWindowContext& main, QWidget* opener, con
     // No parent: a child of the disabled opener would be disabled with it.
     auto* window = new KT_PSRRequest(main, nullptr);
     window->setWindowTitle(caption);
-    window->show();
+    ui::ShowActivated(window);
     return window;
 }
 

@@ -7,6 +7,7 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
+#include "core/ui/WindowShow.h"
 #include "main/OpenerWindow.h"
 #include "folders/PhoneMask.h"
 #include "main/PrintCommand.h"
@@ -69,7 +70,7 @@ KT_SummaryLetter* KT_SummaryLetter::Open(MainWindowContext& main, QWidget* opene
     opener->setEnabled(false);
     // No parent: a child of the disabled opener would be disabled with it.
     auto* dialog = new KT_SummaryLetter(main, nullptr);
-    dialog->show();
+    ui::ShowActivated(dialog);
     return dialog;
 }
 

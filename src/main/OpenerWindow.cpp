@@ -1,5 +1,7 @@
 #include "main/OpenerWindow.h"
 
+#include "core/ui/WindowShow.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -43,7 +45,7 @@ void ShowModalByHand(QDialog* window, QWidget* opener, std::function<void()> ree
             reenable();
         }
     });
-    window->show();
+    ui::ShowActivated(window);
 }
 
 QIcon MainWindowIcon()

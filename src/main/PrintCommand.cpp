@@ -1,6 +1,7 @@
 #include "main/PrintCommand.h"
 
 #include "core/ui/Dialogs.h"
+#include "print/PdfPage.h"
 #include "print/PrintDevice.h"
 
 #include <QPrinter>
@@ -20,6 +21,11 @@ PrintDeviceFactory& factory()
 QPrinter& ProgramPrinter()
 {
     static QPrinter printer(QPrinter::HighResolution);
+    // The dialog opens on the forms' paper when the printer writes a PDF.
+    [[maybe_unused]] static const bool onPdfPage = [] {
+        print::UsePdfPage(printer);
+        return true;
+    }();
     return printer;
 }
 

@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/WaitCursor.h"
+#include "core/ui/WindowShow.h"
 #include "editor/FolderReports.h"
 #include "editor/KindRepair.h"
 #include "eval/KT_Eval.h"
@@ -12,6 +13,7 @@
 #include "main/KT_Options.h"
 #include "main/MainPrintCommands.h"
 #include "altprint/PrintJob.h"
+#include "print/PdfPage.h"
 #include "print/ReportRow.h"
 
 #include <QPrinter>
@@ -30,6 +32,8 @@ namespace {
 // with one printer kept for the run so that choices carry over.
 class EditorPrinting : public editor::ReportPrinting {
 public:
+    // The dialog opens on the forms' paper when the printer writes a PDF.
+    EditorPrinting() { print::UsePdfPage(printer_); }
     void PrintStandard(QWidget* window, const db::Recordset& report, const QString& kind,
                        editor::PrintPart part) override
     {
@@ -72,7 +76,7 @@ void ReturnToMain(CommandHost& host)
     if (ok)
         main.SelectReport(id);
     if (QWidget* w = host.Window())
-        w->show();
+        ui::ShowActivated(w);
     main.FocusFolders();
 }
 

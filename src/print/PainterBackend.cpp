@@ -1,6 +1,7 @@
 #include "print/PainterBackend.h"
 
 #include "print/FontFiles.h"
+#include "print/PdfPage.h"
 #include "print/PrintDevice.h"
 #include "print/PrintError.h"
 
@@ -10,19 +11,23 @@
 #include <QPen>
 #include <QPrinter>
 #include <QTransform>
+#include <cmath>
 
 namespace kt::print {
 
 namespace {
 
-constexpr double kPdfDpi = 300;
-// Qt realises a font in whole device pixels: at 300 pixels to the inch 10 points would
-// print at 42 pixels, 10.08 points, and a full line would run past its frame. Text is
-// therefore drawn in a font of a hundred pixels to the point, scaled down to the device,
-// so that every size in hundredths of a point prints at exactly that size.
-constexpr double kTextPixelsPerPoint = 100;
-// The printable area of a PDF starts 1/4 inch (18 points) in from every edge.
-constexpr double kPdfMarginPoints = 18;
+// Every printer and PDF is drawn at 288 device pixels to the inch, 4 to the point. Qt
+// realises a font in whole device pixels (at 300 to the inch 10 points would print at 42
+// pixels, 10.08 points, and a full line would run past its frame); at 4 to the point
+// every size in quarter points, as the forms use them, is a whole number of pixels.
+constexpr double kDeviceDpi = 288;
+// A size between quarter points is drawn in a font of a hundred pixels to the point,
+// scaled down to the device, so that it too prints as asked (to 0.005 point).
+constexpr double kFinePixelsPerPoint = 100;
+// The printer object's line widths are pixels of a 300-per-inch printer: a rule of 3 is
+// 0.01 inch wide.
+constexpr double kLineWidthPixelsPerInch = 300;
 
 QPageSize PageSizeFor(int code)
 {
@@ -100,6 +105,14 @@ void PainterBackend::abort()
     finish();
 }
 
+// The pixels to the point a text of the size is drawn at: the device's when the size is a
+// whole number of device pixels, otherwise the fine size under a scale.
+double PainterBackend::pixelsPerPoint(double size) const
+{
+    const double devicePixels = size * dpi_ / 72.0;
+    return std::abs(devicePixels - std::round(devicePixels)) < 1e-6 ? dpi_ / 72.0 : kFinePixelsPerPoint;
+}
+
 const QFont& PainterBackend::fontFor(const TextFont& f)
 {
     const QString key = f.face.toLower() + QLatin1Char('|') + QString::number(f.size, 'g', 17) +
@@ -108,7 +121,7 @@ const QFont& PainterBackend::fontFor(const TextFont& f)
     if (it != fonts_.end())
         return *it;
     QFont font(LoadedFamily(f.face, f.bold));
-    font.setPixelSize(qMax(1, qRound(f.size * kTextPixelsPerPoint)));
+    font.setPixelSize(qMax(1, static_cast<int>(std::lround(f.size * pixelsPerPoint(f.size)))));
     font.setWeight(f.bold ? QFont::Bold : QFont::Normal);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferOutline));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -130,23 +143,33 @@ void PainterBackend::text(double x, double y, const TextFont& f, const QString& 
         painter_.setBackgroundMode(Qt::OpaqueMode);
         painter_.setBackground(Qt::white);
     }
-    const double scale = dpi_ / 72.0 / kTextPixelsPerPoint;
+    const double perPoint = pixelsPerPoint(f.size);
+    if (perPoint == dpi_ / 72.0) {
+        painter_.drawText(QPointF(px(x), px(y + ascent)), text);
+        return;
+    }
+    const double scale = dpi_ / 72.0 / perPoint;
     painter_.setWorldTransform(QTransform(scale, 0, 0, scale, px(x), px(y + ascent)));
     painter_.drawText(QPointF(0, 0), text);
     painter_.resetTransform();
 }
 
+double PainterBackend::lineWidth(int widthPx) const
+{
+    return widthPx * dpi_ / kLineWidthPixelsPerInch;
+}
+
 void PainterBackend::line(double x1, double y1, double x2, double y2, int widthPx)
 {
     startPageIfPending();
-    painter_.setPen(QPen(Qt::black, widthPx, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.setPen(QPen(Qt::black, lineWidth(widthPx), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.drawLine(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2)));
 }
 
 void PainterBackend::box(double x1, double y1, double x2, double y2, int widthPx)
 {
     startPageIfPending();
-    painter_.setPen(QPen(Qt::black, widthPx, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter_.setPen(QPen(Qt::black, lineWidth(widthPx), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRectF(QPointF(px(x1), px(y1)), QPointF(px(x2), px(y2))).normalized());
 }
@@ -175,16 +198,17 @@ double PainterBackend::printableHeight() const
 
 // --- printer
 
-// Every printer, and a PDF file the print dialog writes, is drawn at 300 device pixels
-// to the inch, so that a rule of 3 pixels is 0.01 inch wide on any printer and in a PDF.
-static QPrinter& At300Dpi(QPrinter& printer)
+// Every printer, and a PDF file the print dialog writes, is drawn at the device
+// resolution; a PDF gets a printer's printable area.
+static QPrinter& AtDeviceDpi(QPrinter& printer)
 {
-    printer.setResolution(300);
+    printer.setResolution(static_cast<int>(kDeviceDpi));
+    UsePdfPage(printer);
     return printer;
 }
 
 QtPrinterBackend::QtPrinterBackend(QPrinter& printer)
-    : PainterBackend(At300Dpi(printer), 300, !printer.outputFileName().isEmpty()), printer_(printer)
+    : PainterBackend(AtDeviceDpi(printer), kDeviceDpi, !printer.outputFileName().isEmpty()), printer_(printer)
 {
 }
 
@@ -219,14 +243,11 @@ PdfBackend::PdfBackend(const QString& filePath)
 }
 
 PdfBackend::PdfBackend(std::unique_ptr<QPdfWriter> writer, const QString& filePath)
-    : PainterBackend(*writer, kPdfDpi, true), writer_(std::move(writer)), filePath_(filePath)
+    : PainterBackend(*writer, kDeviceDpi, true), writer_(std::move(writer)), filePath_(filePath)
 {
-    writer_->setResolution(static_cast<int>(kPdfDpi));
+    writer_->setResolution(static_cast<int>(kDeviceDpi));
     writer_->setCreator(QStringLiteral("Kestrane"));
-    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                       QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints,
-                                                 kPdfMarginPoints),
-                                       QPageLayout::Point));
+    writer_->setPageLayout(PdfPageLayout());
 }
 
 PdfBackend::~PdfBackend() { finish(); }

@@ -44,6 +44,8 @@ protected:
 
 private:
     double px(double twips) const { return twips * dpi_ / 1440.0; }
+    double pixelsPerPoint(double size) const;
+    double lineWidth(int widthPx) const;
     void startPageIfPending();
     const QFont& fontFor(const TextFont& font);
 
@@ -73,7 +75,7 @@ private:
     QPrinter& printer_;
 };
 
-// A PDF file written directly, 300 device pixels to the inch.
+// A PDF file written directly.
 class PdfBackend : public PainterBackend {
 public:
     explicit PdfBackend(const QString& filePath);

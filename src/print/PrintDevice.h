@@ -109,9 +109,8 @@ private:
 // that file.
 std::unique_ptr<PrintDevice> MakePrinterDevice(QPrinter& printer);
 
-// A device writing a PDF file at 300 device pixels per inch, on letter paper unless the
-// paper size is changed, with a printable area 1/4 inch in from every edge as on a
-// typical laser printer.
+// A device writing a PDF file, on letter paper unless the paper size is changed, with a
+// printable area 1/4 inch in from every edge as on a typical laser printer.
 std::unique_ptr<PrintDevice> MakePdfDevice(const QString& filePath);
 
 } // namespace kt::print

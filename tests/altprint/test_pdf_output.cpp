@@ -7,6 +7,7 @@
 
 using namespace kt::altprint;
 using namespace kt::test;
+using kt::test::PdfWord;
 
 // A whole report through the printer back end into a PDF file. Set KT_KEEP_PDF to a folder
 // to keep the files for a look.
@@ -103,4 +104,45 @@ TEST(AltPdfOutput, EveryWordOfACareerRecommendationIsInsideItsBox)
             EXPECT_LE(baseLine, points(e.box.bottom) + 0.05);
         }
     }
+}
+
+// A PDF made through the print dialog models a printer's page: Letter paper unless the user
+// chose another, the frame's corner a quarter inch in from the paper's, the title above the
+// frame on the page.
+TEST(AltPdfOutput, PdfThroughThePrintDialogHasAPrintersPrintableArea)
+{
+    if (!PopplerInstalled())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    TempEnv env;
+    kt::ui::Dialogs::setScripted(true);
+    kt::ui::Dialogs::reset();
+    const struct {
+        const char* kind;
+        const char* request;
+        QList<QPair<QString, QVariant>> fields;
+    } jobs[] = {{"EVAL", "PBE", {}}, {"FITREP", "PBF", {}}, {"Eval", "PR", FullEvalFields()},
+                {"FitRep", "PR", FullFitRepFields()}};
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(std::string(job.kind) + " " + job.request);
+        const QString path = env.path(QStringLiteral("%1%2.pdf").arg(QString::fromLatin1(job.kind), QString::fromLatin1(job.request)));
+        AsDialogFilePrinter(PrinterDialogSource::runPrinter(), path);
+        PrinterDialogSource dialog(nullptr);
+        ASSERT_TRUE(PrintReport_Alt(QString::fromLatin1(job.kind), QString::fromLatin1(job.request),
+                                    job.fields.isEmpty() ? ReportValues() : RowValues(job.fields), dialog));
+        const QList<QSizeF> pages = PdfPageSizes(path);
+        EXPECT_EQ(pages, (QList<QSizeF>{QSizeF(612, 792), QSizeF(612, 792)}));
+        const QList<PdfWord> words = PdfWords(path);
+        EXPECT_EQ(WordsOutside(words, pages, 0), QStringList());
+        EXPECT_GE(TopLeftOfWords(words).x(), 18 - 0.05);
+        // The caption of block 1 stands 10 units right of the frame's corner.
+        EXPECT_NEAR(FindWord(words, QStringLiteral("1.")).xMin, 18 + 10 * 72 / 300.0, 0.1);
+    }
+    // A paper the user chose is kept.
+    const QString legal = env.path(QStringLiteral("legal.pdf"));
+    AsDialogFilePrinter(PrinterDialogSource::runPrinter(), legal, QPageLayout(QPageSize(QPageSize::Legal),
+                        QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    PrinterDialogSource dialog(nullptr);
+    ASSERT_TRUE(PrintReport_Alt(QStringLiteral("EVAL"), QStringLiteral("PBE"), {}, dialog));
+    EXPECT_EQ(PdfPageSizes(legal), (QList<QSizeF>{QSizeF(612, 1008), QSizeF(612, 1008)}));
+    EXPECT_NEAR(FindWord(PdfWords(legal), QStringLiteral("1.")).xMin, 18 + 10 * 72 / 300.0, 0.1);
 }

@@ -656,27 +656,29 @@ TEST_P(EditorTest, LeavingThePitchSetsTheCommentsFontUntilTheNextChange)
     editor->ShowPage(editor::Page::Back);
     QPlainTextEdit* comments = memo(n("Comments"));
     comments->setPlainText(QStringLiteral("x"));
-    EXPECT_EQ(comments->font().pointSize(), 9);   // the "10 POINT" layout
+    // The "10 POINT" layout: the size at which a line holds a printed line's 91 characters.
+    const double laidOut = comments->font().pointSizeF();
+    EXPECT_NE(laidOut, 8);
     // Leaving the box with a pitch: its number less 2, the box not moved.
     const QRect placed = comments->geometry();
     pick(n("CommentsPitch"))->setFocus();
     leaveTo(n("Comments"));
-    EXPECT_EQ(comments->font().pointSize(), 8);
+    EXPECT_EQ(comments->font().pointSizeF(), 8);
     EXPECT_EQ(comments->geometry(), placed);
     comments->setPlainText(QStringLiteral("xy"));
-    EXPECT_EQ(comments->font().pointSize(), 9);
+    EXPECT_EQ(comments->font().pointSizeF(), laidOut);
     // A blank pitch becomes "10 POINT" and is left the same way; a pitch that is no list
     // item becomes "10 POINT" and the layout's own size.
     pick(n("CommentsPitch"))->setFocus();
     pick(n("CommentsPitch"))->setCurrentText(QString());
     leaveTo(n("Comments"));
     EXPECT_EQ(pick(n("CommentsPitch"))->currentText(), QStringLiteral("10 POINT"));
-    EXPECT_EQ(comments->font().pointSize(), 8);
+    EXPECT_EQ(comments->font().pointSizeF(), 8);
     pick(n("CommentsPitch"))->setFocus();
     pick(n("CommentsPitch"))->setCurrentText(QStringLiteral("12"));
     leaveTo(n("Comments"));
     EXPECT_EQ(pick(n("CommentsPitch"))->currentText(), QStringLiteral("10 POINT"));
-    EXPECT_EQ(comments->font().pointSize(), 9);
+    EXPECT_EQ(comments->font().pointSizeF(), laidOut);
 }
 
 } // namespace

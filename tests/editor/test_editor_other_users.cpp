@@ -1,7 +1,8 @@
 // The report editor while other users work on the same folder: a save refused because
 // another user changed the report, another user's recount while a report is being shown,
-// and a report another user moved to another folder.
+// a report another user moved to another folder; and a save that meets a full disk.
 #include "editor/EditorFixture.h"
+#include "FailingDisk.h"
 
 #include <QProcess>
 #include <functional>
@@ -132,6 +133,73 @@ TEST_P(EditorOtherUsersTest, ASaveKeepsTheFolderAnotherUserMovedTheReportTo)
         editor->close();
         settle();
     }
+}
+
+TEST_P(EditorOtherUsersTest, ASaveOnAFullDiskKeepsTheWindowAndTheEditsTellsWhyAndSucceedsOnceThereIsSpace)
+{
+    FailingDisk disk;
+    const int id = addSaved({{"Name", "DOE, JOHN"}});
+    ASSERT_TRUE(openReport(id));
+    struct Case {
+        const char* what;
+        int failures;   // writes that fail: the commit's, then its rollback's, then the restore's
+    };
+    const Case cases[] = {
+        {"a few kilobytes free: the commit fails", 1},
+        {"the rollback fails too", 2},
+        {"no space at all", 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        type(n("UIC"), QStringLiteral("12345"));
+        leaveTo(n("ShipStation"));
+        disk.failWrites(c.failures);
+        Dialogs::reset();
+        save();
+        disk.failWrites(0);
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(shownTexts().size(), 1);
+        EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The report was not saved: The disk is full.")))
+            << shownTexts()[0].toStdString();
+        EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("12345"));
+        EXPECT_TRUE(editor->HasUnsavedChanges());
+        EXPECT_EQ(stored(id, "UIC").toString(), QString());
+
+        Dialogs::reset();
+        save();
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+        db().execute(QStringLiteral("UPDATE Reports SET UIC = NULL WHERE ReportID = ?"), {id});
+        ASSERT_TRUE(editor->OpenReport(id));   // shows the report as stored again
+    }
+}
+
+TEST_P(EditorOtherUsersTest, ASaveToAFileMadeImmutableKeepsTheWindowAndTheEditsAndSucceedsOnceRightsReturn)
+{
+    const int id = addSaved({{"Name", "DOE, JOHN"}});
+    ASSERT_TRUE(openReport(id));
+    type(n("UIC"), QStringLiteral("12345"));
+    leaveTo(n("ShipStation"));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), host.dbPath}) != 0)
+        GTEST_SKIP() << "the file cannot be made immutable here";
+    struct Mutable {
+        QString path;
+        ~Mutable() { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path}); }
+    } restore{host.dbPath};
+    Dialogs::reset();
+    save();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The report was not saved: "))) << shownTexts()[0].toStdString();
+    EXPECT_FALSE(shownTexts()[0].contains(QStringLiteral("cannot rollback"))) << shownTexts()[0].toStdString();
+    EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), host.dbPath});
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
 }
 
 TEST_P(EditorOtherUsersTest, WithOtherProgramsMovingAndRecountingEveryOpenAndEditGoesThroughAndTheCountsHold)

@@ -5,11 +5,13 @@
 // them where the layout places them. One case per form, each with its rows and its two
 // printed pages.
 #include "core/SchemaTables.h"
+#include "core/ui/Twips.h"
 #include "editor/BlockTable.h"
 #include "editor/ui/FormPageView.h"
 #include "EditorFixture.h"
 #include "eval/EvalBlocks.h"
 #include "fitrep/FitRepBlocks.h"
+#include "print/FontFiles.h"
 #include "print/forms/FormPage.h"
 #include "print/forms/TextRoom.h"
 
@@ -18,6 +20,9 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 #include <cmath>
 #include <ostream>
@@ -340,6 +345,22 @@ protected:
         const db::FieldDef* field = reports.field(row.field);
         return field && field->type == db::FieldType::Text ? field->size : 0;
     }
+
+    const FormPage& printed(Page p) const
+    {
+        const bool fitrep = Case().name == std::string("FitRep");
+        if (p == Page::Front)
+            return fitrep ? print::forms::FitRepFrontPage() : print::forms::EvalFrontPage();
+        return fitrep ? print::forms::FitRepBackPage() : print::forms::EvalBackPage();
+    }
+
+    // A control's place on its page in twips.
+    static QRect Twips(const QWidget* w)
+    {
+        const QRect px = w->geometry();
+        return QRect(QPoint(ui::PixelsToTwipsX(px.left()), ui::PixelsToTwipsY(px.top())),
+                     QPoint(ui::PixelsToTwipsX(px.right() + 1) - 1, ui::PixelsToTwipsY(px.bottom() + 1) - 1));
+    }
 };
 
 // Every single-line box shows a text of its field's full width whole, in its own font:
@@ -375,6 +396,102 @@ TEST_P(ScreenLayout, TextBoxesShowTheirFieldsWhole)
         EXPECT_NEAR(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - start, advance, 1)
             << characters << " characters scroll in a box " << w->width() << " pixels wide";
     }
+}
+
+// At each pitch the comments box holds on a line what one printed line holds, in the
+// printing's face: a line of that many characters stays one line, one character more
+// wraps, and a last word that does not fit goes to the next line.
+TEST_P(ScreenLayout, TheCommentsWrapWhereAPrintedLineEnds)
+{
+    ASSERT_TRUE(openNew());
+    editor->ShowPage(editor::Page::Back);
+    QPlainTextEdit* comments = memo(n("Comments"));
+    auto lines = [comments] {
+        const QTextBlock block = comments->document()->firstBlock();
+        comments->document()->documentLayout()->blockBoundingRect(block);   // laid out now
+        return block.layout()->lineCount();
+    };
+    const struct { const char* pitch; int characters; } pitches[] = {{"10 POINT", 91}, {"12 POINT", 76}};
+    for (const auto& p : pitches) {
+        SCOPED_TRACE(p.pitch);
+        type(n("CommentsPitch"), QString::fromLatin1(p.pitch));
+        leaveTo(n("Comments"));
+        // Words of four letters and a blank, cut to the line's length.
+        QString full;
+        while (full.size() < p.characters)
+            full += QStringLiteral("word ");
+        full.truncate(p.characters);
+        comments->selectAll();
+        QTest::keyClicks(comments, full);
+        EXPECT_EQ(comments->toPlainText().size(), p.characters);
+        EXPECT_EQ(lines(), 1) << full.toStdString();
+        QTest::keyClicks(comments, QStringLiteral("x"));
+        EXPECT_EQ(lines(), 2);
+        const QString solid(p.characters, QLatin1Char('x'));
+        comments->setPlainText(solid);
+        EXPECT_EQ(lines(), 1);
+        comments->setPlainText(solid + QLatin1Char('x'));
+        EXPECT_EQ(lines(), 2);
+        EXPECT_EQ(comments->font().family(), print::LoadedFamily(QStringLiteral("Courier New"), false));
+    }
+}
+
+// At either pitch the comments box lies in its block, clear of the block's printed texts
+// and rules and of the pitch box.
+TEST_P(ScreenLayout, TheCommentsBoxClearsTheFormAtBothPitches)
+{
+    ASSERT_TRUE(openNew());
+    editor->ShowPage(editor::Page::Back);
+    const FormPage& back = printed(Page::Back);
+    const QList<QRect> texts = TextExtents(back, Form().pageWidth);
+    const QList<FormLine> rules = RuleLines(back);
+    const BlockRow* block = editor::FindRow(*Form().blocks, n("Comments"));
+    const BlockRow* pitchRow = editor::FindRow(*Form().blocks, n("CommentsPitch"));
+    for (const char* pitch : {"10 POINT", "12 POINT"}) {
+        SCOPED_TRACE(pitch);
+        type(n("CommentsPitch"), QString::fromLatin1(pitch));
+        type(n("Comments"), QStringLiteral("x"));
+        const QRect box = Twips(control(n("Comments")));
+        EXPECT_TRUE(block->shapeRect.contains(box));
+        EXPECT_FALSE(box.intersects(Twips(control(n("CommentsPitch")))));
+        EXPECT_FALSE(box.intersects(pitchRow->rect));
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_FALSE(box.intersects(texts[i])) << "covers \"" << back.texts[i].text.toStdString() << "\"";
+        for (const FormLine& l : rules)
+            EXPECT_FALSE(CrossesRule(box, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+    }
+}
+
+// The "^" under a focused check box lies in the box's block, clear of the form's texts and
+// rules, and paints nothing but its mark: the form around it stays as it was.
+TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
+{
+    ASSERT_TRUE(openNew());
+    const FormPage& front = printed(Page::Front);
+    const QList<QRect> texts = TextExtents(front, Form().pageWidth);
+    const QList<FormLine> rules = RuleLines(front);
+    int pointers = 0;
+    for (const BlockRow& row : *Form().blocks) {
+        if (row.pointer.isEmpty() || !control(row.control)->isVisibleTo(editor))
+            continue;
+        SCOPED_TRACE(row.pointer.toStdString());
+        ++pointers;
+        leaveTo(row.control);
+        QWidget* pointer = control(row.pointer);
+        ASSERT_TRUE(pointer->isVisible());
+        const QRect at = Twips(pointer);
+        EXPECT_TRUE(row.shapeRect.contains(at));
+        for (int i = 0; i < texts.size(); ++i)
+            EXPECT_FALSE(at.intersects(texts[i])) << "covers \"" << front.texts[i].text.toStdString() << "\"";
+        for (const FormLine& l : rules)
+            EXPECT_FALSE(CrossesRule(at, l)) << "crosses the rule " << l.x1 << "," << l.y1 << " - " << l.x2 << "," << l.y2;
+        QImage under(pointer->size(), QImage::Format_RGB32);
+        under.fill(Qt::red);
+        pointer->render(&under, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(under.pixel(0, 0), QColor(Qt::red).rgb());
+        EXPECT_EQ(under.pixel(under.width() - 1, under.height() - 1), QColor(Qt::red).rgb());
+    }
+    EXPECT_GT(pointers, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ScreenLayout, ::testing::Values(FitRepCase(), EvalCase()),

@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -109,15 +108,8 @@ protected:
     // The help pages that ship with the program, copied into the test's program folder.
     void installHelp()
     {
-        const QString source = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../resources/HELP");
-        const QString target = HelpFolder();
-        QDir().mkpath(target);
-        QDirIterator it(source, QDir::Files);
-        while (it.hasNext()) {
-            it.next();
-            QFile::copy(it.filePath(), JoinPath(target, it.fileName()));
-        }
-        ASSERT_TRUE(QFileInfo::exists(JoinPath(target, QStringLiteral("contents.html"))));
+        kt::test::InstallResources(QStringLiteral("HELP"));
+        ASSERT_TRUE(QFileInfo::exists(JoinPath(HelpFolder(), QStringLiteral("contents.html"))));
     }
     QString shownPage() const
     {
@@ -453,6 +445,7 @@ TEST_F(HelpTest, EveryHelpRequestOfTheMenusOpensItsPage)
         {HelpContextCommand, 54, "orvmsgs.html#m04", "ORVMSG Change Messages"},
         {HelpContextCommand, 55, "orvmsgs.html#m05", "ORVMSG Change Messages"},
         {HelpContextCommand, 56, "orvmsgs.html#m06", "ORVMSG Change Messages"},
+        {HelpContextCommand, 241, "import-data.html", "Import Data"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(ui::HelpWindow::ShowHelp(c.command, c.context)) << c.page;

@@ -4,17 +4,25 @@
 
 #include "core/FolderKey.h"
 #include "core/db/Database.h"
+#include "core/HelpTopics.h"
+#include "core/Schema.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/HelpWindow.h"
+#include "core/ui/ProgramIcons.h"
 #include "main/KT_ImportData.h"
 #include "main/KT_Main.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTextBrowser>
 #include <QApplication>
 #include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QStorageInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -43,7 +51,68 @@ protected:
         db::Database d = db::Database::open(path);
         return d.openRecordset(sql).recordCount();
     }
+
+    // Two folders each holding a KTDB.MDB: A the sample, B one whose Wardroom holds one
+    // report of its own.
+    void twoFoldersOfKtdb()
+    {
+        QDir().mkpath(env.path(QStringLiteral("A")));
+        QFile::copy(kt::test::FixturePath(QStringLiteral("jet/KTDB-sample.MDB")), env.path(QStringLiteral("A/KTDB.MDB")));
+        const QString other = env.path(QStringLiteral("B/KTDB.MDB"));
+        QDir().mkpath(env.path(QStringLiteral("B")));
+        CreateDatabase(other);
+        kt::test::AddRow(other, QStringLiteral("Folders"), {{"FolderName", "Wardroom"}, {"Parent", 1}});
+        kt::test::AddRow(other, QStringLiteral("Reports"),
+                         {{"Parent", "a 2"}, {"Name", "OTHER, ONE"}, {"Rate", "LT"}, {"ReportType", "FitRep"}});
+    }
 };
+
+// The user's mouse on a list entry, a tree node or a button.
+void Click(QListWidget* list, const QString& text, bool twice = false)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->scrollToItem(found.first());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void Click(QTreeWidget* tree, const QString& text)
+{
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    tree->scrollToItem(found.first());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+}
+
+void Click(QWidget* window, const char* button)
+{
+    QTest::mouseClick(window->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+}
+
+QListWidget* Dirs(QWidget* window)
+{
+    return window->findChild<QListWidget*>(QStringLiteral("Dir1"));
+}
+
+QStringList Names(const QTreeWidget* reports)
+{
+    QStringList names;
+    for (int i = 0; i < reports->topLevelItemCount(); ++i)
+        names << reports->topLevelItem(i)->text(1);
+    return names;
+}
+
+// The picture of the program's ICONS folder, as an icon shows it.
+bool ShowsPicture(const QIcon& icon, const char* file)
+{
+    const QPixmap picture = ui::ProgramPixmap(QLatin1String(file));
+    return !picture.isNull()
+        && icon.pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32)
+        == picture.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 } // namespace
 
@@ -217,4 +286,224 @@ TEST_F(ImportWindowTest, FolderListClicksAndKeys)
     QTest::keyClick(dirs, Qt::Key_S);
     EXPECT_EQ(w.Files()->count(), 1);
     EXPECT_EQ(dirs->item(0)->text(), QStringLiteral(".."));
+}
+
+TEST_F(ImportWindowTest, AnotherFolderForgetsTheFileAndTheImportReadsTheFileShown)
+{
+    twoFoldersOfKtdb();
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    QListWidget* dirs = Dirs(&w);
+    const struct {
+        const char* way;
+        std::function<void()> toB;
+    } cases[] = {{"a click on B", [&] { Click(dirs, QStringLiteral("B")); }},
+                 {"a double click on B", [&] { Click(dirs, QStringLiteral("B"), true); }},
+                 {"Enter on B", [&] {
+                      dirs->setFocus();
+                      dirs->setCurrentItem(dirs->findItems(QStringLiteral("B"), Qt::MatchExactly).first());
+                      QTest::keyClick(dirs, Qt::Key_Return);
+                  }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        w.OpenFolder(env.path());
+        Click(dirs, QStringLiteral("A"));
+        Click(w.Files(), QStringLiteral("KTDB.MDB"));
+        Click(w.Folders(), QStringLiteral("Wardroom"));
+        ASSERT_EQ(w.Reports()->topLevelItemCount(), 4);
+        ASSERT_TRUE(w.ImportButton()->isEnabled());
+        c.toB();
+        EXPECT_EQ(w.FormatCaption(), QString());
+        EXPECT_EQ(w.Folders()->topLevelItemCount(), 0);
+        EXPECT_EQ(w.Reports()->topLevelItemCount(), 0);
+        EXPECT_FALSE(w.ImportButton()->isEnabled());
+        EXPECT_TRUE(w.Files()->selectedItems().isEmpty());
+        EXPECT_TRUE(ui::Dialogs::shown().isEmpty()) << "nothing was imported";
+    }
+    // B's file, shown, is the one imported.
+    Click(w.Files(), QStringLiteral("KTDB.MDB"));
+    Click(w.Folders(), QStringLiteral("Wardroom"));
+    EXPECT_EQ(Names(w.Reports()), QStringList{QStringLiteral("OTHER, ONE")});
+    Click(&w, "Import");
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM Folders WHERE FolderName = 'Wardroom'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM Reports")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM Reports WHERE Name = 'OTHER, ONE'")), 1);
+}
+
+TEST_F(ImportWindowTest, RowsChosenByTheKeyboardImportTheReportsNotTheFolder)
+{
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    w.OpenFolder(samples());
+    Click(w.Files(), QStringLiteral("KTDB-sample.MDB"));
+    const struct {
+        const char* keys;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"Down", Qt::Key_Down, {}}, {"Shift+End", Qt::Key_End, Qt::ShiftModifier},
+                 {"Ctrl+A", Qt::Key_A, Qt::ControlModifier}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Click(w.Folders(), QStringLiteral("Wardroom"));
+        ASSERT_EQ(w.Folders()->selectedItems().size(), 1);
+        ASSERT_TRUE(w.Reports()->selectedItems().isEmpty());
+        w.Reports()->setFocus();
+        QTest::keyClick(w.Reports(), c.key, c.modifiers);
+        EXPECT_FALSE(w.Reports()->selectedItems().isEmpty());
+        EXPECT_TRUE(w.Folders()->selectedItems().isEmpty());
+        EXPECT_TRUE(w.ImportButton()->isEnabled());
+    }
+    ASSERT_EQ(w.Reports()->selectedItems().size(), 4);   // Ctrl+A
+    Click(&w, "Import");
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM Reports WHERE Parent = 'a 1'")), 4);
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM Folders")), 1);
+}
+
+TEST_F(ImportWindowTest, ANodeChosenByTheKeyboardListsItsReportsReadAgain)
+{
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    const QString dir = samples();
+    w.OpenFolder(dir);
+    Click(w.Files(), QStringLiteral("KTDB-sample.MDB"));
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 0) << "the root comes selected, nothing listed";
+    w.Folders()->setFocus();
+    const struct {
+        Qt::Key key;
+        const char* node;
+        int rows;
+    } steps[] = {{Qt::Key_Down, "Wardroom", 4},     {Qt::Key_Down, "Chiefs Mess", 1}, {Qt::Key_Down, "Enlisted Evals", 3},
+                 {Qt::Key_Down, "V-1 Division", 1}, {Qt::Key_Up, "Enlisted Evals", 3}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.node);
+        QTest::keyClick(w.Folders(), s.key);
+        ASSERT_EQ(w.Folders()->selectedItems().size(), 1);
+        EXPECT_EQ(w.Folders()->selectedItems().first()->text(0), QLatin1String(s.node));
+        EXPECT_EQ(w.Reports()->topLevelItemCount(), s.rows);
+    }
+    // The source is read again for every node: a report added meanwhile is listed.
+    twoFoldersOfKtdb();
+    w.OpenFolder(env.path(QStringLiteral("B")));
+    Click(w.Files(), QStringLiteral("KTDB.MDB"));
+    w.Folders()->setFocus();
+    QTest::keyClick(w.Folders(), Qt::Key_Down);
+    ASSERT_EQ(Names(w.Reports()), QStringList{QStringLiteral("OTHER, ONE")});
+    kt::test::AddRow(env.path(QStringLiteral("B/KTDB.MDB")), QStringLiteral("Reports"),
+                     {{"Parent", "a 2"}, {"Name", "ADDED, MEANWHILE"}, {"Rate", "LT"}, {"ReportType", "FitRep"}});
+    QTest::keyClick(w.Folders(), Qt::Key_Up);
+    QTest::keyClick(w.Folders(), Qt::Key_Down);
+    EXPECT_EQ(Names(w.Reports()), (QStringList{QStringLiteral("ADDED, MEANWHILE"), QStringLiteral("OTHER, ONE")}));
+    // A file gone meanwhile leaves nothing to import.
+    ASSERT_TRUE(QFile::remove(env.path(QStringLiteral("B/KTDB.MDB"))));
+    QTest::keyClick(w.Folders(), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Folders()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.Files()->count(), 0);
+    EXPECT_FALSE(w.ImportButton()->isEnabled());
+}
+
+TEST_F(ImportWindowTest, EnterInTheListsOpensOrChoosesAndPressesNoButton)
+{
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    const QString dir = samples();
+    QDir().mkpath(dir + QStringLiteral("/sub"));
+    w.OpenFolder(dir);
+    Click(w.Files(), QStringLiteral("KTDB-sample.MDB"));
+    ASSERT_TRUE(w.ImportButton()->isEnabled());
+    // Enter on another file chooses it.
+    w.Files()->setFocus();
+    w.Files()->setCurrentItem(w.Files()->findItems(QStringLiteral("EVAL.MDB"), Qt::MatchExactly).first());
+    QTest::keyClick(w.Files(), Qt::Key_Return);
+    EXPECT_EQ(w.FormatCaption(), QStringLiteral("Ostrel (Eval) Mk3/4"));
+    // Enter on a folder opens it.
+    Dirs(&w)->setFocus();
+    Dirs(&w)->setCurrentItem(Dirs(&w)->findItems(QStringLiteral("sub"), Qt::MatchExactly).first());
+    QTest::keyClick(Dirs(&w), Qt::Key_Return);
+    EXPECT_EQ(w.Files()->count(), 0);
+    EXPECT_EQ(Dirs(&w)->item(0)->text(), QStringLiteral(".."));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(ui::Dialogs::shown().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM Folders")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT * FROM Reports")), 0);
+}
+
+TEST_F(ImportWindowTest, TheTreeAndTheListShowTheirPicturesAndHelpHasItsTopic)
+{
+    kt::test::InstallResources(QStringLiteral("ICONS"));
+    kt::test::InstallResources(QStringLiteral("HELP"));
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    w.OpenFolder(samples());
+    Click(w.Files(), QStringLiteral("KTDB-sample.MDB"));
+    const auto node = [&w](const char* text) {
+        return w.Folders()->findItems(QLatin1String(text), Qt::MatchExactly | Qt::MatchRecursive).first();
+    };
+    EXPECT_TRUE(ShowsPicture(node("Root")->icon(0), "open.bmp"));
+    EXPECT_TRUE(ShowsPicture(node("Enlisted Evals")->icon(0), "open.bmp"));
+    EXPECT_TRUE(ShowsPicture(node("Chiefs Mess")->icon(0), "closed.bmp"));
+    // Collapsed by the keyboard, a folder shows the closed picture.
+    Click(w.Folders(), QStringLiteral("Enlisted Evals"));
+    QTest::keyClick(w.Folders(), Qt::Key_Left);
+    EXPECT_FALSE(node("Enlisted Evals")->isExpanded());
+    EXPECT_TRUE(ShowsPicture(node("Enlisted Evals")->icon(0), "closed.bmp"));
+    ASSERT_EQ(w.Reports()->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(ShowsPicture(w.Reports()->topLevelItem(i)->icon(0), "leaf.bmp")) << i;
+
+    Click(&w, "Help");
+    ui::HelpWindow* help = ui::HelpWindow::Current();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(QFileInfo(help->Browser()->source().toLocalFile()).fileName(), QStringLiteral("import-data.html"));
+    EXPECT_TRUE(ui::Dialogs::shown().isEmpty());
+    help->close();
+}
+
+TEST_F(ImportWindowTest, StartsWhereTheFileDialogsLastBrowsedAndShowsThePath)
+{
+    twoFoldersOfKtdb();
+    KT_Main main;
+    main.Load();
+    const auto shownFolder = [](KT_ImportData& w) {
+        return QDir::fromNativeSeparators(w.findChild<QLabel*>(QStringLiteral("DirPath"))->text());
+    };
+    {
+        // At first the open database's folder.
+        KT_ImportData w(main);
+        w.show();
+        EXPECT_EQ(shownFolder(w), env.path());
+        const QString place = w.findChild<QComboBox*>(QStringLiteral("Drive1"))->currentText();
+        EXPECT_TRUE(env.path().startsWith(place)) << place.toStdString();
+        EXPECT_GE(place.size(), QStorageInfo(env.path()).rootPath().size()) << "the place holding the folder";
+        Click(Dirs(&w), QStringLiteral("A"), true);
+        EXPECT_EQ(shownFolder(w), env.path(QStringLiteral("A")));
+        Click(&w, "Cancel");
+    }
+    {
+        // Then the folder the window was left in, which the file dialogs take up too.
+        KT_ImportData w(main);
+        EXPECT_EQ(shownFolder(w), env.path(QStringLiteral("A")));
+        EXPECT_EQ(w.Files()->count(), 1);
+        w.close();
+    }
+    ui::Dialogs::setNextFileName(env.path(QStringLiteral("B/KTDB.MDB")));
+    main.MenuAction(QStringLiteral("OpenDB"))->trigger();
+    ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
+    EXPECT_EQ(QDir(ui::Dialogs::shown().last().start).absolutePath(), env.path(QStringLiteral("A")));
+    {
+        // And a database opened elsewhere moves the next start there.
+        KT_ImportData w(main);
+        EXPECT_EQ(shownFolder(w), env.path(QStringLiteral("B")));
+    }
 }

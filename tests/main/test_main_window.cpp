@@ -730,3 +730,50 @@ TEST_F(MainWindowTest, TheContextFollowsTheTreeAndTheList)
     EXPECT_FALSE(main.FolderShown(FolderKey(heads)));
     EXPECT_TRUE(main.FolderShown(FolderKey(deck)));
 }
+
+TEST_F(MainWindowTest, CommandsFollowTheFolderTheProgramSelectsAfterDeleteFolder)
+{
+    // The folder's commands with rows to act on; the deletion leaves the root selected.
+    const QStringList withRows{"PrintFolder", "PrintSummary", "ValidateFolder", "PrintFolderMenu",
+                               "PrintSummaryMenu", "ValidateFolderMenu"};
+    struct Case {
+        const char* what;
+        bool rootHasReports;
+        bool byKey;   // the Delete key in the tree, else the Delete Folder button
+    };
+    const Case cases[] = {
+        {"button, empty root", false, false},
+        {"Delete key, empty root", false, true},
+        {"button, root with a report", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const int a = addFolder(QStringLiteral("A"), 1);
+        addReport(a, QStringLiteral("X"), QStringLiteral("Eval"));
+        if (c.rootHasReports)
+            addReport(1, QStringLiteral("R"), QStringLiteral("Eval"));
+        KT_Main w;
+        w.Load();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTreeWidgetItem* node = ui::FindNode(w.Folders(), FolderKey(a));
+        QTest::mouseClick(w.Folders()->viewport(), Qt::LeftButton, {}, w.Folders()->visualItemRect(node).center());
+        ASSERT_TRUE(w.Button(QStringLiteral("PrintFolder"))->isEnabled());
+
+        ui::Dialogs::setNextAnswer(ui::AnswerOK);
+        if (c.byKey)
+            QTest::keyClick(w.Folders(), Qt::Key_Delete);
+        else
+            QTest::mouseClick(w.Button(QStringLiteral("DeleteFolder")), Qt::LeftButton);
+        ASSERT_FALSE(ui::NodeExists(w.Folders(), FolderKey(a)));
+        ASSERT_EQ(w.SelectedFolderKey(), QStringLiteral("a 1"));
+        for (const QString& name : withRows) {
+            SCOPED_TRACE(name.toStdString());
+            const bool on = name.endsWith(QLatin1String("Menu")) ? w.MenuAction(name)->isEnabled()
+                                                                  : w.Button(name)->isEnabled();
+            EXPECT_EQ(on, c.rootHasReports);
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The main window's print commands: the printer dialog, the refusals and messages, and
 // what reaches the printer.
 #include "MainWindowFixture.h"
+#include "PdfText.h"
 #include "RecordingPrinter.h"
 
 #include "core/FolderKey.h"
@@ -232,6 +233,46 @@ TEST_F(PrintCommandsTest, BlankFormToAPdfFileThroughThePrinter)
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << out.toStdString();
     EXPECT_EQ(messages(), QStringList{"printer: Kestrane Print: "});
+}
+
+// A PDF made through the print dialog models a printer's page: the printable area a quarter
+// inch in from every edge, on Letter paper unless the user chose another.
+TEST_F(PrintCommandsTest, PdfThroughThePrintDialogHasAPrintersPrintableArea)
+{
+    if (!kt::test::PopplerInstalled())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("PrintPause"), 0);
+    const struct {
+        const char* name;
+        QPageSize::PageSizeId chosen;   // A4: nothing chosen, the PDF writer's own page
+        QSizeF page;
+    } cases[] = {{"nothing chosen", QPageSize::A4, QSizeF(612, 792)}, {"legal chosen", QPageSize::Legal, QSizeF(612, 1008)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* command : {"PrintPBE", "PrintPBFR"}) {
+            SCOPED_TRACE(command);
+            const QString pdf = env.path(QStringLiteral("%1-%2.pdf").arg(QString::fromLatin1(command)).arg(c.chosen));
+            {
+                KT_Main w;
+                w.Load();
+                kt::test::AsDialogFilePrinter(commands(w)->Printer(), pdf,
+                                              QPageLayout(QPageSize(c.chosen), QPageLayout::Portrait,
+                                                          QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+                w.MenuAction(QString::fromLatin1(command))->trigger();
+            }
+            const QList<QSizeF> pages = kt::test::PdfPageSizes(pdf);
+            EXPECT_EQ(pages, (QList<QSizeF>{c.page, c.page}));
+            const QList<kt::test::PdfWord> words = kt::test::PdfWords(pdf);
+            EXPECT_GT(words.size(), 100);
+            // Every word on the page, none left of or above the printable area. (A caption of
+            // the evaluation's back page runs past the frame, 2 points into the right margin.)
+            EXPECT_EQ(kt::test::WordsOutside(words, pages, 0), QStringList());
+            EXPECT_GE(kt::test::TopLeftOfWords(words).x(), 18 - 0.05);
+            EXPECT_GE(kt::test::TopLeftOfWords(words).y(), 18 - 0.05);
+            // The form's first caption stands where the printable area begins.
+            EXPECT_NEAR(words.first().yMin, 18 + 5, 1.5) << words.first().text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/ui/Dialogs.h"
 #include "FakeMainWindow.h"
+#include "PdfText.h"
 #include "main/KT_PSRRequest.h"
 #include "main/KT_SummaryLetter.h"
 #include "folders/PhoneMask.h"
@@ -253,6 +254,26 @@ TEST_F(PrintDialogsTest, SummaryPrintPrintsTheSelectedFolderWithTheBoxes)
     EXPECT_EQ(Dialogs::shown().first().title, QStringLiteral("Kestrane Print"));
     DeleteClosedWindows();
     EXPECT_TRUE(dialog.isNull());
+}
+
+// Printed to a PDF through the print dialog's file printer, the summary letter stands
+// inside a printer's printable area, a quarter inch in, on Letter paper.
+TEST_F(PrintDialogsTest, SummaryLetterToAPdfThroughTheDialogHasAPrintersPrintableArea)
+{
+    if (!kt::test::PopplerInstalled())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    addMember(QStringLiteral("A, A"));
+    printer.reset();   // the program's printer, as the dialog left it
+    const QString pdf = env.path(QStringLiteral("letter.pdf"));
+    kt::test::AsDialogFilePrinter(ProgramPrinter(), pdf);
+    QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+    Click(dialog, "Print");
+    DeleteClosedWindows();
+    const QList<QSizeF> pages = kt::test::PdfPageSizes(pdf);
+    EXPECT_EQ(pages, QList<QSizeF>{QSizeF(612, 792)});
+    const QList<kt::test::PdfWord> words = kt::test::PdfWords(pdf);
+    EXPECT_GT(words.size(), 20);
+    EXPECT_EQ(kt::test::WordsOutside(words, pages, 18), QStringList());
 }
 
 TEST_F(PrintDialogsTest, SummaryOfMixedPaygradesIsRefused)

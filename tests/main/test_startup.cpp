@@ -160,6 +160,23 @@ TEST(FileDialogStart, LastNameElseTheDatabasesFolderElseData)
     EXPECT_EQ(FileDialogStart(QString(), QString()), QFileInfo(DefaultDatabasePath()).absolutePath());
 }
 
+TEST(FileDialogStart, TheFolderTheDialogsStartInFollowsTheImportWindow)
+{
+    const QString db = QStringLiteral("/srv/kt/KTDB.MDB");
+    const struct {
+        const char* lastName;
+        const char* folder;
+    } cases[] = {{"", "/srv/kt"}, {"/home/u/out.MDB", "/home/u"}, {"out.MDB", "/srv/kt"}, {"/home/u/", "/home/u"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastName);
+        EXPECT_EQ(FileDialogFolder(QLatin1String(c.lastName), db), QLatin1String(c.folder));
+        // Browsing to another folder keeps the name and moves the dialogs there.
+        const QString moved = FileDialogNameIn(QLatin1String(c.lastName), QStringLiteral("/mnt/old"));
+        EXPECT_EQ(FileDialogFolder(moved, db), QStringLiteral("/mnt/old"));
+        EXPECT_EQ(QFileInfo(moved).fileName(), QFileInfo(QLatin1String(c.lastName)).fileName());
+    }
+}
+
 TEST_F(StartupTest, OpeningBehindAnotherWriterSaysTheFileIsBusyAndNothingWasConverted)
 {
     const QString path = env.path(QStringLiteral("busy.MDB"));

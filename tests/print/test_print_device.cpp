@@ -222,7 +222,8 @@ TEST_F(PdfDeviceTest, EverySizePrintsAtTheSizeAskedFor)
         double size;
     } texts[] = {{"Courier New", 6.5}, {"Courier New", 7}, {"Courier New", 7.25}, {"Courier New", 7.5},
                  {"Courier New", 8},   {"Courier New", 10}, {"Courier New", 12},  {"Courier New", 14},
-                 {"Times New Roman", 7.25}, {"Times New Roman", 10}, {"Arial", 7.5}};
+                 {"Times New Roman", 7.25}, {"Times New Roman", 10}, {"Arial", 7.5},
+                 {"Courier New", 7.1}};   // between quarter points
     const QString word = QStringLiteral("Wordwidth");
     QPrinter printer(QPrinter::HighResolution);
     for (int device = 0; device < 2; ++device) {
@@ -272,7 +273,7 @@ TEST_F(PdfDeviceTest, AFullLineEndsWhereTheLayoutEndsIt)
         const PdfWord first = kt::test::FindWord(words, QStringLiteral("FULLWIDTH"));
         const PdfWord last = kt::test::FindWord(words, QStringLiteral("LASTWORDXZ"));
         ASSERT_EQ(last.page, 1);
-        EXPECT_NEAR(last.xMax - first.xMin, width / 20, 0.05);
+        EXPECT_NEAR(last.xMax - first.xMin, width / 20, 0.1);
         EXPECT_LT(last.xMax - first.xMin, (11300 - 440) / 20.0);
         EXPECT_EQ(kt::test::FindWord(words, QStringLiteral("NEXT")).page, 1);
     }

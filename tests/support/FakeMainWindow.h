@@ -51,6 +51,9 @@ public:
         calls << QStringLiteral("AddFolderUnderSelected ") + folderKey + QLatin1Char(' ') + text;
     }
     void SetSelectedFolderText(const QString& text) override { calls << QStringLiteral("SetSelectedFolderText ") + text; }
+    QString dialogFolder;
+    QString DialogFolder() const override { return dialogFolder; }
+    void SetDialogFolder(const QString& folder) override { dialogFolder = folder; }
 
     QRect WindowGeometry() const override { return geometry; }
     void SetWindowEnabled(bool on) override { enabled = on; }

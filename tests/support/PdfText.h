@@ -2,6 +2,9 @@
 // What a PDF holds, read back with poppler's tools: its words with their boxes in points
 // (pdftotext -bbox-layout), its pages' sizes (pdfinfo) and its fonts (pdffonts).
 #include <QList>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -91,6 +94,47 @@ inline QStringList PdfFontNames(const QString& pdfPath)
             names << name.section(QLatin1Char('+'), -1);
     }
     return names;
+}
+
+// Sets the printer up as the print dialog returns its file printer: writing a PDF, on the
+// PDF writer's own page (A4, 10-point margins) unless the user chose another.
+inline void AsDialogFilePrinter(QPrinter& printer, const QString& pdfPath,
+                                const QPageLayout& chosen = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                                        QMarginsF(10, 10, 10, 10), QPageLayout::Point))
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(chosen);
+    printer.setOutputFileName(pdfPath);
+}
+
+// The words that lie outside the area of their page that starts margin points in from
+// every edge, each as "word (xMin, yMin, xMax, yMax) on page n".
+inline QStringList WordsOutside(const QList<PdfWord>& words, const QList<QSizeF>& pages, double margin)
+{
+    QStringList out;
+    for (const PdfWord& w : words) {
+        const QSizeF page = pages.value(w.page - 1);
+        constexpr double slack = 0.05;
+        if (w.xMin < margin - slack || w.yMin < margin - slack || w.xMax > page.width() - margin + slack ||
+            w.yMax > page.height() - margin + slack)
+            out << QStringLiteral("%1 (%2, %3, %4, %5) on page %6")
+                       .arg(w.text)
+                       .arg(w.xMin)
+                       .arg(w.yMin)
+                       .arg(w.xMax)
+                       .arg(w.yMax)
+                       .arg(w.page);
+    }
+    return out;
+}
+
+// The smallest left and top edges of the words: where the drawing begins on its pages.
+inline QPointF TopLeftOfWords(const QList<PdfWord>& words)
+{
+    QPointF corner(1e9, 1e9);
+    for (const PdfWord& w : words)
+        corner = QPointF(qMin(corner.x(), w.xMin), qMin(corner.y(), w.yMin));
+    return corner;
 }
 
 } // namespace kt::test

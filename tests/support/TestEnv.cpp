@@ -6,6 +6,7 @@
 #include "core/db/Database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <stdexcept>
@@ -67,6 +68,15 @@ QString FixturePath(const QString& relative)
     if (!QFileInfo::exists(path))
         throw std::runtime_error("missing test data file: " + path.toStdString());
     return path;
+}
+
+void InstallResources(const QString& folder)
+{
+    const QDir source(QStringLiteral(KT_FIXTURES_DIR "/../../resources/") + folder);
+    const QDir target(JoinPath(ProgramFolder(), folder));
+    target.mkpath(QStringLiteral("."));
+    for (const QString& name : source.entryList(QDir::Files))
+        QFile::copy(source.filePath(name), target.filePath(name));
 }
 
 int RunDbPeer(const QStringList& args)

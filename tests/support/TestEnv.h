@@ -46,6 +46,10 @@ int AddRow(const QString& dbPath, const QString& table, const FieldValues& value
 // throws when the file is missing.
 QString FixturePath(const QString& relative);
 
+// Copies one of the program's resource folders ("HELP", "ICONS") into the test's program
+// folder, as the build puts it beside the program.
+void InstallResources(const QString& folder);
+
 // Runs the test helper kt_db_peer, another program on a database file, and returns its
 // exit code: "trywrite <file>" (0 when it got the write lock at once, 3 when busy),
 // "crash <file>" (stops mid-write, leaving its journal), "exec <file> <sql>".

@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include "validation/ui/LogView.h"
 #include <QPointer>
+#include "PdfText.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -288,4 +290,28 @@ TEST_F(ValidateWindowTest, PrintedLogReadsBackFromAPdf)
     // The printer's proportional font spaces the words its own way.
     EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Block 4:\\s+Error\\s+DOE, J A Not marked"))));
     EXPECT_TRUE(printed.contains(QStringLiteral("Finished Validation")));
+}
+
+// Printed to a PDF through the print dialog's file printer, the log stands inside a
+// printer's printable area, a quarter inch in, on Letter paper.
+TEST_F(ValidateWindowTest, PrintedLogToAPdfThroughTheDialogHasAPrintersPrintableArea)
+{
+    if (!kt::test::PopplerInstalled())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    const QString pdf = env.path(QStringLiteral("log.pdf"));
+    KT_Validate::SetPrintDeviceFactory([&](QPrinter& printer) {
+        kt::test::AsDialogFilePrinter(printer, pdf);
+        return std::shared_ptr<print::PrintDevice>(print::MakePrinterDevice(printer));
+    });
+    addReport(QStringLiteral("DOE, J A"));
+    open("Validating Folder");
+    window->StartClicked();
+    window->PrintClicked();
+    const QList<QSizeF> pages = kt::test::PdfPageSizes(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QSizeF& page : pages)
+        EXPECT_EQ(page, QSizeF(612, 792));
+    const QList<kt::test::PdfWord> words = kt::test::PdfWords(pdf);
+    EXPECT_EQ(kt::test::WordsOutside(words, pages, 18), QStringList());
+    EXPECT_NEAR(kt::test::TopLeftOfWords(words).x(), 18, 0.05);
 }

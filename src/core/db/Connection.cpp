@@ -4,6 +4,7 @@
 #include "core/db/Values.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPair>
 #include <QRandomGenerator>
 #include <limits>
@@ -312,6 +313,19 @@ void Connection::begin()
     ++depth_;
 }
 
+namespace {
+
+// The first error, told what else went wrong after it.
+DbError WithNote(const DbError& first, const QString& note)
+{
+    QString text = first.description();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return DbError(first.number(), text + QLatin1Char(' ') + note);
+}
+
+} // namespace
+
 bool Connection::sqliteInTransaction() const
 {
     return db_ && !sqlite3_get_autocommit(db_);
@@ -324,10 +338,12 @@ void Connection::endedBySqlite()
 
 QString Connection::restoreFile() noexcept
 {
-    if (!db_ || readOnly_ || sqliteInTransaction())
+    // Only a journal left beside the file asks for it.
+    if (!db_ || readOnly_ || sqliteInTransaction() || !QFileInfo::exists(path_ + QStringLiteral("-journal")))
         return {};
     const int rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
+    // A program writing the file now owns that journal, or plays ours back at its next read.
+    if (rc == SQLITE_OK || (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
         return {};
     return QStringLiteral("The file could not be restored after the failed write (%1); it is restored the next "
                           "time it is opened for writing.")
@@ -351,7 +367,7 @@ void Connection::commit()
         const QString note = restoreFile();
         if (note.isEmpty())
             throw;
-        throw DbError(e.number(), e.description() + QLatin1Char(' ') + note);
+        throw WithNote(e, note);
     }
     --depth_;
 }
@@ -414,7 +430,7 @@ void Connection::rethrowAfterRollback()
     try {
         throw;
     } catch (const DbError& e) {
-        throw DbError(e.number(), e.description() + QLatin1Char(' ') + note);
+        throw WithNote(e, note);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/ui/OleColor.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace kt::ui {
@@ -30,6 +32,34 @@ void BlockShape::paintEvent(QPaintEvent*)
         p.fillRect(rect(), fillColor_);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+PointerLabel::PointerLabel(QWidget* parent) : QLabel(QStringLiteral("^"), parent)
+{
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, Qt::transparent);
+    setPalette(pal);
+}
+
+bool PointerLabel::event(QEvent* event)
+{
+    // A back colour given to the label is kept out of its background.
+    if (event->type() == QEvent::PaletteChange && palette().color(QPalette::Window).alpha() != 0) {
+        QPalette pal = palette();
+        pal.setBrush(QPalette::Window, Qt::transparent);
+        setPalette(pal);
+    }
+    return QLabel::event(event);
+}
+
+void PointerLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    // The mark's strokes, centred across the label and from its top edge down.
+    const QRectF ink = QFontMetricsF(font()).tightBoundingRect(text());
+    p.drawText(QPointF((width() - ink.width()) / 2 - ink.left(), -ink.top()), text());
 }
 
 void SetBackColor(QWidget* control, const QColor& color)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QLabel>
 #include <QWidget>
 
 namespace kt::ui {
@@ -21,6 +22,20 @@ protected:
 private:
     int fillStyle_ = 1;
     QColor fillColor_ = Qt::white;
+};
+
+// The "^" shown under a check box while it holds the focus: only the mark's own strokes,
+// drawn at the top of the label so that a small label just under the box holds them, and
+// no background whatever back colour the label is given (the form's text beneath stays
+// readable).
+class PointerLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit PointerLabel(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Marks the block holding the focus, and takes the mark away again.

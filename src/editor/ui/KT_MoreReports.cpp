@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/WindowPosition.h"
+#include "core/ui/WindowShow.h"
 #include "editor/FolderReports.h"
 
 #include <QHBoxLayout>
@@ -85,7 +86,7 @@ KT_MoreReports* KT_MoreReports::Open(QWidget* editor, const QString& dbPath, con
     auto* dialog = new KT_MoreReports(editor, dbPath, folderKey, std::move(switchTo));
     editor->setEnabled(false);
     dialog->setEnabled(true);
-    dialog->show();
+    kt::ui::ShowActivated(dialog);
     return dialog;
 }
 

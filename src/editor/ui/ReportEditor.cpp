@@ -11,6 +11,7 @@
 #include "core/ui/OleColor.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
+#include "core/ui/WindowShow.h"
 #include "editor/DateRules.h"
 #include "editor/FolderDefaults.h"
 #include "editor/FolderReports.h"
@@ -117,8 +118,7 @@ bool ReportEditor::LoadAndShow()
         return false;
     }
     ShowPage(Page::Front);
-    show();
-    activateWindow();
+    kt::ui::ShowActivated(this);
     setFocusTo(form_.roles.name1);
     return true;
 }

@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 // The editor's window built from its form: pages, controls, menus and their wiring.
@@ -191,9 +193,14 @@ QWidget* ReportEditor::MakeControl(const BlockRow& row, QWidget* page)
     controls_.insert(row.control, w);
     report_.bind(w, row.field);
     if (!row.pointer.isEmpty()) {
-        auto* pointer = new QLabel(QStringLiteral("^"), page);
+        // Under the box's square, down to the block's foot and clear of its rule.
+        auto* pointer = new kt::ui::PointerLabel(page);
         pointer->setObjectName(row.pointer);
-        pointer->setGeometry(pages_[0]->toPixels(QRect(row.rect.left() + 60, row.rect.bottom() - 20, 200, 200)));
+        QStyleOptionButton option;
+        option.initFrom(w);
+        const QRect square = w->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, w).translated(px.topLeft());
+        const int foot = pages_[0]->toPixels(QPoint(0, row.shapeRect.top() + row.shapeRect.height() - 20)).y();
+        pointer->setGeometry(QRect(QPoint(square.left(), square.bottom() + 1), QPoint(square.right(), foot - 1)));
         pointer->hide();
         controls_.insert(row.pointer, pointer);
     }

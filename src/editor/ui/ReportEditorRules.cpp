@@ -11,6 +11,7 @@
 #include "editor/DateRules.h"
 #include "editor/NarrativeRules.h"
 #include "editor/ScrollGeometry.h"
+#include "editor/ui/CommentsBox.h"
 #include "editor/ui/FormPageView.h"
 #include "editor/ui/ReportEditorParts.h"
 
@@ -256,15 +257,9 @@ void ReportEditor::CommentsRule()
         return;
     const CommentsLayout l = CommentsLayoutFor(pitch, form_.commentsHeights[0], form_.commentsHeights[1]);
     auto* comments = qobject_cast<QPlainTextEdit*>(controls_.value(form_.roles.comments));
-    QFont f = comments->font();
-    f.setPointSizeF(l.fontSize);
-    comments->setFont(f);
-    const QRect now = comments->geometry();
     // The page's frame begins 200 twips further right than the comments' own margin.
     const QRect twips = QRect(l.left + 200, form_.commentsTop, l.width, l.height);
-    QRect px = pages_[1]->toPixels(twips);
-    px.moveTop(now.top());
-    comments->setGeometry(px);
+    LayOutCommentsBox(comments, pages_[1]->toPixels(twips), l.charactersPerLine);
     for (const LineLimit& limit : form_.lineLimits)
         if (limit.control == form_.roles.comments)
             controls_.value(limit.label)

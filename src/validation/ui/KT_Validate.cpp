@@ -5,10 +5,12 @@
 #include "core/ui/Twips.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
+#include "core/ui/WindowShow.h"
 #include "validation/RunChoice.h"
 #include "validation/ValidationContext.h"
 #include "validation/ui/LogRendering.h"
 #include "validation/ui/LogView.h"
+#include "print/PdfPage.h"
 #include "print/PrintDevice.h"
 #include "print/PrintError.h"
 #include "validation/LogPrinting.h"
@@ -87,7 +89,7 @@ KT_Validate* KT_Validate::Open(QWidget* opener, const QString& heading, Validati
     opener->setEnabled(false);
     // No parent: a child of the disabled opener would be disabled with it.
     auto* window = new KT_Validate(source, nullptr);
-    window->show();
+    ui::ShowActivated(window);
     window->SetValidateLabel(heading);
     window->SetControlName(opener->objectName());
     return window;
@@ -232,6 +234,7 @@ void KT_Validate::RunChosen()
 void KT_Validate::PrintClicked()
 {
     QPrinter printer;
+    print::UsePdfPage(printer);   // the dialog opens on the forms' paper when it writes a PDF
     if (!ui::Dialogs::choosePrinter(this, printer, QStringLiteral("Kestrane Print")))
         return;
     ui::WaitCursor wait;

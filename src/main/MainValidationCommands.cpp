@@ -1,4 +1,4 @@
-#include "main/MainValidation.h"
+#include "main/MainValidationCommands.h"
 
 #include "core/ReportListCells.h"
 #include "main/CommandHost.h"
