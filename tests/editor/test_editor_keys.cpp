@@ -7,6 +7,7 @@
 #include "editor/ui/ReportEditorParts.h"
 #include "editor/ui/TextTools.h"
 
+#include <QClipboard>
 #include <QDate>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,11 +42,50 @@ void MenuKeys(QWidget* window, Qt::Key menu, Qt::Key item)
     Press(window, item);
 }
 
+// A mouse click on the item of the menu bar or of an open menu that matches.
+void ClickItem(QWidget* menu, const std::function<bool(const QAction*)>& matches)
+{
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (matches(a))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    const auto* bar = qobject_cast<QMenuBar*>(menu);
+    const QRect at = bar ? bar->actionGeometry(item) : qobject_cast<QMenu*>(menu)->actionGeometry(item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at.center());
+    QApplication::processEvents();
+}
+
+// A menu item by the mouse: a click on the menu bar's title, then on the item.
+void MenuMouse(QMainWindow* window, const QString& title, const QString& item)
+{
+    ClickItem(window->menuBar(), [&](const QAction* a) { return a->text() == title; });
+    ClickItem(QApplication::activePopupWidget(), [&](const QAction* a) { return a->text() == item; });
+}
+
 // Focus on a control as a click or Tab gives it, then the caret where the test wants it.
 void FocusOn(QWidget* control)
 {
     control->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
+}
+
+// A text box (line, pick or memo) showing text with from..from+length selected.
+void ShowSelected(QWidget* box, const QString& text, int from, int length)
+{
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
+        p->setPlainText(text);
+        QTextCursor c = p->textCursor();
+        c.setPosition(from);
+        c.setPosition(from + length, QTextCursor::KeepAnchor);
+        p->setTextCursor(c);
+        return;
+    }
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QLineEdit* e = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+    e->setText(text);
+    e->setSelection(from, length);
 }
 
 TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChanged)
@@ -87,19 +127,83 @@ TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChang
     Press(editor, Qt::Key_S, Qt::ControlModifier);
     // File > Open (the report menu, rebuilt by the save) > the other report.
     MenuKeys(editor, Qt::Key_F, Qt::Key_O);
-    auto* reports = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(reports, nullptr);
-    QAction* item = nullptr;
-    for (QAction* a : reports->actions())
-        if (a->data().toInt() == other)
-            item = a;
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(reports, Qt::LeftButton, {}, reports->actionGeometry(item).center());
-    QApplication::processEvents();
+    ClickItem(QApplication::activePopupWidget(), [other](const QAction* a) { return a->data().toInt() == other; });
     EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("OTHER, ONE"));
     MenuKeys(editor, Qt::Key_F, Qt::Key_C);
     EXPECT_EQ(shownTexts(), QStringList());
     EXPECT_FALSE(editor);
+}
+
+TEST_P(EditorTest, AMenuDoesNotLeaveTheBoxAndItsCommandFindsTheSelection)
+{
+    struct Way { const char* name; std::function<void(QMainWindow*)> thesaurus; };
+    const Way ways[] = {
+        {"keys", [](QMainWindow* w) { MenuKeys(w, Qt::Key_T, Qt::Key_T); }},
+        {"mouse", [](QMainWindow* w) { MenuMouse(w, QStringLiteral("&Tools"), QStringLiteral("&Thesaurus")); }},
+    };
+    ASSERT_TRUE(openNew());
+    editor->ShowPage(editor::Page::Back);
+    for (const Way& way : ways) {
+        for (const char* box : {"Comments", "RecommendA"}) {
+            SCOPED_TRACE(std::string(way.name) + " " + box);
+            editor::ui::ResetTextToolScript();
+            Dialogs::reset();
+            QWidget* w = control(n(box));
+            FocusOn(w);
+            ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 4);   // "GOOD"
+            editor::ui::SetNextSynonym(QStringLiteral("FINE"));
+            way.thesaurus(editor);
+            EXPECT_EQ(shownTexts().value(0), QStringLiteral("Finished"));
+            EXPECT_EQ(editor::ui::AskedWords(), QStringList{QStringLiteral("GOOD")});
+            EXPECT_EQ(editor::ui::ControlText(w), QStringLiteral("A FINE JOB"));
+            EXPECT_EQ(QApplication::focusWidget(), w);
+        }
+    }
+    editor::ui::ResetTextToolScript();
+}
+
+TEST_P(EditorTest, TheEditMenuOpenedByItsKeysCutsTheSelection)
+{
+    ASSERT_TRUE(openNew());
+    for (const char* box : {"ShipStation", "Achievements"}) {
+        SCOPED_TRACE(box);
+        QWidget* w = control(n(box));
+        FocusOn(w);
+        ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 5);   // "GOOD "
+        Press(editor, Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(act("%1Cut")->isEnabled());
+        ClickItem(QApplication::activePopupWidget(), [](const QAction* a) { return a->text() == QLatin1String("Cut"); });
+        EXPECT_EQ(editor::ui::ControlText(w), QStringLiteral("A JOB"));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("GOOD "));
+    }
+}
+
+TEST_P(EditorTest, AMenuOrItsDialogRunsNoLeaveRule)
+{
+    ASSERT_TRUE(openNew());
+    int opened = 0;
+    editor::ui::ReportEditor::SetDialogOpeners(
+        [&opened](QWidget* w) {
+            ++opened;
+            w->setEnabled(false);   // the Options window keeps its opener disabled
+        },
+        {});
+    FocusOn(control(n("FromDate")));
+    KeyIn(editor, QStringLiteral("soon"));
+    const QColor lit = control(n("FromDate"))->palette().color(QPalette::Base);
+    Dialogs::reset();
+    MenuKeys(editor, Qt::Key_E, Qt::Key_O);
+    EXPECT_EQ(opened, 1);
+    editor->setEnabled(true);   // the dialog closes
+    QApplication::processEvents();
+    EXPECT_EQ(shownTexts(), QStringList());
+    EXPECT_EQ(line(n("FromDate"))->text(), QStringLiteral("soon"));
+    EXPECT_EQ(QApplication::focusWidget(), control(n("FromDate")));
+    EXPECT_EQ(control(n("FromDate"))->palette().color(QPalette::Base), lit);   // still lit
+    // Moving on to another control is leaving it.
+    Press(editor, Qt::Key_Tab);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Invalid FromDate entry.")});
+    editor::ui::ReportEditor::SetDialogOpeners({}, {});
 }
 
 TEST_P(EditorTest, PickBoxesKeepWhatIsTypedAsTyped)
@@ -151,17 +255,7 @@ TEST_P(EditorTest, DelRemovesOnlyASelection)
         SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.length));
         QWidget* w = control(n(c.box));
         FocusOn(w);
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            p->setPlainText(QStringLiteral("USS KIDD"));
-            QTextCursor cursor = p->textCursor();
-            cursor.setPosition(c.from);
-            cursor.setPosition(c.from + c.length, QTextCursor::KeepAnchor);
-            p->setTextCursor(cursor);
-        } else {
-            QLineEdit* e = qobject_cast<QComboBox*>(w) ? pick(n(c.box))->lineEdit() : line(n(c.box));
-            e->setText(QStringLiteral("USS KIDD"));
-            e->setSelection(c.from, c.length);
-        }
+        ShowSelected(w, QStringLiteral("USS KIDD"), c.from, c.length);
         Press(editor, Qt::Key_Delete);
         EXPECT_EQ(editor::ui::ControlText(w), c.after);
     }

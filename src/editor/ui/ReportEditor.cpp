@@ -226,6 +226,9 @@ void ReportEditor::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !loading_)
         Activate();
+    // Enabled again after a dialog: the box that had the focus gets it back, not entered anew.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && held_.control)
+        held_.control->setFocus();
 }
 
 void ReportEditor::Activate()

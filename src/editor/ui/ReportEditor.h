@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -142,6 +143,9 @@ private:
     void ReportError(const QString& text);
     void SetRecordId(const QString& id);
 
+    // The block (with its column's shape for a box of a grade row) a control belongs to,
+    // and the box's column in its grade row (-1 for any other control).
+    bool FocusRowOf(const QWidget* w, BlockRow& row, int* boxColumn = nullptr) const;
     void GotFocus(QWidget* control, const BlockRow& row);
     void LostFocus(QWidget* control, const BlockRow& row);
     void Highlight(const BlockRow& row, bool on);
@@ -200,6 +204,17 @@ private:
     bool changesAnswered_ = false;   // the user answered about unsaved changes already
     QString rebindError_;            // why the last rebind failed, when an error said so
     bool averageErrorShown_ = false;
+    // The box whose focus a menu, a dialog or another window has taken for a while, with
+    // the selection its line box had.
+    struct HeldFocus {
+        QPointer<QWidget> control;
+        int start = -1;
+        int length = 0;
+        int cursor = 0;
+        static HeldFocus Of(QWidget* w);
+        void restore() const;
+    };
+    HeldFocus held_;
     NobTracker nob_;
     std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;
     QHash<QString, int> dateLengths_;

@@ -34,6 +34,13 @@ using kt::ui::Dialogs;
 
 namespace {
 
+// Whether a focus change moves between controls, or only lends the focus to a menu,
+// a dialog or another window for a while.
+bool MovesBetweenControls(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
 bool IsDelKey(const QEvent* event)
 {
     const auto* key = static_cast<const QKeyEvent*>(event);
@@ -46,7 +53,58 @@ bool HoldsText(const QWidget* w)
            qobject_cast<const QPlainTextEdit*>(w);
 }
 
+QLineEdit* LineOf(QWidget* w)
+{
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+}
+
 } // namespace
+
+ReportEditor::HeldFocus ReportEditor::HeldFocus::Of(QWidget* w)
+{
+    HeldFocus held;
+    held.control = w;
+    if (QLineEdit* e = LineOf(w); e && e->hasSelectedText()) {
+        held.start = e->selectionStart();
+        held.length = e->selectionLength();
+        held.cursor = e->cursorPosition();
+    }
+    return held;
+}
+
+void ReportEditor::HeldFocus::restore() const
+{
+    // A line box drops its selection when the menu bar or a disabled window takes the focus.
+    QLineEdit* e = LineOf(control);
+    if (!e || start < 0 || e->hasSelectedText())
+        return;
+    if (cursor == start)
+        e->setSelection(start + length, -length);
+    else
+        e->setSelection(start, length);
+}
+
+bool ReportEditor::FocusRowOf(const QWidget* w, BlockRow& r, int* boxColumn) const
+{
+    QString name = w->objectName();
+    // A box of a grade row belongs to its row's block; its column's shape lights.
+    int column = -1;
+    if (const int paren = name.indexOf(QLatin1Char('(')); paren > 0) {
+        column = name.mid(paren + 1, 1).toInt();
+        name = name.left(paren);
+    }
+    const BlockRow* row = FindRow(*form_.blocks, name);
+    if (!row)
+        return false;
+    r = *row;
+    if (column >= 0)
+        r.shape += QChar(u'a' + column);
+    if (boxColumn)
+        *boxColumn = column;
+    return true;
+}
 
 // ---- entry rules ----------------------------------------------------------------------
 
@@ -240,27 +298,35 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w)
-        return false;
-    QString name = w->objectName();
-    // A box of a grade row belongs to its row's block; its column's shape lights.
+    BlockRow r;
     int column = -1;
-    if (const int paren = name.indexOf(QLatin1Char('(')); paren > 0) {
-        column = name.mid(paren + 1, 1).toInt();
-        name = name.left(paren);
-    }
-    const BlockRow* row = FindRow(*form_.blocks, name);
-    if (!row)
+    if (!w || !FocusRowOf(w, r, &column))
         return false;
-    BlockRow r = *row;
-    if (column >= 0)
-        r.shape += QChar(u'a' + column);
     switch (event->type()) {
     case QEvent::FocusIn:
+        // Back from a menu, a dialog or another window: the box was never left.
+        if (w == held_.control) {
+            held_.restore();
+            held_ = {};
+            break;
+        }
+        // The focus was moved on meanwhile: the box it was taken from is left now.
+        if (QWidget* left = held_.control) {
+            held_ = {};
+            if (BlockRow leftRow; FocusRowOf(left, leftRow))
+                LostFocus(left, leftRow);
+        }
         GotFocus(w, r);
         break;
     case QEvent::FocusOut:
-        LostFocus(w, r);
+        // A menu, a dialog or another window taking the focus for a while is no leaving of
+        // the box (no leave rules, no highlight change, the selection kept for the menu's
+        // command); leave rules run when the focus moves to another control. Disabling the
+        // window for a dialog takes the focus away too; it comes back when the window does.
+        if (!MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()) || !w->window()->isEnabled())
+            held_ = HeldFocus::Of(w);
+        else
+            LostFocus(w, r);
         break;
     case QEvent::ShortcutOverride:
         // Del belongs to Edit > Delete, which removes only a selection: the box keeps the
@@ -277,8 +343,8 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // Esc in the name box brings back the name the row holds, undoing the typing.
-        if (row->control == form_.roles.nameEscape && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            const QVariant stored = report_.Recordset().value(row->field);
+        if (r.control == form_.roles.nameEscape && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            const QVariant stored = report_.Recordset().value(r.field);
             SetControlText(w, IsNullValue(stored) ? QString() : stored.toString());
         }
         break;
@@ -287,7 +353,7 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         // too, marks its column (Space toggles on its release and marks by its click).
         if (column >= 0)
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isChecked())
-                if (auto* mark = markRowOf(name))
+                if (auto* mark = markRowOf(r.control))
                     mark->setMark(QString::number(column));
         if (w == duties) {
             QTextCursor c = duties->textCursor();
