@@ -1,8 +1,7 @@
 #include "eval/EvalBlocks.h"
 
-#include "fitrep/FitRepBlocks.h"
-
-#include <QHash>
+#include "editor/FormGrid.h"
+#include "editor/PickLists.h"
 
 namespace kt::eval {
 
@@ -14,85 +13,6 @@ using V = ViewPoint;
 
 
 const QList<ViewPoint> Corners{V::BottomRight, V::TopLeft};
-
-QString Renamed(const QString& control)
-{
-    // The front-page trait rows sit in the same grid rows as the fitness report's but
-    // hold other traits.
-    static const QHash<QString, QString> traits{
-        {QStringLiteral("FitRep_PRO"), QStringLiteral("Eval_PRO")},
-        {QStringLiteral("FitRep_EQ"), QStringLiteral("Eval_QUAL")},
-        {QStringLiteral("FitRep_MIL"), QStringLiteral("Eval_EQ")},
-        {QStringLiteral("FitRep_TEAM"), QStringLiteral("Eval_MIL")},
-        {QStringLiteral("FitRep_MIS"), QStringLiteral("Eval_PA")},
-    };
-    if (traits.contains(control))
-        return traits.value(control);
-    QString name = control;
-    return name.replace(0, 7, QStringLiteral("Eval_"));
-}
-
-QString TraitField(const QString& control)
-{
-    static const QHash<QString, QString> fields{
-        {QStringLiteral("Eval_PRO"), QStringLiteral("PROF")}, {QStringLiteral("Eval_QUAL"), QStringLiteral("QUAL")},
-        {QStringLiteral("Eval_EQ"), QStringLiteral("EO")},    {QStringLiteral("Eval_MIL"), QStringLiteral("MIL")},
-        {QStringLiteral("Eval_PA"), QStringLiteral("PA")},
-    };
-    return fields.value(control);
-}
-
-// The top of a front-page trait row's boxes (the row's rectangle top, 20 twips below the
-// boxes' top). The rows sit on their printed boxes but for block 35, whose descriptions
-// fill its row down to the foot: its boxes drop below the descriptions' third last line,
-// between the short last lines.
-int TraitBoxTop(const QString& control)
-{
-    static const QHash<QString, int> tops{
-        {QStringLiteral("Eval_PRO"), 7840}, {QStringLiteral("Eval_QUAL"), 9520}, {QStringLiteral("Eval_EQ"), 11250},
-        {QStringLiteral("Eval_MIL"), 12910}, {QStringLiteral("Eval_PA"), 14590},
-    };
-    return tops.value(control);
-}
-
-// Blocks 1 to 37 lie on the same printed grid as the fitness report's front page; only
-// the names, the trait fields and box places, the hidden block 19 and the counseling
-// fonts differ.
-QList<BlockRow> FrontPage()
-{
-    QList<BlockRow> rows;
-    for (BlockRow r : fitrep::FitRepBlocks()) {
-        if (r.page != Page::Front || r.block == 19)
-            continue;
-        r.control = Renamed(r.control);
-        if (!r.together.isEmpty())
-            r.together = Renamed(r.together);
-        if (r.kind == ControlKind::MarkRow) {
-            r.field = TraitField(r.control);
-            r.rect.moveTop(TraitBoxTop(r.control));
-        }
-        if (r.block == 30 || r.block == 31)
-            r.fontSize = 8.25;
-        rows << r;
-    }
-    return rows;
-}
-
-// Blocks 1 to 4 of the back page: the fitness report's, in a band whose foot rule the
-// evaluation draws at 925.
-QList<BlockRow> BackIdentity()
-{
-    QList<BlockRow> rows;
-    for (BlockRow r : fitrep::FitRepBlocks()) {
-        if (r.page != Page::Back || r.block > 4)
-            continue;
-        r.control = Renamed(r.control);
-        r.shapeRect.setBottom(925 - 1);
-        r.rect.setBottom(915 - 1);
-        rows << r;
-    }
-    return rows;
-}
 
 BlockRow Row(int block, const char* control, ControlKind kind, const char* field, const char* shape, Entry entry,
              Leave leave, QRect shapeRect, QRect rect, int size = 0)
@@ -134,6 +54,120 @@ BlockRow Captioned(BlockRow r, const char* caption)
     return r;
 }
 
+BlockRow Sized(BlockRow r, int size)
+{
+    r.maxLength = size;
+    r.fieldSized = true;
+    return r;
+}
+
+// Blocks 1 to 4 of a page, in the band whose foot rule is at foot.
+QList<BlockRow> Identity(Page page, int foot)
+{
+    const QList<GridCell> cells = IdentityCells(page, foot);
+    const QString prefix = QLatin1String(page == Page::Front ? "Eval_1_" : "Eval_2_");
+    return {Sized(GridRow(cells[0], page, prefix + QLatin1String("Name"), ControlKind::Text, QStringLiteral("Name"),
+                          Entry::Whole, {V::BottomRight, V::Origin}, Leave::Upper),
+                  27),
+            Sized(GridRow(cells[1], page, prefix + QLatin1String("Rate"), ControlKind::Text, QStringLiteral("Rate"),
+                          Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper),
+                  5),
+            Sized(GridRow(cells[2], page, prefix + QLatin1String("Desig"), ControlKind::Text, QStringLiteral("Desig"),
+                          Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper),
+                  12),
+            GridRow(cells[3], page, prefix + QLatin1String("SSN"), ControlKind::Masked, QStringLiteral("SSN"),
+                    Entry::Whole, {V::BottomRight, V::Left0}, Leave::None)};
+}
+
+// Blocks 1 to 37 on the front page's printed grid. Block 19 has no control here.
+QList<BlockRow> FrontPage()
+{
+    QList<BlockRow> rows = Identity(Page::Front, 915);
+
+    rows << FrontCheck(5, 0, "Eval_Active", "Active", {V::BottomRight, V::ZeroTop}, "ACT_Pointer")
+         << FrontCheck(5, 1, "Eval_TAR", "TAR", {V::BottomRight, V::TopLeft}, "TAR_Pointer")
+         << FrontCheck(5, 2, "Eval_Inactive", "Inactive", {V::BottomRight, V::TopLeft}, "INACT_Pointer")
+         << FrontCheck(5, 3, "Eval_ATADSW", "ATADSW", {V::BottomRight, V::TopLeft}, "ATADSW_Pointer");
+    rows << Sized(FrontRow(6, 0, "Eval_UIC", ControlKind::Text, "UIC", Entry::Whole, {V::BottomRight, V::TopLeft},
+                           Leave::Upper),
+                  5);
+    rows << Sized(FrontRow(7, 0, "Eval_ShipStation", ControlKind::Text, "ShipStation", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
+                  18);
+    // Block 8's cell leaves its pick box room for eight characters at 11 points beside the
+    // box's drop-down button, not at 12.
+    rows << Font(FrontRow(8, 0, "Eval_PromotionStatus", ControlKind::Pick, "PromotionStatus", Entry::None,
+                          {V::BottomRight, V::TopLeft}, Leave::Upper),
+                 11);
+    rows << FrontRow(9, 0, "Eval_DateReported", ControlKind::Date, "DateReported", Entry::Start,
+                     {V::BottomRight, V::TopLeft}, Leave::Upper);
+
+    rows << FrontCheck(10, 0, "Eval_Periodic", "Periodic", {V::BottomRight, V::ZeroTop}, "Periodic_Pointer")
+         << FrontCheck(11, 0, "Eval_DetInd", "DetInd", {V::BottomRight, V::TopLeft}, "DetInd_Pointer")
+         << FrontCheck(12, 0, "Eval_Frock", "Frocking", {V::BottomRight, V::TopLeft}, "PromFroc_Pointer")
+         << FrontCheck(13, 0, "Eval_Special", "Special", {V::BottomRight, V::TopLeft}, "Special_Pointer");
+    rows << Pair(FrontRow(14, 0, "Eval_FromDate", ControlKind::Date, "FromDate", Entry::Start,
+                          {V::BottomRight, V::Left0}, Leave::Upper),
+                 "Eval_ToDate");
+    rows << Pair(FrontRow(15, 0, "Eval_ToDate", ControlKind::Date, "ToDate", Entry::Start, {V::BottomRight, V::TopLeft},
+                          Leave::Upper),
+                 "Eval_FromDate");
+    rows << FrontCheck(16, 0, "Eval_NOB", "NOB", {V::BottomRight, V::ZeroTop}, "", Entry::None);
+    rows << FrontCheck(17, 0, "Eval_Regular", "Regular", {V::BottomRight, V::TopLeft}, "Regular_Pointer")
+         << FrontCheck(18, 0, "Eval_Concurrent", "Concurrent", {V::BottomRight, V::TopLeft}, "Concur_Pointer");
+    rows << FrontRow(20, 0, "Eval_PhysicalReadiness", ControlKind::Pick, "PhysicalReadiness", Entry::None,
+                     {V::BottomRight, V::TopLeft}, Leave::Upper);
+    rows << FrontRow(21, 0, "Eval_BilletSubcat", ControlKind::Pick, "BilletSubcat", Entry::None,
+                     {V::BottomRight, V::TopLeft}, Leave::Upper);
+    rows << Sized(FrontRow(22, 0, "Eval_ReportingSenior", ControlKind::Text, "ReportingSenior", Entry::Whole,
+                           {V::BottomRight, V::ZeroTop}, Leave::Upper),
+                  18);
+    rows << Sized(FrontRow(23, 0, "Eval_RSGrade", ControlKind::Text, "RSGrade", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
+                  5);
+    rows << Sized(FrontRow(24, 0, "Eval_RSDesig", ControlKind::Text, "RSDesig", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
+                  5);
+    rows << Sized(FrontRow(25, 0, "Eval_RSTitle", ControlKind::Text, "RSTitle", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
+                  14);
+    rows << Sized(FrontRow(26, 0, "Eval_RSUIC", ControlKind::Text, "RSUIC", Entry::Whole, {V::BottomRight, V::TopLeft},
+                           Leave::Upper),
+                  5);
+    rows << FrontRow(27, 0, "Eval_RSSSN", ControlKind::Masked, "RSSSN", Entry::Whole, {V::BottomRight, V::TopLeft},
+                     Leave::None);
+    rows << Font(FrontRow(28, 0, "Eval_Achievements", ControlKind::Memo, "Achievements", Entry::None, {V::ZeroTop},
+                          Leave::None),
+                 9.75);
+    rows << Pair(Sized(FrontRow(29, 0, "Eval_PrimaryDuty", ControlKind::Text, "PrimaryDuty", Entry::Whole, {V::ZeroTop},
+                                Leave::Upper),
+                       14),
+                 "Eval_Duties");
+    rows << Pair(Font(FrontRow(29, 1, "Eval_Duties", ControlKind::Memo, "Duties", Entry::AfterLeadIn, {V::ZeroTop},
+                               Leave::None),
+                      9.75),
+                 "Eval_PrimaryDuty");
+    rows << Font(FrontRow(30, 0, "Eval_DateCounseled", ControlKind::Pick, "DateCounseled", Entry::First8,
+                          {V::TopLeft, V::BottomRight}, Leave::Upper),
+                 8.25);
+    rows << Font(Sized(FrontRow(31, 0, "Eval_Counselor", ControlKind::Text, "Counseler", Entry::Whole,
+                                {V::TopLeft, V::BottomRight}, Leave::Upper),
+                       20),
+                 8.25);
+
+    // The trait rows' boxes sit on their printed boxes but for block 35, whose
+    // descriptions fill its row down to the foot: its boxes drop below the descriptions'
+    // third last line, between the short last lines.
+    const char* const traits[5][2] = {{"Eval_PRO", "PROF"}, {"Eval_QUAL", "QUAL"}, {"Eval_EQ", "EO"},
+                                      {"Eval_MIL", "MIL"}, {"Eval_PA", "PA"}};
+    const int boxTops[5] = {7840, 9520, 11250, 12910, 14590};
+    for (int i = 0; i < 5; ++i)
+        rows << AtBoxTop(FrontRow(33 + i, 0, traits[i][0], ControlKind::MarkRow, traits[i][1], Entry::None,
+                                  {V::BottomRight, V::TopLeft}, Leave::None),
+                         boxTops[i]);
+    return rows;
+}
+
 BlockRow Marks(int block, const char* control, const char* field, const char* shapeBase, int top, int bottom,
                int boxY, const int (&columns)[6], int lastWidth = 280)
 {
@@ -147,7 +181,8 @@ BlockRow Marks(int block, const char* control, const char* field, const char* sh
 
 QList<BlockRow> BackPage()
 {
-    QList<BlockRow> rows = BackIdentity();
+    // Blocks 1 to 4 in a band whose foot rule the evaluation draws at 925.
+    QList<BlockRow> rows = Identity(Page::Back, 925);
     static const int traitColumns[6] = {1480, 4050, 4770, 7530, 8240, 10980};
     rows << Marks(38, "Eval_TEAM", "TEAM", "Block_38", 1410, 2600, 2290, traitColumns);
     rows << Marks(39, "Eval_LEAD", "LEAD", "Block_39", 2600, 5020, 4720, traitColumns);
@@ -261,24 +296,33 @@ QStringList PickItems(const QString& control)
             items << QStringLiteral("SPECIAL%1").arg(i, 2, 10, QLatin1Char('0'));
         return items;
     }
-    if (!control.startsWith(QLatin1String("Eval_")))
-        return {};
-    // The other four lists are the fitness report's.
-    return fitrep::PickItems(QStringLiteral("FitRep_") + control.mid(5));
+    if (control == QLatin1String("Eval_PromotionStatus"))
+        return PromotionStatusItems();
+    if (control == QLatin1String("Eval_PhysicalReadiness"))
+        return PhysicalReadinessItems();
+    if (control == QLatin1String("Eval_DateCounseled"))
+        return DateCounseledItems();
+    if (control == QLatin1String("Eval_CommentsPitch"))
+        return CommentsPitchItems();
+    return {};
 }
 
 const ExclusionTable& EvalExclusions()
 {
-    static const ExclusionTable table = [] {
-        ExclusionTable t;
-        for (const ExclusionRule& rule : fitrep::FitRepExclusions()) {
-            ExclusionRule r{Renamed(rule.box), {}};
-            for (const QString& box : rule.untick)
-                r.untick << Renamed(box);
-            t << r;
-        }
-        return t;
-    }();
+    static const ExclusionTable table{
+        {QStringLiteral("Eval_Active"),
+         {QStringLiteral("Eval_ATADSW"), QStringLiteral("Eval_TAR"), QStringLiteral("Eval_Inactive")}},
+        {QStringLiteral("Eval_ATADSW"),
+         {QStringLiteral("Eval_Active"), QStringLiteral("Eval_TAR"), QStringLiteral("Eval_Inactive")}},
+        {QStringLiteral("Eval_Inactive"),
+         {QStringLiteral("Eval_Active"), QStringLiteral("Eval_TAR"), QStringLiteral("Eval_ATADSW")}},
+        {QStringLiteral("Eval_TAR"),
+         {QStringLiteral("Eval_Active"), QStringLiteral("Eval_ATADSW"), QStringLiteral("Eval_Inactive")}},
+        {QStringLiteral("Eval_DetInd"), {QStringLiteral("Eval_Special")}},
+        {QStringLiteral("Eval_Frock"), {QStringLiteral("Eval_Special")}},
+        {QStringLiteral("Eval_Special"),
+         {QStringLiteral("Eval_Periodic"), QStringLiteral("Eval_DetInd"), QStringLiteral("Eval_Frock")}},
+    };
     return table;
 }
 

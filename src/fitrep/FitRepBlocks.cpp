@@ -1,5 +1,8 @@
 #include "fitrep/FitRepBlocks.h"
 
+#include "editor/FormGrid.h"
+#include "editor/PickLists.h"
+
 namespace kt::fitrep {
 
 using namespace kt::editor;
@@ -46,51 +49,26 @@ BlockRow With(BlockRow r, const char* together)
     return r;
 }
 
-BlockRow Check(int block, const char* control, const char* field, const char* shape, QList<ViewPoint> view,
-               QRect shapeRect, int boxX, int boxY, const char* pointer, Entry entry = Entry::Pointer)
-{
-    BlockRow r = Row(block, Page::Front, control, ControlKind::Check, field, shape, entry, std::move(view),
-                     Leave::None, shapeRect, EdgeRect(boxX, boxY, boxX + 280, boxY + 245));
-    r.pointer = QString::fromLatin1(pointer);
-    return r;
-}
-
-// Blocks 1 to 4 of a page. The boxes start below the captions' line and stop short of
-// the band's foot rule, which the back page draws ten twips higher than the front.
+// Blocks 1 to 4 of a page, in the band whose foot rule the back page draws ten twips
+// higher than the front.
 QList<BlockRow> Identity(Page page)
 {
     const bool front = page == Page::Front;
-    const int foot = front ? 915 : 905;
-    const int top = 660;
-    const int bottom = foot - 10;
+    const QList<GridCell> cells = IdentityCells(page, front ? 915 : 905);
     auto name = [front](const char* base) {
         return QString::fromLatin1(front ? "FitRep_1_" : "FitRep_2_") + QString::fromLatin1(base);
     };
-    auto shape = [front](int block) {
-        return QStringLiteral("Block_%1_%2").arg(block).arg(front ? 1 : 2);
-    };
-    QList<BlockRow> rows;
-    BlockRow r = Row(1, page, "", ControlKind::Text, "Name", "", Entry::Whole, {V::BottomRight, V::Origin},
-                     Leave::Upper, EdgeRect(346, 450, 5790, foot), EdgeRect(420, top, 5740, bottom));
-    r.control = name("Name");
-    r.shape = shape(1);
-    rows << Sized(r, 27);
-    r = Row(2, page, "", ControlKind::Text, "Rate", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper,
-            EdgeRect(5790, 450, 7100, foot), EdgeRect(5840, top, 7050, bottom));
-    r.control = name("Rate");
-    r.shape = shape(2);
-    rows << Sized(r, 5);
-    r = Row(3, page, "", ControlKind::Text, "Desig", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::Upper,
-            EdgeRect(7100, 450, 9110, foot), EdgeRect(7150, top, 9060, bottom));
-    r.control = name("Desig");
-    r.shape = shape(3);
-    rows << Sized(r, 12);
-    r = Row(4, page, "", ControlKind::Masked, "SSN", "", Entry::Whole, {V::BottomRight, V::Left0}, Leave::None,
-            EdgeRect(9110, 450, 11300, foot), EdgeRect(9160, top, 11250, bottom));
-    r.control = name("SSN");
-    r.shape = shape(4);
-    rows << r;
-    return rows;
+    return {Sized(GridRow(cells[0], page, name("Name"), ControlKind::Text, QStringLiteral("Name"), Entry::Whole,
+                          {V::BottomRight, V::Origin}, Leave::Upper),
+                  27),
+            Sized(GridRow(cells[1], page, name("Rate"), ControlKind::Text, QStringLiteral("Rate"), Entry::Whole,
+                          {V::BottomRight, V::Left0}, Leave::Upper),
+                  5),
+            Sized(GridRow(cells[2], page, name("Desig"), ControlKind::Text, QStringLiteral("Desig"), Entry::Whole,
+                          {V::BottomRight, V::Left0}, Leave::Upper),
+                  12),
+            GridRow(cells[3], page, name("SSN"), ControlKind::Masked, QStringLiteral("SSN"), Entry::Whole,
+                    {V::BottomRight, V::Left0}, Leave::None)};
 }
 
 BlockRow Marks(int block, Page page, const char* control, const char* field, const char* shapeBase, int top,
@@ -111,106 +89,88 @@ QList<BlockRow> Build()
     const Page B = Page::Back;
     QList<BlockRow> rows = Identity(F);
 
-    const QRect block5 = EdgeRect(346, 915, 3335, 1395);
-    rows << Check(5, "FitRep_Active", "Active", "Block_5", {V::BottomRight, V::ZeroTop}, block5, 600, 1090, "ACT_Pointer")
-         << Check(5, "FitRep_TAR", "TAR", "Block_5", {V::BottomRight, V::TopLeft}, block5, 1190, 1090, "TAR_Pointer")
-         << Check(5, "FitRep_Inactive", "Inactive", "Block_5", {V::BottomRight, V::TopLeft}, block5, 1770, 1090,
-                  "INACT_Pointer")
-         << Check(5, "FitRep_ATADSW", "ATADSW", "Block_5", {V::BottomRight, V::TopLeft}, block5, 2340, 1090,
-                  "ATADSW_Pointer");
-    rows << Sized(Row(6, F, "FitRep_UIC", ControlKind::Text, "UIC", "Block_6", Entry::Whole, {V::BottomRight, V::TopLeft},
-                      Leave::Upper, EdgeRect(3335, 915, 4360, 1395), EdgeRect(3385, 1135, 4310, 1385)), 5);
-    rows << Sized(Row(7, F, "FitRep_ShipStation", ControlKind::Text, "ShipStation", "Block_7", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(4360, 915, 8265, 1395), EdgeRect(4410, 1135, 8215, 1385)),
+    rows << FrontCheck(5, 0, "FitRep_Active", "Active", {V::BottomRight, V::ZeroTop}, "ACT_Pointer")
+         << FrontCheck(5, 1, "FitRep_TAR", "TAR", {V::BottomRight, V::TopLeft}, "TAR_Pointer")
+         << FrontCheck(5, 2, "FitRep_Inactive", "Inactive", {V::BottomRight, V::TopLeft}, "INACT_Pointer")
+         << FrontCheck(5, 3, "FitRep_ATADSW", "ATADSW", {V::BottomRight, V::TopLeft}, "ATADSW_Pointer");
+    rows << Sized(FrontRow(6, 0, "FitRep_UIC", ControlKind::Text, "UIC", Entry::Whole, {V::BottomRight, V::TopLeft},
+                           Leave::Upper),
+                  5);
+    rows << Sized(FrontRow(7, 0, "FitRep_ShipStation", ControlKind::Text, "ShipStation", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
                   18);
     // Block 8's cell leaves its pick box room for eight characters at 11 points beside the
     // box's drop-down button, not at 12.
-    rows << Font(Row(8, F, "FitRep_PromotionStatus", ControlKind::Pick, "PromotionStatus", "Block_8", Entry::None,
-                     {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(8265, 915, 9850, 1395),
-                     EdgeRect(8300, 1135, 9815, 1385)),
+    rows << Font(FrontRow(8, 0, "FitRep_PromotionStatus", ControlKind::Pick, "PromotionStatus", Entry::None,
+                          {V::BottomRight, V::TopLeft}, Leave::Upper),
                  11);
-    rows << Row(9, F, "FitRep_DateReported", ControlKind::Date, "DateReported", "Block_9", Entry::Start,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(9850, 915, 11300, 1395), EdgeRect(9900, 1135, 11250, 1385));
+    rows << FrontRow(9, 0, "FitRep_DateReported", ControlKind::Date, "DateReported", Entry::Start,
+                     {V::BottomRight, V::TopLeft}, Leave::Upper);
 
-    const QRect block10 = EdgeRect(346, 1395, 7145, 1870);
-    rows << Check(10, "FitRep_Periodic", "Periodic", "Block_10_13", {V::BottomRight, V::ZeroTop}, block10, 1480, 1575,
-                  "Periodic_Pointer")
-         << Check(11, "FitRep_DetInd", "DetInd", "Block_10_13", {V::BottomRight, V::TopLeft}, block10, 3065, 1575,
-                  "DetInd_Pointer")
-         << Check(12, "FitRep_Frock", "Frocking", "Block_10_13", {V::BottomRight, V::TopLeft}, block10, 4940, 1575,
-                  "PromFroc_Pointer")
-         << Check(13, "FitRep_Special", "Special", "Block_10_13", {V::BottomRight, V::TopLeft}, block10, 6515, 1575,
-                  "Special_Pointer");
-    const QRect block14 = EdgeRect(7145, 1395, 11300, 1870);
-    rows << With(Row(14, F, "FitRep_FromDate", ControlKind::Date, "FromDate", "Block_14_15", Entry::Start,
-                     {V::BottomRight, V::Left0}, Leave::Upper, block14, EdgeRect(7950, 1600, 9150, 1860)),
+    rows << FrontCheck(10, 0, "FitRep_Periodic", "Periodic", {V::BottomRight, V::ZeroTop}, "Periodic_Pointer")
+         << FrontCheck(11, 0, "FitRep_DetInd", "DetInd", {V::BottomRight, V::TopLeft}, "DetInd_Pointer")
+         << FrontCheck(12, 0, "FitRep_Frock", "Frocking", {V::BottomRight, V::TopLeft}, "PromFroc_Pointer")
+         << FrontCheck(13, 0, "FitRep_Special", "Special", {V::BottomRight, V::TopLeft}, "Special_Pointer");
+    rows << With(FrontRow(14, 0, "FitRep_FromDate", ControlKind::Date, "FromDate", Entry::Start,
+                          {V::BottomRight, V::Left0}, Leave::Upper),
                  "FitRep_ToDate");
-    rows << With(Row(15, F, "FitRep_ToDate", ControlKind::Date, "ToDate", "Block_14_15", Entry::Start,
-                     {V::BottomRight, V::TopLeft}, Leave::Upper, block14, EdgeRect(9850, 1600, 11250, 1860)),
+    rows << With(FrontRow(15, 0, "FitRep_ToDate", ControlKind::Date, "ToDate", Entry::Start,
+                          {V::BottomRight, V::TopLeft}, Leave::Upper),
                  "FitRep_FromDate");
-    rows << Check(16, "FitRep_NOB", "NOB", "Block_16", {V::BottomRight, V::ZeroTop}, EdgeRect(346, 1870, 1820, 2345), 1480,
-                  2050, "", Entry::None);
-    const QRect block17 = EdgeRect(1820, 1870, 7145, 2345);
-    rows << Check(17, "FitRep_Regular", "Regular", "Block_17_19", {V::BottomRight, V::TopLeft}, block17, 3065, 2050,
-                  "Regular_Pointer")
-         << Check(18, "FitRep_Concurrent", "Concurrent", "Block_17_19", {V::BottomRight, V::TopLeft}, block17, 4940,
-                  2050, "Concur_Pointer")
-         << Check(19, "FitRep_OPSCDR", "OpsCdr", "Block_17_19", {V::BottomRight, V::TopLeft}, block17, 6515, 2050,
-                  "OpsCdr_Pointer");
-    rows << Row(20, F, "FitRep_PhysicalReadiness", ControlKind::Pick, "PhysicalReadiness", "Block_20", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(7145, 1870, 9120, 2345), EdgeRect(7180, 2080, 9085, 2335));
-    rows << Row(21, F, "FitRep_BilletSubcat", ControlKind::Pick, "BilletSubcat", "Block_21", Entry::None,
-                {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(9120, 1870, 11300, 2345), EdgeRect(9155, 2080, 11265, 2335));
-    rows << Sized(Row(22, F, "FitRep_ReportingSenior", ControlKind::Text, "ReportingSenior", "Block_22", Entry::Whole,
-                      {V::BottomRight, V::ZeroTop}, Leave::Upper, EdgeRect(346, 2345, 3365, 2865), EdgeRect(390, 2570, 3320, 2840)),
+    rows << FrontCheck(16, 0, "FitRep_NOB", "NOB", {V::BottomRight, V::ZeroTop}, "", Entry::None);
+    rows << FrontCheck(17, 0, "FitRep_Regular", "Regular", {V::BottomRight, V::TopLeft}, "Regular_Pointer")
+         << FrontCheck(18, 0, "FitRep_Concurrent", "Concurrent", {V::BottomRight, V::TopLeft}, "Concur_Pointer")
+         << FrontCheck(19, 0, "FitRep_OPSCDR", "OpsCdr", {V::BottomRight, V::TopLeft}, "OpsCdr_Pointer");
+    rows << FrontRow(20, 0, "FitRep_PhysicalReadiness", ControlKind::Pick, "PhysicalReadiness", Entry::None,
+                     {V::BottomRight, V::TopLeft}, Leave::Upper);
+    rows << FrontRow(21, 0, "FitRep_BilletSubcat", ControlKind::Pick, "BilletSubcat", Entry::None,
+                     {V::BottomRight, V::TopLeft}, Leave::Upper);
+    rows << Sized(FrontRow(22, 0, "FitRep_ReportingSenior", ControlKind::Text, "ReportingSenior", Entry::Whole,
+                           {V::BottomRight, V::ZeroTop}, Leave::Upper),
                   18);
-    rows << Sized(Row(23, F, "FitRep_RSGrade", ControlKind::Text, "RSGrade", "Block_23", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(3365, 2345, 4380, 2865), EdgeRect(3410, 2570, 4340, 2840)),
+    rows << Sized(FrontRow(23, 0, "FitRep_RSGrade", ControlKind::Text, "RSGrade", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
                   5);
-    rows << Sized(Row(24, F, "FitRep_RSDesig", ControlKind::Text, "RSDesig", "Block_24", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(4380, 2345, 5395, 2865), EdgeRect(4425, 2570, 5355, 2840)),
+    rows << Sized(FrontRow(24, 0, "FitRep_RSDesig", ControlKind::Text, "RSDesig", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
                   5);
-    rows << Sized(Row(25, F, "FitRep_RSTitle", ControlKind::Text, "RSTitle", "Block_25", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(5395, 2345, 8005, 2865), EdgeRect(5440, 2570, 7965, 2840)),
+    rows << Sized(FrontRow(25, 0, "FitRep_RSTitle", ControlKind::Text, "RSTitle", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
                   14);
-    rows << Sized(Row(26, F, "FitRep_RSUIC", ControlKind::Text, "RSUIC", "Block_26", Entry::Whole,
-                      {V::BottomRight, V::TopLeft}, Leave::Upper, EdgeRect(8005, 2345, 9120, 2865), EdgeRect(8050, 2570, 9080, 2840)),
+    rows << Sized(FrontRow(26, 0, "FitRep_RSUIC", ControlKind::Text, "RSUIC", Entry::Whole,
+                           {V::BottomRight, V::TopLeft}, Leave::Upper),
                   5);
-    rows << Row(27, F, "FitRep_RSSSN", ControlKind::Masked, "RSSSN", "Block_27", Entry::Whole,
-                {V::BottomRight, V::TopLeft}, Leave::None, EdgeRect(9120, 2345, 11300, 2865), EdgeRect(9165, 2570, 11255, 2840));
-    rows << Font(Row(28, F, "FitRep_Achievements", ControlKind::Memo, "Achievements", "Block_28", Entry::None,
-                     {V::ZeroTop}, Leave::None, EdgeRect(346, 2865, 11300, 3815), EdgeRect(400, 3075, 11250, 3800)),
+    rows << FrontRow(27, 0, "FitRep_RSSSN", ControlKind::Masked, "RSSSN", Entry::Whole, {V::BottomRight, V::TopLeft},
+                     Leave::None);
+    rows << Font(FrontRow(28, 0, "FitRep_Achievements", ControlKind::Memo, "Achievements", Entry::None, {V::ZeroTop},
+                          Leave::None),
                  9.75);
-    rows << With(Sized(Row(29, F, "FitRep_PrimaryDuty", ControlKind::Text, "PrimaryDuty", "Block_29", Entry::Whole,
-                           {V::ZeroTop}, Leave::Upper, EdgeRect(346, 3815, 11300, 5060), EdgeRect(510, 4075, 2820, 4385)),
+    rows << With(Sized(FrontRow(29, 0, "FitRep_PrimaryDuty", ControlKind::Text, "PrimaryDuty", Entry::Whole,
+                                {V::ZeroTop}, Leave::Upper),
                        14),
                  "FitRep_Duties");
-    rows << With(Font(Row(29, F, "FitRep_Duties", ControlKind::Memo, "Duties", "Block_29", Entry::AfterLeadIn,
-                          {V::ZeroTop}, Leave::None, EdgeRect(346, 3815, 11300, 5060), EdgeRect(400, 4060, 11250, 5040)),
+    rows << With(Font(FrontRow(29, 1, "FitRep_Duties", ControlKind::Memo, "Duties", Entry::AfterLeadIn, {V::ZeroTop},
+                               Leave::None),
                       9.75),
                  "FitRep_PrimaryDuty");
-    rows << Font(Row(30, F, "FitRep_DateCounseled", ControlKind::Pick, "DateCounseled", "Block_30", Entry::First8,
-                     {V::TopLeft, V::BottomRight}, Leave::Upper, EdgeRect(3940, 5060, 5510, 5490), EdgeRect(3980, 5250, 5470, 5480)),
+    rows << Font(FrontRow(30, 0, "FitRep_DateCounseled", ControlKind::Pick, "DateCounseled", Entry::First8,
+                          {V::TopLeft, V::BottomRight}, Leave::Upper),
                  9);
-    rows << Font(Sized(Row(31, F, "FitRep_Counselor", ControlKind::Text, "Counseler", "Block_31", Entry::Whole,
-                           {V::TopLeft, V::BottomRight}, Leave::Upper, EdgeRect(5510, 5060, 8260, 5490),
-                           EdgeRect(5550, 5250, 8220, 5480)),
+    rows << Font(Sized(FrontRow(31, 0, "FitRep_Counselor", ControlKind::Text, "Counseler", Entry::Whole,
+                                {V::TopLeft, V::BottomRight}, Leave::Upper),
                        20),
                  9);
 
-    static const int frontColumns[6] = {1460, 4060, 4780, 7500, 8230, 10980};
-    const QList<int> frontCells{346, 1780, 4380, 5100, 7820, 8550, 11300};
     // Block 34's descriptions run down to the row's foot, longer than its printed boxes
     // leave room for: its boxes sit below the descriptions' second last line, between
     // the short last lines.
-    const int frontRows[5][3] = {{6450, 8160, 7840}, {8160, 9850, 9570}, {9850, 11530, 11220},
-                                 {11530, 13220, 12910}, {13220, 14900, 14590}};
-    const char* const frontTraits[5][3] = {{"FitRep_PRO", "PROF", "Block_33"}, {"FitRep_EQ", "EO", "Block_34"},
-                                           {"FitRep_MIL", "MIL", "Block_35"}, {"FitRep_TEAM", "TEAM", "Block_36"},
-                                           {"FitRep_MIS", "MIS", "Block_37"}};
+    const char* const frontTraits[5][2] = {{"FitRep_PRO", "PROF"}, {"FitRep_EQ", "EO"}, {"FitRep_MIL", "MIL"},
+                                           {"FitRep_TEAM", "TEAM"}, {"FitRep_MIS", "MIS"}};
+    const int boxTops[5] = {7840, 9570, 11220, 12910, 14590};
     for (int i = 0; i < 5; ++i)
-        rows << Marks(33 + i, F, frontTraits[i][0], frontTraits[i][1], frontTraits[i][2], frontRows[i][0],
-                      frontRows[i][1], frontRows[i][2], frontColumns, frontCells);
+        rows << AtBoxTop(FrontRow(33 + i, 0, frontTraits[i][0], ControlKind::MarkRow, frontTraits[i][1], Entry::None,
+                                  {V::BottomRight, V::TopLeft}, Leave::None),
+                         boxTops[i]);
 
     rows << Identity(B);
     // The back page's column rules stand a little left of the front page's.
@@ -292,15 +252,9 @@ const QList<BlockRow>& FitRepBlocks()
 QStringList PickItems(const QString& control)
 {
     if (control == QLatin1String("FitRep_PromotionStatus"))
-        return {QString(), QStringLiteral("REGULAR"), QStringLiteral("FROCKED"), QStringLiteral("SELECTED"),
-                QStringLiteral("SPOT")};
-    if (control == QLatin1String("FitRep_PhysicalReadiness")) {
-        QStringList items{QString()};
-        for (const char* first : {"P", "F", "E", "M", "N"})
-            for (const char* code : {"WS", "NS", "MW", "XX"})
-                items << QString::fromLatin1(first) + QLatin1Char('/') + QString::fromLatin1(code);
-        return items;
-    }
+        return PromotionStatusItems();
+    if (control == QLatin1String("FitRep_PhysicalReadiness"))
+        return PhysicalReadinessItems();
     if (control == QLatin1String("FitRep_BilletSubcat")) {
         QStringList items{QStringLiteral("NA"),        QStringLiteral("BASIC"),     QStringLiteral("APPROVED"),
                           QStringLiteral("CO AFLOAT"), QStringLiteral("CO ASHORE"), QStringLiteral("OIC"),
@@ -312,9 +266,9 @@ QStringList PickItems(const QString& control)
         return items;
     }
     if (control == QLatin1String("FitRep_DateCounseled"))
-        return {QStringLiteral("NOT REQ"), QStringLiteral("NOT PERF")};
+        return DateCounseledItems();
     if (control == QLatin1String("FitRep_CommentsPitch"))
-        return {QStringLiteral("10 POINT"), QStringLiteral("12 POINT")};
+        return CommentsPitchItems();
     return {};
 }
 
