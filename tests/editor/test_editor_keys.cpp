@@ -162,6 +162,40 @@ TEST_P(EditorTest, AMenuDoesNotLeaveTheBoxAndItsCommandFindsTheSelection)
     editor::ui::ResetTextToolScript();
 }
 
+TEST_P(EditorTest, AMenuClosedWithEscLeavesItsBoxToTheNextMenuCommand)
+{
+    // Esc closes the menu and leaves the menu bar holding the keys: the box is still the
+    // one the next command of a menu acts on, with its selection.
+    ASSERT_TRUE(openNew());
+    editor->ShowPage(editor::Page::Back);
+    for (const char* box : {"Comments", "RecommendA"}) {
+        SCOPED_TRACE(box);
+        editor::ui::ResetTextToolScript();
+        Dialogs::reset();
+        QWidget* w = control(n(box));
+        FocusOn(w);
+        ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 4);   // "GOOD"
+        Press(editor, Qt::Key_T, Qt::AltModifier);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu did not open";
+        Press(editor, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu did not close";
+        editor::ui::SetNextSynonym(QStringLiteral("FINE"));
+        MenuKeys(editor, Qt::Key_T, Qt::Key_T);
+        EXPECT_EQ(shownTexts().value(0), QStringLiteral("Finished"));
+        EXPECT_EQ(editor::ui::ControlText(w), QStringLiteral("A FINE JOB"));
+        EXPECT_EQ(QApplication::focusWidget(), w);
+        // The Edit menu too: its Cut is offered for the selection and cuts it.
+        ShowSelected(w, QStringLiteral("A FINE JOB"), 2, 5);   // "FINE "
+        Press(editor, Qt::Key_E, Qt::AltModifier);
+        Press(editor, Qt::Key_Escape);
+        Press(editor, Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(act("%1Cut")->isEnabled());
+        ClickItem(QApplication::activePopupWidget(), [](const QAction* a) { return a->text() == QLatin1String("Cut"); });
+        EXPECT_EQ(editor::ui::ControlText(w), QStringLiteral("A JOB"));
+    }
+    editor::ui::ResetTextToolScript();
+}
+
 TEST_P(EditorTest, TheEditMenuOpenedByItsKeysCutsTheSelection)
 {
     ASSERT_TRUE(openNew());

@@ -146,6 +146,9 @@ private:
     // The block (with its column's shape for a box of a grade row) a control belongs to,
     // and the box's column in its grade row (-1 for any other control).
     bool FocusRowOf(const QWidget* w, BlockRow& row, int* boxColumn = nullptr) const;
+    // The control a menu command acts on: the focused one, or the box the menu bar holds the
+    // focus for (given back to it first, with its selection).
+    QWidget* CommandControl();
     void GotFocus(QWidget* control, const BlockRow& row);
     void LostFocus(QWidget* control, const BlockRow& row);
     void Highlight(const BlockRow& row, bool on);

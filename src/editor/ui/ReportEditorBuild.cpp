@@ -261,7 +261,7 @@ void ReportEditor::BuildMenus()
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     auto onEdit = [this](auto op) {
         return [this, op] {
-            QWidget* w = QApplication::focusWidget();
+            QWidget* w = CommandControl();
             if (auto* e = qobject_cast<QLineEdit*>(w))
                 op(e);
             else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
@@ -273,8 +273,8 @@ void ReportEditor::BuildMenus()
     add(edit, prefix + QStringLiteral("Cut"), QStringLiteral("Cut"), onEdit([](auto* e) { e->cut(); }), QKeySequence::Cut);
     add(edit, prefix + QStringLiteral("Copy"), QStringLiteral("Copy"), onEdit([](auto* e) { e->copy(); }), QKeySequence::Copy);
     add(edit, prefix + QStringLiteral("Paste"), QStringLiteral("Paste"), onEdit([](auto* e) { e->paste(); }), QKeySequence::Paste);
-    add(edit, prefix + QStringLiteral("Delete"), QStringLiteral("Delete"), [] {
-        QWidget* w = QApplication::focusWidget();
+    add(edit, prefix + QStringLiteral("Delete"), QStringLiteral("Delete"), [this] {
+        QWidget* w = CommandControl();
         if (auto* c = qobject_cast<QComboBox*>(w))
             w = c->lineEdit();
         // Only a selection goes: with none, the character after the caret stays.
@@ -287,7 +287,7 @@ void ReportEditor::BuildMenus()
         actions_.value(prefix + QLatin1String(name))->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     // Opening the menu enables the clipboard items for the focused control's selection.
     connect(edit, &QMenu::aboutToShow, this, [this, prefix] {
-        QWidget* w = QApplication::focusWidget();
+        QWidget* w = CommandControl();
         if (auto* c = qobject_cast<QComboBox*>(w))
             w = c->lineEdit();
         QString selected;
@@ -335,12 +335,12 @@ void ReportEditor::BuildMenus()
     autoSummary->setCheckable(true);
     tools->addSeparator();
     add(tools, QStringLiteral("SpellCheck"), QStringLiteral("&Spell Check"), [this] {
-        QWidget* active = QApplication::focusWidget();
+        QWidget* active = CommandControl();
         auto checker = HunspellChecker::Default();
         SpellCheckControl(active, *checker, this);
     }, QKeySequence(Qt::Key_F7));
     add(tools, QStringLiteral("Thesaurus"), QStringLiteral("&Thesaurus"), [this] {
-        QWidget* active = QApplication::focusWidget();
+        QWidget* active = CommandControl();
         auto thesaurus = Thesaurus::Default();
         ThesaurusForControl(active, *thesaurus, this);
     });

@@ -86,6 +86,19 @@ void ReportEditor::HeldFocus::restore() const
         e->setSelection(start, length);
 }
 
+QWidget* ReportEditor::CommandControl()
+{
+    // Esc out of a menu leaves the menu bar holding the keys; the box it took them from is
+    // still the one the user works in.
+    QWidget* f = QApplication::focusWidget();
+    BlockRow r;
+    if (QWidget* box = held_.control; box && (!f || !FocusRowOf(f, r))) {
+        box->setFocus(Qt::PopupFocusReason);   // coming back gives it its selection again
+        return box;
+    }
+    return f;
+}
+
 bool ReportEditor::FocusRowOf(const QWidget* w, BlockRow& r, int* boxColumn) const
 {
     QString name = w->objectName();
