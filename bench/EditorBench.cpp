@@ -60,6 +60,8 @@ public:
     void SetWindowEnabled(bool) override {}
     void InitButtons() override {}
     void RestoreDefaultPosition() override {}
+    QString DialogFolder() const override { return {}; }
+    void SetDialogFolder(const QString&) override {}
 };
 
 // What differs between the forms: the stored kind, the editor, the control names and the
