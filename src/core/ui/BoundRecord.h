@@ -27,7 +27,7 @@ namespace ui { class BoundControl; }
 // When it reads: Refresh runs the query. Showing a row (Refresh, AddNew, a FindFirst
 // that finds, MoveLast) puts the current row's values, or the pending new or edited
 // row's, into every bound control (UpdateControls), then raises Reposition. Nothing
-// else changes the controls.
+// else changes the controls, but a save refused for another user's change (UpdateRecord).
 //
 // While it shows a row it raises RowShowing first and RowShown last, and IsShowingRow
 // is true in between, so that a window's change and click rules can tell the binder's
