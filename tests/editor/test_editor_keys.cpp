@@ -134,6 +134,24 @@ TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChang
     EXPECT_FALSE(editor);
 }
 
+TEST_P(EditorTest, ASaveAfterAMenuClosedWithEscStoresTheBoxAsLeavingItWould)
+{
+    // Esc out of a menu leaves the menu bar holding the keys; the box typed in is still the
+    // one a save converts and copies to its twin.
+    ASSERT_TRUE(openNew());
+    const int id = host.recordId.toInt();
+    FocusOn(control(n("1_Name")));
+    KeyIn(editor, QStringLiteral("smith, ann"));
+    Press(editor, Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu did not open";
+    Press(editor, Qt::Key_Escape);
+    Dialogs::reset();
+    Press(editor, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(stored(id, "Name"), QVariant(QStringLiteral("SMITH, ANN")));
+    EXPECT_EQ(line(n("2_Name"))->text(), QStringLiteral("SMITH, ANN"));
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+}
+
 TEST_P(EditorTest, AMenuDoesNotLeaveTheBoxAndItsCommandFindsTheSelection)
 {
     struct Way { const char* name; std::function<void(QMainWindow*)> thesaurus; };

@@ -307,12 +307,13 @@ bool ReportEditor::SaveReportData()
     // With the caret still in a box the save stores what leaving the box would make of it
     // (capitals, a report date), so that leaving it after the save changes nothing. The box
     // is not left: no message, no highlight change.
-    if (QWidget* f = QApplication::focusWidget())
+    QWidget* const f = ActiveControl();
+    if (f)
         if (const BlockRow* row = rowOf(f->objectName()); row && controls_.value(row->control) == f)
             SetControlText(f, LeftText(*row, ControlText(f)));
     // Leaving a box of blocks 1 to 4 copies it to its twin; the focus may still be in one,
     // so the one holding the focus is copied now and both store the same value.
-    if (QWidget* f = QApplication::focusWidget(); f && !TwinOf(form_.prefix, f->objectName()).isEmpty())
+    if (f && !TwinOf(form_.prefix, f->objectName()).isEmpty())
         setText(TwinOf(form_.prefix, f->objectName()), ControlText(f));
     try {
         db::Recordset& rs = report_.Recordset();

@@ -146,8 +146,12 @@ private:
     // The block (with its column's shape for a box of a grade row) a control belongs to,
     // and the box's column in its grade row (-1 for any other control).
     bool FocusRowOf(const QWidget* w, BlockRow& row, int* boxColumn = nullptr) const;
-    // The control a menu command acts on: the focused one, or the box the menu bar holds the
-    // focus for (given back to it first, with its selection).
+    // The control the user works in: the focused one, or the box whose focus a menu, the
+    // menu bar or a dialog holds for a while (Esc out of a menu leaves the menu bar holding
+    // the keys).
+    QWidget* ActiveControl() const;
+    // The control a menu command acts on: the active one, given back the focus (and its
+    // selection) when the menu bar holds it.
     QWidget* CommandControl();
     void GotFocus(QWidget* control, const BlockRow& row);
     void LostFocus(QWidget* control, const BlockRow& row);

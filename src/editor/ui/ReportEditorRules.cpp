@@ -86,17 +86,21 @@ void ReportEditor::HeldFocus::restore() const
         e->setSelection(start, length);
 }
 
-QWidget* ReportEditor::CommandControl()
+QWidget* ReportEditor::ActiveControl() const
 {
-    // Esc out of a menu leaves the menu bar holding the keys; the box it took them from is
-    // still the one the user works in.
     QWidget* f = QApplication::focusWidget();
     BlockRow r;
-    if (QWidget* box = held_.control; box && (!f || !FocusRowOf(f, r))) {
-        box->setFocus(Qt::PopupFocusReason);   // coming back gives it its selection again
-        return box;
-    }
+    if (held_.control && (!f || !FocusRowOf(f, r)))
+        return held_.control;
     return f;
+}
+
+QWidget* ReportEditor::CommandControl()
+{
+    QWidget* w = ActiveControl();
+    if (w && w == held_.control)
+        w->setFocus(Qt::PopupFocusReason);   // coming back gives it its selection again
+    return w;
 }
 
 bool ReportEditor::FocusRowOf(const QWidget* w, BlockRow& r, int* boxColumn) const
