@@ -378,9 +378,7 @@ void Connection::rollback()
     if (depth_ == 0)
         throw DbError(err::InvalidArgument, QStringLiteral("You tried to roll back a transaction without first beginning one."));
     if (!sqliteInTransaction()) {
-        endedBySqlite();
-        if (const QString note = restoreFile(); !note.isEmpty())
-            throw DbError(err::EngineError, note);
+        settleAfterSqlite();
         return;
     }
     try {
@@ -393,15 +391,18 @@ void Connection::rollback()
     } catch (const DbError&) {
         if (sqliteInTransaction())
             throw;
-        endedBySqlite();
-        if (const QString note = restoreFile(); !note.isEmpty())
-            throw DbError(err::EngineError, note);
+        settleAfterSqlite();
         throw;
     }
-    --depth_;
-    if (depth_ == 0)
-        if (const QString note = restoreFile(); !note.isEmpty())
-            throw DbError(err::EngineError, note);
+    if (--depth_ == 0)
+        settleAfterSqlite();
+}
+
+void Connection::settleAfterSqlite()
+{
+    endedBySqlite();
+    if (const QString note = restoreFile(); !note.isEmpty())
+        throw DbError(err::EngineError, note);
 }
 
 QString Connection::rollbackAfterError() noexcept

@@ -96,6 +96,9 @@ private:
     // plays the journal back. Returns the failure of that read, else the empty text.
     QString restoreFile() noexcept;
     void endedBySqlite();   // the depth after SQLite itself ended the transaction
+    // No transaction is open any more: the depth follows, and a journal left behind is
+    // played back (restoreFile); throws when that fails.
+    void settleAfterSqlite();
     bool sqliteInTransaction() const;
     void finalizeCached();
     QHash<QString, sqlite3_stmt*> cached_;   // free statements only
