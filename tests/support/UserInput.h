@@ -1,0 +1,88 @@
+#pragma once
+// The user's hands in window tests. Keys go where a user's keys go: to the control that has
+// the focus in the active window (QApplication::focusWidget()), never to a control the test
+// picks; an editable combo box gets a key first and hands it to its line edit, and a window's
+// shortcuts and menus see it before the control does. Focus moves by Tab or by a click.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace kt::test::user {
+
+// The control that holds the focus; fails the test when nothing has it.
+inline QWidget* Focus()
+{
+    QWidget* w = QApplication::focusWidget();
+    EXPECT_NE(w, nullptr) << "no control has the focus";
+    return w;
+}
+
+// One key, with its modifiers, to the focused control; then the events it caused run.
+inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (QWidget* w = Focus())
+        QTest::keyClick(w, key, modifiers);
+    QApplication::processEvents();
+}
+
+// Text typed key by key, each to whatever control has the focus at that moment.
+inline void Type(const QString& text)
+{
+    for (const QChar c : text) {
+        QWidget* w = Focus();
+        if (!w)
+            return;
+        QTest::keyClick(w, c.toLatin1());
+    }
+    QApplication::processEvents();
+}
+
+inline void Tab(int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        Key(Qt::Key_Tab);
+}
+
+inline void BackTab(int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+// A click with the left button on a control, at its centre unless a point is given: the
+// press gives the focus as a real click does.
+inline void Click(QWidget* w, QPoint at = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, modifiers, at.isNull() ? w->rect().center() : at);
+    QApplication::processEvents();
+}
+
+inline void DoubleClick(QWidget* w, QPoint at = {})
+{
+    ASSERT_NE(w, nullptr);
+    const QPoint p = at.isNull() ? w->rect().center() : at;
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+}
+
+// A menu command by its access keys: Alt with the menu's key, then each item's key in turn
+// (a submenu's key opens it). Fails the test when the menu does not open.
+inline void Menu(Qt::Key menu, std::initializer_list<Qt::Key> items)
+{
+    Key(menu, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu did not open";
+    for (Qt::Key item : items) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "the menu closed before its item";
+        QTest::keyClick(popup, item);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace kt::test::user
