@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up for run.sh and test.sh: installs the Debian packages the project needs
-# (only those missing), then configures and builds in build/.
+# (only those missing), then configures and builds in build/: everything, or the targets
+# its arguments name (--target kestrane).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -32,4 +33,4 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 # Only the compiler's work and its messages are shown: a build with nothing to do prints nothing.
-"$ROOT/scripts/quiet-build.sh"
+"$ROOT/scripts/quiet-build.sh" "$@"
