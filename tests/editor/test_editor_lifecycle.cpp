@@ -1,6 +1,7 @@
 // The report editor's life for both forms: a new report, the questions at close, dates,
 // grades and averages, the summary boxes, saving when the database refuses part of it.
 #include "editor/EditorFixture.h"
+#include "UserInput.h"
 
 #include <QDate>
 
@@ -39,6 +40,21 @@ TEST_P(EditorTest, NewReportTakesTheFolderDefaultsAndIsStoredOnlyWhenSaved)
     EXPECT_TRUE(stored(id, "Password").isNull());
     EXPECT_TRUE(stored(id, "UserComments").isNull());
     EXPECT_EQ(host.recordId, QString::number(id));
+}
+
+// File > New shows the folder's duties behind the primary duty box, as a report opened new
+// from the main window shows them, not hidden under the box.
+TEST_P(EditorTest, FileNewShowsTheFolderDutiesAfterTheLeadIn)
+{
+    db().execute(QStringLiteral("UPDATE Folders SET PrimaryDuty = ?, Duties = ? WHERE FolderID = ?"),
+                 {"OPS O", "Operations officer.", folderId});
+    const QString shown = QString(21, QLatin1Char(' ')) + QStringLiteral("Operations officer.");
+    ASSERT_TRUE(openNew());
+    EXPECT_EQ(memo(n("Duties"))->toPlainText(), shown);
+
+    Dialogs::setNextAnswer(ui::AnswerNo);   // "Save report?" for the first one
+    user::Menu(Qt::Key_F, {Qt::Key_N});
+    EXPECT_EQ(memo(n("Duties"))->toPlainText(), shown);
 }
 
 TEST_P(EditorTest, ClosingAnUnchangedNewReportStoresNothing)

@@ -422,6 +422,9 @@ void ReportEditor::NewClick()
             return;
         SetRecordId(report_.Recordset().value(QStringLiteral("ReportID")).toString());
         LoadFolderDefaults();
+        // As at the window's load: the folder's duties start behind the primary duty box,
+        // where the user sees them, and a blank pitch takes the default.
+        AdjustData();
         for (kt::ui::MarkRow* row : traitRows_)
             row->tickBoxForMark();
         promRow_->tickBoxForMark();
@@ -443,7 +446,6 @@ void ReportEditor::SaveNewClick()
     if (!SaveReportData())
         return;
     NewClick();
-    AdjustData();
 }
 
 void ReportEditor::Validate(BoundRecord::ValidateRequest& request)
