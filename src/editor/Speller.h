@@ -61,6 +61,8 @@ public:
     SpellRun(WordChecker& checker, QString text) : checker_(checker), text_(std::move(text)) {}
 
     const QString& text() const { return text_; }
+    // The text as it stands now, when it was changed outside the run.
+    void setText(QString text) { text_ = std::move(text); }
     // The next misspelled word at or after from; not found at the end of the text.
     WordSpan next(int from) const;
     // The choices of the dialog for the word at span; each returns where to go on from.

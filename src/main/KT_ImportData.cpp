@@ -7,6 +7,7 @@
 #include "core/db/Database.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/ElidedLabel.h"
 #include "core/ui/HelpWindow.h"
 #include "core/ui/ProgramIcons.h"
 #include "core/ui/WaitCursor.h"
@@ -125,10 +126,10 @@ void KT_ImportData::BuildControls()
     fileFormat_ = new QLabel(fileFrame);
     fileFormat_->setObjectName(QStringLiteral("FileFormat"));
 
-    dirPath_ = new QLabel(fileFrame);
+    // One line whatever the path: a label that grew or shrank would move the folder list
+    // under the mouse between the two clicks of a double click.
+    dirPath_ = new ui::ElidedLabel(fileFrame);
     dirPath_->setObjectName(QStringLiteral("DirPath"));
-    dirPath_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    dirPath_->setWordWrap(true);
 
     auto* right = new QVBoxLayout;
     right->addWidget(drive_);
@@ -205,9 +206,15 @@ void KT_ImportData::BuildControls()
     dirs_->installEventFilter(this);
     files_->installEventFilter(this);
     connect(files_, &QListWidget::itemClicked, this, &KT_ImportData::FileClick);
-    // A node chosen by the mouse or the keyboard lists its reports; rows chosen by any
-    // means make the import a report import.
+    // A node chosen by the mouse or the keyboard lists its reports, and so does every click
+    // on the node already chosen; rows chosen by any means make the import a report import.
     connect(folders_, &QTreeWidget::itemSelectionChanged, this, &KT_ImportData::NodeSelectionChanged);
+    connect(folders_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+        // A click whose press chose the node has listed it already.
+        if (nodeChoices_ == nodeChoicesAtPress_)
+            NodeClick(node);
+    });
+    folders_->viewport()->installEventFilter(this);
     connect(folders_, &QTreeWidget::itemExpanded, this, &KT_ImportData::SetNodeIcon);
     connect(folders_, &QTreeWidget::itemCollapsed, this, &KT_ImportData::SetNodeIcon);
     connect(reports_, &QTreeWidget::itemClicked, this, [this] { ReportRowClick(); });
@@ -263,7 +270,7 @@ void KT_ImportData::FillFolderList()
 void KT_ImportData::FillFileList()
 {
     files_->clear();
-    dirPath_->setText(QDir::toNativeSeparators(fileDir_));
+    dirPath_->setFullText(QDir::toNativeSeparators(fileDir_));
     const QDir dir(fileDir_);
     for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         if (!IsImportFile(info.fileName()))
@@ -350,7 +357,7 @@ void KT_ImportData::FileClick(QListWidgetItem* item)
 
 void KT_ImportData::FillTree()
 {
-    // The root comes selected, with no reports listed until a node is chosen.
+    // The root comes selected, with its reports listed.
     const QSignalBlocker quiet(folders_);
     folders_->clear();
     dataFrame_->setEnabled(true);
@@ -371,6 +378,7 @@ void KT_ImportData::FillTree()
     add(tree.root(), nullptr);
     folders_->setCurrentItem(items[tree.root()]);
     items[tree.root()]->setSelected(true);
+    ListReports(items[tree.root()]);   // the file was read just now
     UpdateImportButton();
 }
 
@@ -390,6 +398,7 @@ bool KT_ImportData::ClickNode(const QString& key)
 
 void KT_ImportData::NodeSelectionChanged()
 {
+    ++nodeChoices_;
     const QList<QTreeWidgetItem*> nodes = folders_->selectedItems();
     if (nodes.isEmpty())
         UpdateImportButton();
@@ -402,7 +411,6 @@ void KT_ImportData::NodeClick(QTreeWidgetItem* node)
     if (!node)
         return;
     ui::WaitCursor wait;
-    const QString key = node->data(0, Qt::UserRole).toString();
     // The file is detected and read again: the list shows what it holds now.
     import::SourceView again = import::LoadSourceView(sourcePath_);
     if (again.detection.missing) {
@@ -426,24 +434,31 @@ void KT_ImportData::NodeClick(QTreeWidgetItem* node)
         UpdateImportButton();
         return;
     }
-    reports_->clear();
     if (again.family == view_.family) {   // a file that became another kind lists nothing
         view_ = std::move(again);
-        const int n = view_.tree.find(key);
-        for (const import::SourceListRow& row : n >= 0 ? view_.reports(n) : QVector<import::SourceListRow>()) {
-            auto* item = new QTreeWidgetItem(reports_, row.cells);
-            item->setData(0, kIdRole, row.id);
-            item->setIcon(0, leafIcon_);
-        }
+        ListReports(node);
+    } else {
+        ListReports(nullptr);
     }
-    for (int c = 0; c < reports_->columnCount(); ++c)
-        reports_->resizeColumnToContents(c);
-    reports_->clearSelection();
     if (!node->isSelected()) {
         const QSignalBlocker quiet(folders_);
         node->setSelected(true);
     }
     UpdateImportButton();
+}
+
+void KT_ImportData::ListReports(QTreeWidgetItem* node)
+{
+    reports_->clear();
+    const int n = node ? view_.tree.find(node->data(0, Qt::UserRole).toString()) : -1;
+    for (const import::SourceListRow& row : n >= 0 ? view_.reports(n) : QVector<import::SourceListRow>()) {
+        auto* item = new QTreeWidgetItem(reports_, row.cells);
+        item->setData(0, kIdRole, row.id);
+        item->setIcon(0, leafIcon_);
+    }
+    for (int c = 0; c < reports_->columnCount(); ++c)
+        reports_->resizeColumnToContents(c);
+    reports_->clearSelection();
 }
 
 void KT_ImportData::SetNodeIcon(QTreeWidgetItem* node)
@@ -555,6 +570,8 @@ void KT_ImportData::ImportClick()
 
 bool KT_ImportData::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched == folders_->viewport())
+        nodeChoicesAtPress_ = nodeChoices_;
     // Enter in a list opens the folder or chooses the file; it presses no button.
     if (watched == dirs_ && IsEnter(event)) {
         if (dirs_->currentItem())

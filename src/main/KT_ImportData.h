@@ -18,6 +18,9 @@ class QTreeWidgetItem;
 namespace kt {
 
 class MainWindowContext;
+namespace ui {
+class ElidedLabel;
+}
 
 // Import Data: the user picks a place, a folder and a file (*.mdb, *.dbf in any letter
 // case); the window shows the file's format, its folder tree and a clicked folder's
@@ -64,6 +67,7 @@ private:
     void FileClick(QListWidgetItem* item);
     void NodeClick(QTreeWidgetItem* node);
     void NodeSelectionChanged();
+    void ListReports(QTreeWidgetItem* node);   // the node's reports as view_ holds them
     void ReportRowClick();
     void ReportSelectionChanged();
     void SetNodeIcon(QTreeWidgetItem* node);
@@ -75,7 +79,7 @@ private:
     QListWidget* dirs_ = nullptr;
     QListWidget* files_ = nullptr;
     QLabel* fileFormat_ = nullptr;
-    QLabel* dirPath_ = nullptr;   // the folder the user is in
+    ui::ElidedLabel* dirPath_ = nullptr;   // the folder the user is in
     QGroupBox* dataFrame_ = nullptr;
     QTreeWidget* folders_ = nullptr;
     QTreeWidget* reports_ = nullptr;
@@ -90,6 +94,9 @@ private:
     QIcon openIcon_;
     QIcon leafIcon_;
     import::SourceView view_;
+    // Changes of the tree's selection, in all and when the mouse was last pressed on it.
+    int nodeChoices_ = 0;
+    int nodeChoicesAtPress_ = -1;
     bool running_ = false;
     bool unloaded_ = false;
 };

@@ -11,6 +11,7 @@
 #include "core/ui/ProgramIcons.h"
 #include "main/KT_ImportData.h"
 #include "main/KT_Main.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -372,7 +373,8 @@ TEST_F(ImportWindowTest, ANodeChosenByTheKeyboardListsItsReportsReadAgain)
     const QString dir = samples();
     w.OpenFolder(dir);
     Click(w.Files(), QStringLiteral("KTDB-sample.MDB"));
-    EXPECT_EQ(w.Reports()->topLevelItemCount(), 0) << "the root comes selected, nothing listed";
+    ASSERT_EQ(w.Folders()->selectedItems().size(), 1);
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), 1) << "the root comes selected and listed";
     w.Folders()->setFocus();
     const struct {
         Qt::Key key;
@@ -505,5 +507,146 @@ TEST_F(ImportWindowTest, StartsWhereTheFileDialogsLastBrowsedAndShowsThePath)
         // And a database opened elsewhere moves the next start there.
         KT_ImportData w(main);
         EXPECT_EQ(shownFolder(w), env.path(QStringLiteral("B")));
+    }
+}
+
+TEST_F(ImportWindowTest, TheNodeChosenWhenTheFileOpensAndEveryClickedNodeListItsReports)
+{
+    twoFoldersOfKtdb();
+    const QString file = env.path(QStringLiteral("B/KTDB.MDB"));
+    kt::test::AddRow(file, QStringLiteral("Reports"),
+                     {{"Parent", "a 1"}, {"Name", "ROOT, ONE"}, {"Rate", "LT"}, {"ReportType", "FitRep"}});
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    w.OpenFolder(env.path(QStringLiteral("B")));
+    Click(w.Files(), QStringLiteral("KTDB.MDB"));
+    ASSERT_EQ(w.Folders()->selectedItems().size(), 1);
+    const QString root = w.Folders()->selectedItems().first()->text(0);
+    EXPECT_EQ(Names(w.Reports()), QStringList{QStringLiteral("ROOT, ONE")}) << "the root comes selected and listed";
+    EXPECT_TRUE(w.ImportButton()->isEnabled());
+    // Every click lists the node's reports as the file holds them now, also a click on
+    // the node already chosen.
+    const struct {
+        const char* node;
+        const char* added;   // a report of the node added before the click
+        QStringList names;
+    } clicks[] = {{"root again", "ROOT, TWO", {"ROOT, ONE", "ROOT, TWO"}},
+                  {"Wardroom", nullptr, {"OTHER, ONE"}},
+                  {"Wardroom again", "ADDED, MEANWHILE", {"ADDED, MEANWHILE", "OTHER, ONE"}}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.node);
+        const bool atRoot = QLatin1String(c.node).startsWith(QLatin1String("root"));
+        if (c.added)
+            kt::test::AddRow(file, QStringLiteral("Reports"),
+                             {{"Parent", atRoot ? "a 1" : "a 2"}, {"Name", c.added}, {"Rate", "LT"},
+                              {"ReportType", "FitRep"}});
+        Click(w.Folders(), atRoot ? root : QStringLiteral("Wardroom"));
+        EXPECT_EQ(Names(w.Reports()), c.names);
+        EXPECT_TRUE(w.Reports()->selectedItems().isEmpty());
+        EXPECT_TRUE(w.ImportButton()->isEnabled());
+    }
+}
+
+TEST_F(ImportWindowTest, TheFolderListStaysPutWhateverThePathsLength)
+{
+    // A folder whose path is far longer than its parent's, with folders of its own.
+    const QString parent = env.path(QStringLiteral("P"));
+    const QString longName = QStringLiteral("Fitness reports of the wardroom and the chiefs mess for the year");
+    const QString deep = parent + QLatin1Char('/') + longName;
+    QDir().mkpath(deep + QStringLiteral("/first"));
+    QDir().mkpath(deep + QStringLiteral("/second"));
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    QListWidget* dirs = Dirs(&w);
+    auto* label = w.findChild<QLabel*>(QStringLiteral("DirPath"));
+    ASSERT_NE(label, nullptr);
+    const auto listTop = [&] {
+        QApplication::processEvents();
+        return dirs->mapTo(&w, QPoint(0, 0));
+    };
+    w.OpenFolder(QDir::rootPath());
+    const QPoint atRoot = listTop();
+    const int labelHeight = label->height();
+    w.OpenFolder(deep);
+    EXPECT_EQ(listTop(), atRoot);
+    EXPECT_EQ(label->height(), labelHeight);
+    // The whole path is in the label's text and its tooltip.
+    EXPECT_EQ(QDir::fromNativeSeparators(label->text()), deep);
+    EXPECT_EQ(QDir::fromNativeSeparators(label->toolTip()), deep);
+
+    // A double click on "..": its first click shows the parent's path, its second lands on
+    // the same row and opens the parent.
+    ASSERT_EQ(dirs->item(0)->text(), QStringLiteral(".."));
+    // The mouse stays where it is in the window while the window changes under it.
+    const QPoint inWindow = dirs->viewport()->mapTo(&w, dirs->visualItemRect(dirs->item(0)).center());
+    kt::test::user::Click(dirs->viewport(), dirs->viewport()->mapFrom(&w, inWindow));
+    EXPECT_EQ(QDir::fromNativeSeparators(label->text()), parent);
+    EXPECT_EQ(listTop(), atRoot);
+    QTest::mouseDClick(dirs->viewport(), Qt::LeftButton, {}, dirs->viewport()->mapFrom(&w, inWindow));
+    QApplication::processEvents();
+    QStringList entries;
+    for (int i = 0; i < dirs->count(); ++i)
+        entries << dirs->item(i)->text();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral(".."), longName}));
+    EXPECT_EQ(QDir::fromNativeSeparators(label->text()), parent);
+}
+
+TEST_F(ImportWindowTest, AChoiceInThePlaceListOpensThePlace)
+{
+    // The place list is not editable, so only a choice from it can act: by the keys on the
+    // closed box or in its open list, or by a click in the open list.
+    KT_Main main;
+    main.Load();
+    KT_ImportData w(main);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* drive = w.findChild<QComboBox*>(QStringLiteral("Drive1"));
+    ASSERT_NE(drive, nullptr);
+    ASSERT_FALSE(drive->isEditable());
+    ASSERT_GE(drive->count(), 2);
+    auto* label = w.findChild<QLabel*>(QStringLiteral("DirPath"));
+    const auto shown = [&] { return QDir(QDir::fromNativeSeparators(label->text())).absolutePath(); };
+    const QString first = QDir(drive->itemText(0)).absolutePath();
+    const QString second = QDir(drive->itemText(1)).absolutePath();
+    const struct {
+        const char* way;
+        std::function<void()> choose;
+    } cases[] = {
+        {"Down on the closed box", [] { kt::test::user::Key(Qt::Key_Down); }},
+        {"Alt+Down, Down, Enter in the open list",
+         [] {
+             kt::test::user::Key(Qt::Key_Down, Qt::AltModifier);
+             kt::test::user::Key(Qt::Key_Down);
+             kt::test::user::Key(Qt::Key_Return);
+         }},
+        {"a click in the open list",
+         [drive] {
+             kt::test::user::Click(drive);
+             QAbstractItemView* list = drive->view();
+             ASSERT_TRUE(list->isVisible());
+             // The list ignores a release that comes as quickly as a double click's.
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             kt::test::user::Click(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        w.OpenFolder(first);
+        // Into the box by Tab from the file list, out of it and back: nothing opens.
+        kt::test::user::Click(w.Files());
+        kt::test::user::Tab();
+        ASSERT_EQ(QApplication::focusWidget(), drive);
+        kt::test::user::Tab();
+        kt::test::user::BackTab();
+        ASSERT_EQ(QApplication::focusWidget(), drive);
+        EXPECT_EQ(shown(), first);
+        c.choose();
+        EXPECT_EQ(drive->currentIndex(), 1);
+        EXPECT_EQ(shown(), second);
+        EXPECT_TRUE(ui::Dialogs::shown().isEmpty());
     }
 }

@@ -192,6 +192,7 @@ void ReportEditor::SetUpInputBoxes()
             e->setMaxLength(size > 0 ? size : 32767);
         else if (auto* p = qobject_cast<QPlainTextEdit*>(controls_.value(row.control)); p && size > 0) {
             // A two-line box takes no more characters than its field, as a one-line box does.
+            p->setProperty(MaxLengthProperty, size);
             disconnect(p, &QPlainTextEdit::textChanged, this, nullptr);
             connect(p, &QPlainTextEdit::textChanged, this, [p, size] {
                 const QString t = p->toPlainText();

@@ -337,7 +337,8 @@ void ReportEditor::BuildMenus()
     add(tools, QStringLiteral("SpellCheck"), QStringLiteral("&Spell Check"), [this] {
         QWidget* active = CommandControl();
         auto checker = HunspellChecker::Default();
-        SpellCheckControl(active, *checker, this);
+        const BlockRow* row = active ? FindRow(*form_.blocks, active->objectName()) : nullptr;
+        SpellCheckControl(active, *checker, this, row ? QStringLiteral("Block %1").arg(row->block) : QString());
     }, QKeySequence(Qt::Key_F7));
     add(tools, QStringLiteral("Thesaurus"), QStringLiteral("&Thesaurus"), [this] {
         QWidget* active = CommandControl();

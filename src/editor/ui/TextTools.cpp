@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace kt::editor::ui {
 
 using kt::ui::Dialogs;
@@ -60,6 +62,15 @@ struct TextAccess {
             c.setPosition(start + length, QTextCursor::KeepAnchor);
             memo->setTextCursor(c);
         }
+    }
+    // The most characters the box takes: a line box's own maximum length; for a box of
+    // several lines the one its window gave it (MaxLengthProperty), none when it has none.
+    int maxLength() const
+    {
+        if (line)
+            return line->maxLength();
+        const int limit = memo->property(MaxLengthProperty).toInt();
+        return limit > 0 ? limit : std::numeric_limits<int>::max();
     }
     void replaceSelection(const QString& with)
     {
@@ -148,7 +159,7 @@ void ResetTextToolScript()
     g_asked.clear();
 }
 
-void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent)
+void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent, const QString& boxName)
 {
     const QString title = QStringLiteral("Kestrane Spell Checker");
     TextAccess t(active);
@@ -167,8 +178,13 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent)
     }
     const QString selected = t.selected();
     const bool wholeControl = IsBlank(selected);
-    const int selStart = t.selStart();
-    SpellRun run(checker, wholeControl ? t.text() : selected);
+    // The part of the box that is checked: all of it, or the selection. The run walks the
+    // box's own text, taken again after every replacement, so that the words it finds are
+    // the words the box holds.
+    const int regionStart = wholeControl ? 0 : t.selStart();
+    int regionLength = wholeControl ? t.text().size() : selected.size();
+    SpellRun run(checker, t.text().mid(regionStart, regionLength));
+    bool changed = false;
     int pos = 0;
     for (WordSpan w = run.next(pos); w.found(); w = run.next(pos)) {
         const QString word = run.text().mid(w.start, w.length);
@@ -180,13 +196,28 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent)
                                        : AskSpelling(word, checker.suggestions(word), parent);
         if (c.kind == SpellChoice::Cancel)
             break;
+        if (c.kind == SpellChoice::Replace || c.kind == SpellChoice::ReplaceAll) {
+            const int limit = t.maxLength();
+            if (t.text().size() - w.length + c.with.size() > limit) {
+                // The box would cut the text to its length: leave the word as it is.
+                Dialogs::message(QStringLiteral("Replacing \"%1\" with \"%2\" would put you over the %3 character "
+                                                "limit for %4. The word was left as it was.")
+                                     .arg(word, c.with)
+                                     .arg(limit)
+                                     .arg(boxName.isEmpty() ? QStringLiteral("this box") : boxName),
+                                 kt::ui::OKOnly | kt::ui::Exclamation, title, parent);
+                pos = run.ignore(w);
+                continue;
+            }
+            t.select(regionStart + w.start, w.length);
+            t.replaceSelection(c.with);
+            changed = true;
+            regionLength += c.with.size() - w.length;
+            pos = c.kind == SpellChoice::ReplaceAll ? run.replaceAll(w, c.with) : run.replace(w, c.with);
+            run.setText(t.text().mid(regionStart, regionLength));
+            continue;
+        }
         switch (c.kind) {
-        case SpellChoice::Replace:
-            pos = run.replace(w, c.with);
-            break;
-        case SpellChoice::ReplaceAll:
-            pos = run.replaceAll(w, c.with);
-            break;
         case SpellChoice::Ignore:
             pos = run.ignore(w);
             break;
@@ -196,18 +227,13 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent)
         case SpellChoice::Add:
             pos = run.add(w);
             break;
-        case SpellChoice::Cancel:
+        default:
             break;
         }
-        if (wholeControl && (c.kind == SpellChoice::Replace || c.kind == SpellChoice::ReplaceAll)) {
-            t.select(w.start, w.length);
-            t.replaceSelection(c.with);
-        }
     }
-    if (!wholeControl && run.text() != selected) {
-        t.select(selStart, selected.size());
-        t.replaceSelection(run.text());
-    }
+    // A checked selection ends with the caret behind its corrected text.
+    if (!wholeControl && changed)
+        t.select(regionStart + regionLength, 0);
     Dialogs::message(QStringLiteral("Finished"), kt::ui::OKOnly, title, parent);
 }
 

@@ -28,9 +28,15 @@ void SetNextSynonym(const QString& synonym);   // empty: the dialog is closed wi
 QStringList AskedWords();
 void ResetTextToolScript();
 
+// The dynamic property that holds the most characters a box of several lines takes,
+// where its window limits it (a line box keeps its own maximum length).
+inline constexpr char MaxLengthProperty[] = "ktMaxLength";
+
 // Spell check of the focused control: its selection, or its whole text when nothing
-// (or only blanks) is selected. Shows "Finished" at the end.
-void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent);
+// (or only blanks) is selected. A replacement that would not fit in the box is not
+// made: the user is told the box's limit (boxName, such as "Block 7", names the box in
+// that message) and the word stays. Shows "Finished" at the end.
+void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent, const QString& boxName = QString());
 
 // Thesaurus for the focused control's selection: the selection shrinks to its text
 // without surrounding blanks, its first word is looked up, and a chosen synonym takes
