@@ -1,6 +1,6 @@
-// The spell check in a box with a character limit, in both editors: the check walks the
-// box's text as it stands after each replacement, and a replacement that does not fit is
-// not made (the user is told the box's limit and the word stays).
+// The spell check and the thesaurus in a box with a character limit, in both editors: the
+// check walks the box's text as it stands after each replacement, and a replacement that
+// does not fit is not made (the user is told the box's limit and the word stays).
 #include "editor/EditorFixture.h"
 #include "editor/ui/TextTools.h"
 #include "UserInput.h"
@@ -93,6 +93,41 @@ TEST_P(EditorTest, ASpellingFixThatDoesNotFitTheBoxIsNotMade)
         EXPECT_EQ(shownTexts(), expected);
         for (const auto& d : ui::Dialogs::shown())
             EXPECT_EQ(d.title, QStringLiteral("Kestrane Spell Checker"));
+    }
+    editor::ui::ResetTextToolScript();
+}
+
+// A synonym longer than the room left in the box is not put in; one that fits is.
+TEST_P(EditorTest, ASynonymThatDoesNotFitTheBoxIsNotPutIn)
+{
+    const struct {
+        const char* synonym;
+        const char* result;
+        bool refused;
+    } cases[] = {{"VESSEL", "BIG VESSEL GOOD", false}, {"WATERCRAFT", "BIG SHIP GOOD GOOD", true}};
+    ASSERT_TRUE(openNew());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.synonym);
+        editor::ui::ResetTextToolScript();
+        QWidget* box = control(n("ShipStation"));   // 18 characters at most
+        user::Click(box);
+        user::Key(Qt::Key_A, Qt::ControlModifier);
+        user::Key(Qt::Key_Delete);
+        user::Type(c.refused ? QStringLiteral("BIG SHIP GOOD GOOD") : QStringLiteral("BIG SHIP GOOD"));
+        user::Key(Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            user::Key(Qt::Key_Right);
+        for (int i = 0; i < 4; ++i)
+            user::Key(Qt::Key_Right, Qt::ShiftModifier);   // "SHIP"
+        editor::ui::SetNextSynonym(QString::fromLatin1(c.synonym));
+        ui::Dialogs::reset();
+        user::Menu(Qt::Key_T, {Qt::Key_T});
+        EXPECT_EQ(line(n("ShipStation"))->text(), QString::fromLatin1(c.result));
+        QStringList expected;
+        if (c.refused)
+            expected << Refusal(QStringLiteral("SHIP"), QString::fromLatin1(c.synonym), 18, 7);
+        expected << QStringLiteral("Finished");
+        EXPECT_EQ(shownTexts(), expected);
     }
     editor::ui::ResetTextToolScript();
 }

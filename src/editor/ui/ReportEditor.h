@@ -181,6 +181,12 @@ private:
     kt::ui::MarkRow* markRowOf(const QString& control) const;   // a grade row by its boxes' name
     void setFocusTo(const QString& control);
     const BlockRow* rowOf(const QString& control) const { return FindRow(*form_.blocks, control); }
+    // "Block 7" for a control of block 7: how the spell check and the thesaurus name a box.
+    QString BoxName(const QWidget* control) const
+    {
+        const BlockRow* row = control ? rowOf(control->objectName()) : nullptr;
+        return row ? QStringLiteral("Block %1").arg(row->block) : QString();
+    }
 
     MainWindowContext& main_;
     const EditorForm& form_;

@@ -337,13 +337,12 @@ void ReportEditor::BuildMenus()
     add(tools, QStringLiteral("SpellCheck"), QStringLiteral("&Spell Check"), [this] {
         QWidget* active = CommandControl();
         auto checker = HunspellChecker::Default();
-        const BlockRow* row = active ? FindRow(*form_.blocks, active->objectName()) : nullptr;
-        SpellCheckControl(active, *checker, this, row ? QStringLiteral("Block %1").arg(row->block) : QString());
+        SpellCheckControl(active, *checker, this, BoxName(active));
     }, QKeySequence(Qt::Key_F7));
     add(tools, QStringLiteral("Thesaurus"), QStringLiteral("&Thesaurus"), [this] {
         QWidget* active = CommandControl();
         auto thesaurus = Thesaurus::Default();
-        ThesaurusForControl(active, *thesaurus, this);
+        ThesaurusForControl(active, *thesaurus, this, BoxName(active));
     });
     add(tools, QStringLiteral("ValidateReport"), QStringLiteral("Validate &Report"), [this] { ValidateReportClick(); },
         QKeySequence(Qt::Key_F9));

@@ -147,6 +147,24 @@ QString AskSynonym(const QString& word, const QList<Meaning>& meanings, QWidget*
     return list->currentItem()->data(Qt::UserRole).toString();
 }
 
+// Whether the box holds its text with `length` characters of it replaced by `with`. When it
+// does not, the box would cut the text to its length: the user is told the box's limit, and
+// the caller leaves the word as it is.
+bool Fits(const TextAccess& t, int length, const QString& word, const QString& with, const QString& boxName,
+          const QString& title, QWidget* parent)
+{
+    const int limit = t.maxLength();
+    if (t.text().size() - length + with.size() <= limit)
+        return true;
+    Dialogs::message(QStringLiteral("Replacing \"%1\" with \"%2\" would put you over the %3 character "
+                                    "limit for %4. The word was left as it was.")
+                         .arg(word, with)
+                         .arg(limit)
+                         .arg(boxName.isEmpty() ? QStringLiteral("this box") : boxName),
+                     kt::ui::OKOnly | kt::ui::Exclamation, title, parent);
+    return false;
+}
+
 } // namespace
 
 void SetNextSpellChoice(const SpellChoice& choice) { g_spellChoices.enqueue(choice); }
@@ -197,15 +215,7 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent, c
         if (c.kind == SpellChoice::Cancel)
             break;
         if (c.kind == SpellChoice::Replace || c.kind == SpellChoice::ReplaceAll) {
-            const int limit = t.maxLength();
-            if (t.text().size() - w.length + c.with.size() > limit) {
-                // The box would cut the text to its length: leave the word as it is.
-                Dialogs::message(QStringLiteral("Replacing \"%1\" with \"%2\" would put you over the %3 character "
-                                                "limit for %4. The word was left as it was.")
-                                     .arg(word, c.with)
-                                     .arg(limit)
-                                     .arg(boxName.isEmpty() ? QStringLiteral("this box") : boxName),
-                                 kt::ui::OKOnly | kt::ui::Exclamation, title, parent);
+            if (!Fits(t, w.length, word, c.with, boxName, title, parent)) {
                 pos = run.ignore(w);
                 continue;
             }
@@ -237,7 +247,7 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent, c
     Dialogs::message(QStringLiteral("Finished"), kt::ui::OKOnly, title, parent);
 }
 
-void ThesaurusForControl(QWidget* active, const Thesaurus& thesaurus, QWidget* parent)
+void ThesaurusForControl(QWidget* active, const Thesaurus& thesaurus, QWidget* parent, const QString& boxName)
 {
     const QString title = QStringLiteral("Kestrane Thesaurus");
     TextAccess t(active);
@@ -260,7 +270,7 @@ void ThesaurusForControl(QWidget* active, const Thesaurus& thesaurus, QWidget* p
     // The entry chosen may carry a note ("document (generic term)"): only its word or
     // phrase goes into the text.
     const QString synonym = SynonymText(AskSynonym(word, thesaurus.lookup(word), parent));
-    if (!synonym.isEmpty()) {
+    if (!synonym.isEmpty() && Fits(t, trimmed.size(), trimmed, synonym, boxName, title, parent)) {
         const int at = start + lead;
         t.replaceSelection(synonym);
         t.select(at, synonym.size());

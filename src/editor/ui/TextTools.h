@@ -40,7 +40,9 @@ void SpellCheckControl(QWidget* active, WordChecker& checker, QWidget* parent, c
 
 // Thesaurus for the focused control's selection: the selection shrinks to its text
 // without surrounding blanks, its first word is looked up, and a chosen synonym takes
-// the selection's place and stands selected.
-void ThesaurusForControl(QWidget* active, const Thesaurus& thesaurus, QWidget* parent);
+// the selection's place and stands selected. A synonym that would not fit in the box is not
+// put in: the user is told the box's limit, as by the spell check.
+void ThesaurusForControl(QWidget* active, const Thesaurus& thesaurus, QWidget* parent,
+                         const QString& boxName = QString());
 
 } // namespace kt::editor::ui
