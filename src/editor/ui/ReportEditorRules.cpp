@@ -340,9 +340,13 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         // the box (no leave rules, no highlight change, the selection kept for the menu's
         // command); leave rules run when the focus moves to another control. Disabling the
         // window for a dialog takes the focus away too; it comes back when the window does.
-        if (!MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()) || !w->window()->isEnabled())
-            held_ = HeldFocus::Of(w);
-        else
+        // Only an entered box is held: a message box shown while the focus was on its way
+        // to this one took it before the box was entered, and it is entered when the
+        // focus comes back.
+        if (!MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()) || !w->window()->isEnabled()) {
+            if (w == entered_)
+                held_ = HeldFocus::Of(w);
+        } else
             LostFocus(w, r);
         break;
     case QEvent::ShortcutOverride:
@@ -436,6 +440,7 @@ void ReportEditor::BringIntoView(const BlockRow& row)
 
 void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
 {
+    entered_ = control;
     Highlight(row, true);
     BringIntoView(row);
     auto* edit = qobject_cast<QLineEdit*>(control);
@@ -485,6 +490,8 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
 
 void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
 {
+    if (entered_ == control)
+        entered_ = nullptr;
     if (!row.pointer.isEmpty())
         if (QWidget* pointer = controls_.value(row.pointer))
             pointer->hide();

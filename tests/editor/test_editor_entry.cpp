@@ -1,0 +1,61 @@
+// Entering and leaving blocks as the user does: the block entered after a refused rate
+// (with the program's real message box).
+#include "core/ui/BlockHighlight.h"
+#include "editor/BlockTable.h"
+#include "editor/EditorFixture.h"
+#include "editor/RealBoxes.h"
+#include "editor/ui/ReportEditorParts.h"
+#include "UserInput.h"
+
+namespace kt::test {
+namespace {
+
+using ui::Dialogs;
+namespace user = kt::test::user;
+
+class EditorEntryTest : public EditorTest {
+protected:
+    kt::ui::BlockShape* shapeOf(const QString& control) const
+    {
+        const editor::BlockRow* row = editor::FindRow(*Form().blocks, control);
+        return row ? editor->findChild<kt::ui::BlockShape*>(row->shape) : nullptr;
+    }
+    bool lit(const QString& control) const
+    {
+        kt::ui::BlockShape* shape = shapeOf(control);
+        EXPECT_NE(shape, nullptr) << control.toStdString();
+        return shape && shape->fillStyle() == 0;
+    }
+    // A rate of the other form, which block 2 refuses.
+    QString refusedRate() const { return Case().kind == QLatin1String("FitRep") ? QStringLiteral("sn") : QStringLiteral("ens"); }
+};
+
+TEST_P(EditorEntryTest, TheBlockEnteredAfterARefusedRateIsLitAndSelected)
+{
+    const int id = addSaved({{"Name", "DOE"}, {"Rate", Case().rate}, {"Desig", "1110"}, {"UIC", "12345"}});
+    ASSERT_TRUE(openReport(id));
+    RealBoxes real;
+    user::Click(line(n("1_Name")));
+    user::Tab();
+    ASSERT_EQ(user::Focus(), control(n("1_Rate")));
+    user::Type(refusedRate());
+    QStringList asked;
+    AnswerNextBox(asked);
+    user::Tab();
+    EXPECT_EQ(asked, QStringList{"Invalid Rank/Rate, please correct"});
+    // The refused block stays lit beside the block entered, which is entered as any block is.
+    ASSERT_EQ(user::Focus(), control(n("1_Desig")));
+    EXPECT_TRUE(lit(n("1_Rate")));
+    EXPECT_TRUE(lit(n("1_Desig")));
+    EXPECT_EQ(line(n("1_Desig"))->selectedText(), QStringLiteral("1110"));
+    // Leaving it unlights it as usual.
+    user::Tab();
+    EXPECT_FALSE(lit(n("1_Desig")));
+    EXPECT_EQ(line(n("1_Desig"))->selectedText(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EditorEntryTest, ::testing::Values(FitRepCase(), EvalCase()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kt::test
