@@ -1,5 +1,5 @@
 // Entering and leaving blocks as the user does: the block entered after a refused rate
-// (with the program's real message box).
+// (with the program's real message box) and the date counseled's list words.
 #include "core/ui/BlockHighlight.h"
 #include "editor/BlockTable.h"
 #include "editor/EditorFixture.h"
@@ -52,6 +52,44 @@ TEST_P(EditorEntryTest, TheBlockEnteredAfterARefusedRateIsLitAndSelected)
     user::Tab();
     EXPECT_FALSE(lit(n("1_Desig")));
     EXPECT_EQ(line(n("1_Desig"))->selectedText(), QString());
+}
+
+TEST_P(EditorEntryTest, DateCounseledTakesTheListWordsInCapitalsOnly)
+{
+    ASSERT_TRUE(openNew());
+    struct Row { const char* typed; const char* shown; bool refused; };
+    const Row rows[] = {
+        {"not req", "NOT REQ", true},
+        {"Not Perf", "NOT PERF", true},
+        {"NOT REQ", "NOT REQ", false},
+        {"NOT REQ ", "NOT REQ ", false},
+        {"99jul15", "99JUL15", false},
+        {"", "", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.typed);
+        QComboBox* date = pick(n("DateCounseled"));
+        user::Click(date);
+        date->lineEdit()->selectAll();
+        if (*r.typed)
+            user::Type(QString::fromLatin1(r.typed));
+        else
+            user::Key(Qt::Key_Delete);
+        Dialogs::reset();
+        user::Tab();
+        EXPECT_EQ(shownTexts(), r.refused ? QStringList{"Invalid Date Counseled entry."} : QStringList());
+        EXPECT_EQ(date->currentText(), QString::fromLatin1(r.shown));
+        if (!r.refused) {
+            EXPECT_NE(user::Focus(), date);
+            continue;
+        }
+        // The box keeps the focus, upper-cased; leaving it again passes.
+        EXPECT_EQ(user::Focus(), date);
+        Dialogs::reset();
+        user::Tab();
+        EXPECT_EQ(shownTexts(), QStringList());
+        EXPECT_NE(user::Focus(), date);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EditorEntryTest, ::testing::Values(FitRepCase(), EvalCase()),
