@@ -1,11 +1,13 @@
 // Entering and leaving blocks as the user does: the block entered after a refused rate
-// (with the program's real message box) and the date counseled's list words.
+// (with the program's real message box), the date counseled's list words, and Del.
 #include "core/ui/BlockHighlight.h"
 #include "editor/BlockTable.h"
 #include "editor/EditorFixture.h"
 #include "editor/RealBoxes.h"
 #include "editor/ui/ReportEditorParts.h"
 #include "UserInput.h"
+
+#include <QMenuBar>
 
 namespace kt::test {
 namespace {
@@ -89,6 +91,71 @@ TEST_P(EditorEntryTest, DateCounseledTakesTheListWordsInCapitalsOnly)
         user::Tab();
         EXPECT_EQ(shownTexts(), QStringList());
         EXPECT_NE(user::Focus(), date);
+    }
+}
+
+// Opens the Edit menu by its keys and closes it again, as the user who looks and leaves.
+void LookAtTheEditMenu()
+{
+    user::Menu(Qt::Key_E, {Qt::Key_Escape});
+    if (qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+        user::Key(Qt::Key_Escape);
+}
+
+// A box (line, pick or memo) showing text with the caret at a place and nothing selected,
+// or with a selection.
+void ShowText(QWidget* box, const QString& text, int from, int length)
+{
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
+        p->setPlainText(text);
+        QTextCursor c = p->textCursor();
+        c.setPosition(from);
+        c.setPosition(from + length, QTextCursor::KeepAnchor);
+        p->setTextCursor(c);
+        return;
+    }
+    QLineEdit* e = qobject_cast<QLineEdit*>(box);
+    if (auto* c = qobject_cast<QComboBox*>(box)) {
+        c->setEditText(text);
+        e = c->lineEdit();
+    }
+    ASSERT_NE(e, nullptr);
+    e->setText(text);
+    e->setSelection(from, length);
+    if (length == 0)
+        e->setCursorPosition(from);
+}
+
+TEST_P(EditorEntryTest, DelDeletesTheNextCharacterWhileEditDeleteIsDisabled)
+{
+    ASSERT_TRUE(openNew());
+    struct Row { const char* box; bool selectedAtMenu; const char* after; };
+    const Row rows[] = {
+        // The menu opened without a selection disables Delete: Del is the box's own key.
+        {"ShipStation", false, "USS IDD"},
+        {"Achievements", false, "USS IDD"},
+        {"PromotionStatus", false, "USS IDD"},
+        // Opened with one, Delete takes Del and removes only a selection.
+        {"ShipStation", true, "USS KIDD"},
+        {"Achievements", true, "USS KIDD"},
+        {"PromotionStatus", true, "USS KIDD"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.box) + (r.selectedAtMenu ? " selected at the menu" : ""));
+        QWidget* w = control(n(r.box));
+        // The pages differ by form: the box is reached by a click on the page it stands on.
+        editor->ShowPage(editor::Page::Front);
+        if (!w->isVisible())
+            editor->ShowPage(editor::Page::Back);
+        user::Click(w);
+        ASSERT_EQ(user::Focus(), w);
+        ShowText(w, QStringLiteral("USS KIDD"), 0, r.selectedAtMenu ? 3 : 0);
+        LookAtTheEditMenu();
+        ASSERT_EQ(user::Focus(), w);
+        EXPECT_EQ(act(QStringLiteral("%1Delete"))->isEnabled(), r.selectedAtMenu);
+        ShowText(w, QStringLiteral("USS KIDD"), 4, 0);
+        user::Key(Qt::Key_Delete);
+        EXPECT_EQ(editor::ui::ControlText(w), QString::fromLatin1(r.after));
     }
 }
 

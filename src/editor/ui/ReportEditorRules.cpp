@@ -319,6 +319,10 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
     int column = -1;
     if (!w || !FocusRowOf(w, r, &column))
         return false;
+    const auto deleteItemOn = [this] {
+        const QAction* del = actions_.value(form_.prefix + QLatin1String("Delete"));
+        return del && del->isEnabled();
+    };
     switch (event->type()) {
     case QEvent::FocusIn:
         // Back from a menu, a dialog or another window: the box was never left.
@@ -350,17 +354,17 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
             LostFocus(w, r);
         break;
     case QEvent::ShortcutOverride:
-        // Del belongs to Edit > Delete, which removes only a selection: the box keeps the
-        // key from the shortcut and hands it to the item below.
-        if (IsDelKey(event) && HoldsText(w)) {
+        // While Edit > Delete is enabled, Del belongs to it, and it removes only a
+        // selection: the box keeps the key from the shortcut and hands it to the item
+        // below. While it is disabled, Del is the box's own key for the next character.
+        if (IsDelKey(event) && HoldsText(w) && deleteItemOn()) {
             event->accept();
             return true;
         }
         break;
     case QEvent::KeyPress:
-        if (IsDelKey(event) && HoldsText(w)) {
-            if (QAction* del = actions_.value(form_.prefix + QLatin1String("Delete")); del && del->isEnabled())
-                del->trigger();
+        if (IsDelKey(event) && HoldsText(w) && deleteItemOn()) {
+            actions_.value(form_.prefix + QLatin1String("Delete"))->trigger();
             return true;
         }
         // Esc in the name box brings back the name the row holds, undoing the typing.
