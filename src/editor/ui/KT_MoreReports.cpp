@@ -58,8 +58,13 @@ KT_MoreReports::KT_MoreReports(QWidget* editor, const QString& dbPath, const QSt
     reports_->sortItems(1, Qt::AscendingOrder);
     ok_->setEnabled(false);
 
+    // A row chosen by a click or by the keys enables OK; the list's current row, which
+    // entering the list sets without choosing it, does not.
     connect(reports_, &QTreeWidget::itemClicked, ok_, [this] { ok_->setEnabled(true); });
-    connect(reports_, &QTreeWidget::currentItemChanged, ok_, [this](QTreeWidgetItem* i) { ok_->setEnabled(i); });
+    connect(reports_, &QTreeWidget::itemSelectionChanged, ok_, [this] {
+        if (!reports_->selectedItems().isEmpty())
+            ok_->setEnabled(true);
+    });
     connect(reports_, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (ok_->isEnabled() && !reports_->selectedItems().isEmpty())
             OKClick();
