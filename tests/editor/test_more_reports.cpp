@@ -1,6 +1,7 @@
 // The Open Report dialog over its editor, driven by the user's keys and clicks: nothing is
-// chosen until a row is.
+// chosen until a row is, and a refused switch leaves the dialog where the user can reach it.
 #include "editor/EditorFixture.h"
+#include "editor/RealBoxes.h"
 #include "editor/ui/KT_MoreReports.h"
 #include "UserInput.h"
 
@@ -51,6 +52,34 @@ TEST_P(MoreReportsTest, OKWaitsUntilARowIsChosen)
     EXPECT_EQ(Shown<KT_MoreReports>(), nullptr);
     EXPECT_EQ(host.recordId, QString::number(chosen));
     EXPECT_NE(chosen, ids[0]);
+}
+
+TEST_P(MoreReportsTest, ARefusedSwitchLeavesTheDialogActiveOverItsEditor)
+{
+    openTheFirstOfTwelve();
+    user::Click(line(n("UIC")));
+    user::Type(QStringLiteral("111"));
+    user::Tab();
+    KT_MoreReports* dialog = openTheDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->parentWidget(), editor.data());
+    QTreeWidget* list = dialog->Reports();
+    RealBoxes real;
+    QStringList asked;
+    AnswerNextBox(asked, Qt::Key_Escape);   // Cancel
+    user::DoubleClick(list->viewport(), list->visualItemRect(list->topLevelItem(3)).center());
+    EXPECT_EQ(asked, QStringList{"Data has changed. Do you want to save?"});
+    EXPECT_EQ(host.recordId, QString::number(ids[0]));
+    ASSERT_EQ(Shown<KT_MoreReports>(), dialog);
+    EXPECT_EQ(QApplication::activeWindow(), dialog);
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_FALSE(editor->isEnabled());
+    EXPECT_EQ(dialog->parentWidget(), editor.data());
+    // The user goes on in it: Cancel closes it and gives the editor back.
+    user::Key(Qt::Key_Escape);
+    EXPECT_EQ(Shown<KT_MoreReports>(), nullptr);
+    EXPECT_TRUE(editor->isEnabled());
+    EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("111"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, MoreReportsTest, ::testing::Values(FitRepCase(), EvalCase()),
