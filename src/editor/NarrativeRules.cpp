@@ -75,7 +75,8 @@ bool IsValidCounselingDate(const QString& text)
 {
     if (IsBlank(text))
         return true;
-    const QString t = TrimBlanks(text).toUpper();
+    // The list words count as typed: "not req" is no entry until leaving has upper-cased it.
+    const QString t = TrimBlanks(text);
     if (t == QLatin1String("NOT REQ") || t == QLatin1String("NOT PERF"))
         return true;
     return IsValidReportDate(text);

@@ -49,7 +49,7 @@ CommentsLayout CommentsLayoutFor(const QString& pitch, int tenPointHeight = 4095
 double PitchFontSize(const QString& pitch);
 
 // The date-counseled entry is accepted when it is blank, one of the list's items
-// ("NOT REQ", "NOT PERF", ignoring case and surrounding blanks) or a report date text.
+// ("NOT REQ", "NOT PERF", in capitals, blanks around it aside) or a report date text.
 bool IsValidCounselingDate(const QString& text);
 
 } // namespace kt::editor

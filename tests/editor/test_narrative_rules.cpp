@@ -88,7 +88,8 @@ TEST(NarrativeRules, CounselingDate)
         {QString(), true},
         {QStringLiteral("   "), true},
         {QStringLiteral("NOT REQ"), true},
-        {QStringLiteral("not perf"), true},
+        {QStringLiteral("not perf"), false},   // the list words in capitals only
+        {QStringLiteral("Not Req"), false},
         {QStringLiteral(" NOT PERF "), true},
         {QStringLiteral("NOT"), false},      // only part of an item
         {QStringLiteral("REQ"), false},

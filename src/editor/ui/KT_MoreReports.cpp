@@ -18,11 +18,12 @@ namespace kt::editor::ui {
 
 KT_MoreReports::KT_MoreReports(QWidget* editor, const QString& dbPath, const QString& folderKey,
                                std::function<bool(int)> switchTo)
-    : QDialog(nullptr), editor_(editor), switchTo_(std::move(switchTo))
+    : QDialog(editor), editor_(editor), switchTo_(std::move(switchTo))
 {
-    // Not the editor's child, so that disabling the editor leaves the dialog usable; it
-    // goes when the editor goes.
-    connect(editor, &QObject::destroyed, this, &QObject::deleteLater);
+    // The editor owns the dialog: the dialog stands over it and goes when it goes. Its
+    // window is enabled on its own while the editor is disabled (see Open and OKClick).
+    // An editor going deletes its dialog after telling it so: the dialog then leaves it alone.
+    connect(editor, &QObject::destroyed, this, [this] { editor_ = nullptr; });
     setObjectName(QStringLiteral("KT_MoreReports"));
     setWindowTitle(QStringLiteral("Kestrane - Open Report"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -46,6 +47,9 @@ KT_MoreReports::KT_MoreReports(QWidget* editor, const QString& dbPath, const QSt
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+    // Room for the six columns until the user sizes it (an owned window would start at a
+    // child widget's size).
+    resize(640, 480);
     kt::ui::RestoreWindowPosition(this, objectName());
 
     try {
@@ -58,8 +62,13 @@ KT_MoreReports::KT_MoreReports(QWidget* editor, const QString& dbPath, const QSt
     reports_->sortItems(1, Qt::AscendingOrder);
     ok_->setEnabled(false);
 
+    // A row chosen by a click or by the keys enables OK; the list's current row, which
+    // entering the list sets without choosing it, does not.
     connect(reports_, &QTreeWidget::itemClicked, ok_, [this] { ok_->setEnabled(true); });
-    connect(reports_, &QTreeWidget::currentItemChanged, ok_, [this](QTreeWidgetItem* i) { ok_->setEnabled(i); });
+    connect(reports_, &QTreeWidget::itemSelectionChanged, ok_, [this] {
+        if (!reports_->selectedItems().isEmpty())
+            ok_->setEnabled(true);
+    });
     connect(reports_, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (ok_->isEnabled() && !reports_->selectedItems().isEmpty())
             OKClick();
@@ -109,8 +118,14 @@ void KT_MoreReports::OKClick()
     if (!self)
         return;
     if (!done) {
+        // The switch was refused (a question cancelled, a save or a read failed): the
+        // editor is the user's again only through the dialog, which its messages may have
+        // covered.
         if (editor_)
             editor_->setEnabled(false);
+        setEnabled(true);
+        raise();
+        activateWindow();
         return;
     }
     close();

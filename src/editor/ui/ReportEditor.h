@@ -228,6 +228,8 @@ private:
         void restore() const;
     };
     HeldFocus held_;
+    // The box entered last and not yet left: the one whose focus can be held.
+    QPointer<QWidget> entered_;
     NobTracker nob_;
     std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;
     QHash<QString, int> dateLengths_;

@@ -319,6 +319,10 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
     int column = -1;
     if (!w || !FocusRowOf(w, r, &column))
         return false;
+    const auto deleteItemOn = [this] {
+        const QAction* del = actions_.value(form_.prefix + QLatin1String("Delete"));
+        return del && del->isEnabled();
+    };
     switch (event->type()) {
     case QEvent::FocusIn:
         // Back from a menu, a dialog or another window: the box was never left.
@@ -340,23 +344,27 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         // the box (no leave rules, no highlight change, the selection kept for the menu's
         // command); leave rules run when the focus moves to another control. Disabling the
         // window for a dialog takes the focus away too; it comes back when the window does.
-        if (!MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()) || !w->window()->isEnabled())
-            held_ = HeldFocus::Of(w);
-        else
+        // Only an entered box is held: a message box shown while the focus was on its way
+        // to this one took it before the box was entered, and it is entered when the
+        // focus comes back.
+        if (!MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()) || !w->window()->isEnabled()) {
+            if (w == entered_)
+                held_ = HeldFocus::Of(w);
+        } else
             LostFocus(w, r);
         break;
     case QEvent::ShortcutOverride:
-        // Del belongs to Edit > Delete, which removes only a selection: the box keeps the
-        // key from the shortcut and hands it to the item below.
-        if (IsDelKey(event) && HoldsText(w)) {
+        // While Edit > Delete is enabled, Del belongs to it, and it removes only a
+        // selection: the box keeps the key from the shortcut and hands it to the item
+        // below. While it is disabled, Del is the box's own key for the next character.
+        if (IsDelKey(event) && HoldsText(w) && deleteItemOn()) {
             event->accept();
             return true;
         }
         break;
     case QEvent::KeyPress:
-        if (IsDelKey(event) && HoldsText(w)) {
-            if (QAction* del = actions_.value(form_.prefix + QLatin1String("Delete")); del && del->isEnabled())
-                del->trigger();
+        if (IsDelKey(event) && HoldsText(w) && deleteItemOn()) {
+            actions_.value(form_.prefix + QLatin1String("Delete"))->trigger();
             return true;
         }
         // Esc in the name box brings back the name the row holds, undoing the typing.
@@ -436,6 +444,7 @@ void ReportEditor::BringIntoView(const BlockRow& row)
 
 void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
 {
+    entered_ = control;
     Highlight(row, true);
     BringIntoView(row);
     auto* edit = qobject_cast<QLineEdit*>(control);
@@ -485,6 +494,8 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
 
 void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
 {
+    if (entered_ == control)
+        entered_ = nullptr;
     if (!row.pointer.isEmpty())
         if (QWidget* pointer = controls_.value(row.pointer))
             pointer->hide();
