@@ -293,8 +293,9 @@ TEST(AltPdfOutput, EveryValueIsDrawnWholeInsideItsBox)
 }
 
 // A comments text at the line limit the editors allow at "12 POINT" prints every
-// character on the back page of either form.
-TEST(AltPdfOutput, AFullCommentsBlockAtTwelvePointPrintsWhole)
+// character on the back page of either form; so does one at "10 POINT", whose 91
+// characters a line the box holds at 90 only.
+TEST(AltPdfOutput, AFullCommentsBlockPrintsWholeAtEitherPitch)
 {
     if (!PopplerInstalled())
         GTEST_SKIP() << "poppler-utils is not installed";
@@ -305,18 +306,24 @@ TEST(AltPdfOutput, AFullCommentsBlockAtTwelvePointPrintsWhole)
         int lines;
         int top, bottom;   // the comments' rectangle, layout units
     } forms[] = {{"FitRep", FullFitRepFields(), 18, 1332, 2259}, {"Eval", FullEvalFields(), 16, 1279, 2099}};
-    for (const auto& form : forms) {
-        for (const auto& [name, text] : CommentsAtLimit(kt::CommentsLine12Point, form.lines)) {
-            SCOPED_TRACE(std::string(form.kind) + " " + name.toStdString());
-            ASSERT_EQ(kt::CountWrappedLines(text, kt::CommentsLine12Point), form.lines);
-            QList<QPair<QString, QVariant>> fields = form.fields;
-            fields << qMakePair(QStringLiteral("CommentsPitch"), QVariant(QStringLiteral("12 POINT")))
-                   << qMakePair(QStringLiteral("Comments"), QVariant(text));
-            const QString path = env.path(QStringLiteral("%1-%2.pdf").arg(QString::fromLatin1(form.kind), name));
-            PdfDeviceSource pdf([&](int) { return path; }, 300);
-            ASSERT_TRUE(PrintReport_Alt(QString::fromLatin1(form.kind), QStringLiteral("PRBP"), RowValues(fields), pdf));
-            const auto points = [](double units) { return 18 + units * 72 / 300.0; };
-            EXPECT_EQ(WordsBetween(PdfWords(path), 1, points(form.top) - 0.5, points(form.bottom)), WithoutBlanks(text));
+    for (const char* pitch : {"12 POINT", "10 POINT"}) {
+        const int length = kt::CommentsLineLength(QString::fromLatin1(pitch));
+        for (const auto& form : forms) {
+            for (const auto& [name, text] : CommentsAtLimit(length, form.lines)) {
+                SCOPED_TRACE(std::string(pitch) + " " + form.kind + " " + name.toStdString());
+                ASSERT_EQ(kt::CountWrappedLines(text, length), form.lines);
+                QList<QPair<QString, QVariant>> fields = form.fields;
+                fields << qMakePair(QStringLiteral("CommentsPitch"), QVariant(QString::fromLatin1(pitch)))
+                       << qMakePair(QStringLiteral("Comments"), QVariant(text));
+                const QString path =
+                    env.path(QStringLiteral("%1-%2-%3.pdf").arg(QString::fromLatin1(form.kind), name).arg(length));
+                PdfDeviceSource pdf([&](int) { return path; }, 300);
+                ASSERT_TRUE(
+                    PrintReport_Alt(QString::fromLatin1(form.kind), QStringLiteral("PRBP"), RowValues(fields), pdf));
+                const auto points = [](double units) { return 18 + units * 72 / 300.0; };
+                EXPECT_EQ(WordsBetween(PdfWords(path), 1, points(form.top) - 0.5, points(form.bottom)),
+                          WithoutBlanks(text));
+            }
         }
     }
 }
