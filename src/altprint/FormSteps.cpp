@@ -1,5 +1,6 @@
 // Steps that the pages of both forms share: the header, the captions and values of blocks
-// 1 to 4, the two layouts of the trait table and the data box.
+// 1 to 4, the two layouts of the trait table, the data box, the career recommendations
+// and the comments.
 #include "altprint/AltPrintError.h"
 #include "altprint/FormPages.h"
 #include "altprint/RecordData.h"
