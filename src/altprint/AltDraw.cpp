@@ -103,8 +103,15 @@ void AltDraw::PrintTextBox_Alt(const QString& text, int left, int right, int top
 {
     if (text.isEmpty())
         return;
-    const int font = hDC().CreateFontIndirect(LogFont{FontHeight(points, pixelsPerInch), 400,
-                                                      QString::fromLatin1(DataTextFace)});
+    const QString face = QString::fromLatin1(DataTextFace);
+    int height = FontHeight(points, pixelsPerInch);
+    if (height < 0) {
+        // Several boxes of the forms are lower than a line at the size they ask for: a value
+        // that would be cut by its box's edge is drawn at the largest size it shows whole at.
+        const int whole = LargestWholeHeight(text, TextRect{left, top, right, bottom}, format, face, -height, 400);
+        height = -whole;
+    }
+    const int font = hDC().CreateFontIndirect(LogFont{height, 400, face});
     const int previous = font ? hDC().SelectObject(font) : 0;
     hDC().DrawText(text, TextRect{left, top, right, bottom}, format);
     if (font)
@@ -114,8 +121,12 @@ void AltDraw::PrintTextBox_Alt(const QString& text, int left, int right, int top
 void AltDraw::PrintFittedTextBox_Alt(const QString& text, int left, int right, int top, int bottom, double points,
                                      int pixelsPerInch)
 {
+    if (text.isEmpty())
+        return;
     const QString face = QString::fromLatin1(DataTextFace);
     const int height = -FontHeight(points, pixelsPerInch);
+    if (height <= 0)
+        return PrintTextBox_Alt(text, left, right, top, bottom, DT_WORDBREAK | DT_EDITCONTROL, points, pixelsPerInch);
     const CellMetrics& metrics = MetricsFor(face, height, 400);
     const qsizetype lines = WrapText(text, right - left, metrics).size();
     if (lines <= 1 || lines * metrics.cellHeight() <= bottom - top) {

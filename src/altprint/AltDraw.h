@@ -56,13 +56,17 @@ public:
     void DrawFormText(const QString& text, int x, int y, double points, bool sum16 = false);
     void PrintTextLines_Alt(const QStringList& lines, int x, int y, const QList<int>& dx, const QList<int>& dy);
     // Edges in device coordinates (offsets added by the caller); nothing for an empty text.
+    // The text is drawn at the size asked for when every line drawn stands whole inside the
+    // rectangle, else at the largest smaller size at which they do (LargestWholeHeight):
+    // the rectangle's edge never cuts a glyph of a value.
     void PrintTextBox_Alt(const QString& text, int left, int right, int top, int bottom, int format, double points,
                           int pixelsPerInch);
-    // A value word-wrapped into a small box that must show all of it (the career
-    // recommendations): as PrintTextBox_Alt with DT_WORDBREAK | DT_EDITCONTROL when every
-    // line fits wholly. Otherwise a last line that is only partly visible prints too, the
-    // box's edge cutting it below its base line, and a value needing more lines than the box
-    // holds at the size asked for prints at the largest size at which it fits.
+    // A value word-wrapped into a box that must show all of it (the career recommendations,
+    // the comments): as PrintTextBox_Alt with DT_WORDBREAK | DT_EDITCONTROL when every line
+    // fits wholly. Otherwise it prints with DT_WORDBREAK at the largest size at which every
+    // line is drawn whole (LargestFittingHeight): a last line whose cell the box cuts below
+    // its glyphs prints too, and a value needing more lines than the box holds at the size
+    // asked for prints smaller.
     void PrintFittedTextBox_Alt(const QString& text, int left, int right, int top, int bottom, double points,
                                 int pixelsPerInch);
     // x and y with the offsets added by the caller.

@@ -195,9 +195,7 @@ void PrintRecordData(AltDraw& d, const BackTables& t, const ReportValues& Source
         const int top = t.TraitRowBottoms.at(i) - 66 + 2;
         box(QStringLiteral("X"), left, left + 59, top, top + 55, 1, 12);
     }
-    const QString pitch = ValueText(Source(QStringLiteral("CommentsPitch")));
-    const double commentPoints = pitch == QLatin1String("10 POINT") || pitch == QLatin1String("10 PITCH") ? 10 : 12;
-    stored("Comments", 10, d.PageFrameWidth() - 10, rb.at(4) + 80, rb.at(5), 8208, commentPoints);
+    PrintComments(d, Source, 10, rb.at(4) + 80, d.PageFrameWidth() - 10, rb.at(5));
     stored("Qualifications", 10, d.PageFrameWidth() - 10, rb.at(5) + 45, rb.at(6), 8208, 10);
     const int recommendation = MarkColumn(Source(QStringLiteral("PromotionRecom")));
     if (recommendation >= 0)

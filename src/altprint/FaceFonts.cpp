@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -92,6 +93,29 @@ const CellMetrics& MetricsFor(const QString& face, int pixelSize, int weight)
     for (int c = 0; c < 256; ++c)
         m.advances[c] = static_cast<int>(std::lround(fm.horizontalAdvance(QChar(c))));
     return cache.emplace(key, m).first->second;
+}
+
+GlyphInk InkOf(const QString& face, int weight, QChar c)
+{
+    static std::map<std::pair<QString, bool>, std::array<GlyphInk, 256>> cache;
+    const auto key = std::make_pair(face.toLower(), weight >= 600);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        // At an em of 2048 pixels the bounds are the outlines' own, unrounded.
+        constexpr int em = 2048;
+        const QRawFont raw = QRawFont::fromFont(DrawingFont(face, em, weight));
+        std::array<GlyphInk, 256> inks{};
+        for (int k = 0; k < 256; ++k) {
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(k)));
+            if (glyphs.isEmpty())
+                continue;
+            const QRectF bounds = raw.boundingRect(glyphs.first());
+            if (!bounds.isEmpty())
+                inks[k] = GlyphInk{-bounds.top() / em, bounds.bottom() / em};
+        }
+        found = cache.emplace(key, inks).first;
+    }
+    return found->second[c.unicode() < 256 ? c.unicode() : '?'];
 }
 
 } // namespace kt::altprint

@@ -37,4 +37,12 @@ struct CellMetrics {
 // Cached per face, em height and weight.
 const CellMetrics& MetricsFor(const QString& face, int pixelSize, int weight);
 
+// How far the ink of a character's glyph reaches above and below the base line, in ems
+// (0 for a character without ink). A character outside the ANSI code page counts as '?'.
+struct GlyphInk {
+    double above = 0;
+    double below = 0;
+};
+GlyphInk InkOf(const QString& face, int weight, QChar c);
+
 } // namespace kt::altprint

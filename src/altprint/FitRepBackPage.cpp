@@ -184,12 +184,7 @@ void DrawBackPageData(AltDraw& d, const BackTables& t, const ReportValues& Sourc
     }
     PrintCareerRecommendation(d, Source, "RecommendA", 1458, rb.at(3) + 35, 1815 - 10, rb.at(4));
     PrintCareerRecommendation(d, Source, "RecommendB", 1815 + 70, rb.at(3) + 35, d.PageFrameWidth() - 10, rb.at(4));
-    const QVariant comments = Source(QStringLiteral("Comments"));
-    if (NotBlank(comments)) {
-        const QString pitch = ValueText(Source(QStringLiteral("CommentsPitch")));
-        const double points = pitch == QLatin1String("10 POINT") || pitch == QLatin1String("10 PITCH") ? 10 : 12;
-        box(comments.toString(), 10, rb.at(4) + 80, d.PageFrameWidth() - 10, rb.at(5), 8208, points);
-    }
+    PrintComments(d, Source, 10, rb.at(4) + 80, d.PageFrameWidth() - 10, rb.at(5));
     const int recommendation = MarkColumn(Source(QStringLiteral("PromotionRecom")));
     if (recommendation >= 0)
         box(QStringLiteral("X"), p.at(recommendation) + 10, rb.at(6) + 35, p.at(recommendation + 1) - 10, rb.at(7), 1,

@@ -53,5 +53,9 @@ void PrintDataBox(AltDraw& d, const QString& text, int left, int top, int right,
 // box, every word of it inside the box (PrintFittedTextBox_Alt); nothing when blank.
 void PrintCareerRecommendation(AltDraw& d, const ReportValues& Source, const char* field, int left, int top, int right,
                                int bottom);
+// The comments in their frame-relative box at the size CommentsPitch gives (10 points for
+// "10 POINT" and "10 PITCH", else 12), every word of them inside the box
+// (PrintFittedTextBox_Alt); nothing when blank.
+void PrintComments(AltDraw& d, const ReportValues& Source, int left, int top, int right, int bottom);
 
 } // namespace kt::altprint

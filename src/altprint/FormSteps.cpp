@@ -1,8 +1,10 @@
 // Steps that the pages of both forms share: the header, the captions and values of blocks
-// 1 to 4, the two layouts of the trait table and the data box.
+// 1 to 4, the two layouts of the trait table, the data box, the career recommendations
+// and the comments.
 #include "altprint/AltPrintError.h"
 #include "altprint/FormPages.h"
 #include "altprint/RecordData.h"
+#include "core/CommentsLine.h"
 
 #include <algorithm>
 
@@ -133,6 +135,24 @@ void PrintCareerRecommendation(AltDraw& d, const ReportValues& Source, const cha
     if (NotBlank(v))
         d.PrintFittedTextBox_Alt(v.toString(), d.XOffset() + left, d.XOffset() + right, d.YOffset() + top,
                                  d.YOffset() + bottom, 12, d.hDC().LogPixelsX());
+}
+
+void PrintComments(AltDraw& d, const ReportValues& Source, int left, int top, int right, int bottom)
+{
+    const QVariant comments = Source(QStringLiteral("Comments"));
+    if (!NotBlank(comments))
+        return;
+    const QString pitch = ValueText(Source(QStringLiteral("CommentsPitch")));
+    const int ppi = d.hDC().LogPixelsX();
+    double points = pitch == QLatin1String("10 POINT") || pitch == QLatin1String("10 PITCH") ? 10 : 12;
+    if (points == 12) {
+        // A 12-point line holds the characters the editors count in one at "12 POINT".
+        const QString face = QString::fromLatin1(DataTextFace);
+        const int height = LargestHeightHolding(CommentsLine12Point, right - left, face, -FontHeight(points, ppi), 400);
+        points = std::min(points, height * 72.0 / ppi);
+    }
+    d.PrintFittedTextBox_Alt(comments.toString(), d.XOffset() + left, d.XOffset() + right, d.YOffset() + top,
+                             d.YOffset() + bottom, points, ppi);
 }
 
 } // namespace kt::altprint

@@ -80,14 +80,60 @@ QStringList WrapText(const QString& text, int width, const CellMetrics& metrics)
     return lines;
 }
 
+bool LinesWhole(const QList<LaidLine>& lines, const TextRect& rect, const CellMetrics& metrics,
+                const QString& face, int height, int weight)
+{
+    for (const LaidLine& line : lines) {
+        const double baseLine = line.y + metrics.ascent;
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < line.text.size(); ++i) {
+            const QChar c = line.text.at(i);
+            if (c == QLatin1Char(' '))
+                continue;
+            if (first < 0)
+                first = i;
+            last = i;
+            const GlyphInk ink = InkOf(face, weight, c);
+            if (baseLine - ink.above * height < rect.top || baseLine + ink.below * height > rect.bottom)
+                return false;
+        }
+        if (first >= 0 && (line.x + metrics.width(line.text.left(first)) < rect.left ||
+                           line.x + metrics.width(line.text.left(last + 1)) > rect.right))
+            return false;
+    }
+    return true;
+}
+
+int LargestWholeHeight(const QString& text, const TextRect& rect, int format, const QString& face, int height,
+                       int weight)
+{
+    for (int h = height; h > 1; --h) {
+        const CellMetrics& metrics = MetricsFor(face, h, weight);
+        if (LinesWhole(LayoutDrawText(text, rect, format, metrics), rect, metrics, face, h, weight))
+            return h;
+    }
+    return 1;
+}
+
 int LargestFittingHeight(const QString& text, const TextRect& rect, const QString& face, int height, int weight)
 {
     for (int h = height; h > 1; --h) {
         const CellMetrics& metrics = MetricsFor(face, h, weight);
         const qsizetype lines = WrapText(text, rect.right - rect.left, metrics).size();
-        if ((lines - 1) * metrics.cellHeight() + metrics.ascent <= rect.bottom - rect.top)
+        if (rect.top + (lines - 1) * metrics.cellHeight() >= rect.bottom)
+            continue;
+        if (LinesWhole(LayoutDrawText(text, rect, DT_WORDBREAK, metrics), rect, metrics, face, h, weight))
             return h;
     }
+    return 1;
+}
+
+int LargestHeightHolding(int characters, int width, const QString& face, int height, int weight)
+{
+    for (int h = height; h > 1; --h)
+        if (characters * MetricsFor(face, h, weight).advance(QLatin1Char('0')) <= width)
+            return h;
     return 1;
 }
 

@@ -43,9 +43,25 @@ QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics
 // The lines a text wraps into at the given width: its paragraphs, each wrapped.
 QStringList WrapText(const QString& text, int width, const CellMetrics& metrics);
 
+// True when every laid-out line stands whole inside the rectangle, so that clipping to it
+// cuts nothing of the text: the ink of each glyph between the rectangle's top and bottom
+// (a line's cell may reach further, below a box lower than the cell), and the cells of
+// its characters between left and right (blanks aside). metrics are the face's at height.
+bool LinesWhole(const QList<LaidLine>& lines, const TextRect& rect, const CellMetrics& metrics,
+                const QString& face, int height, int weight);
+
+// The largest em height, from height down, at which every line that the draw-text call
+// lays out with this format stands whole inside the rectangle; 1 when no height does.
+int LargestWholeHeight(const QString& text, const TextRect& rect, int format, const QString& face, int height,
+                       int weight);
+
 // The largest em height, from height down, at which every line of the text, word-wrapped to
-// the rectangle's width, stands with its base line inside the rectangle, so that its edge
-// cuts no line above the base line; 1 when no height does.
+// the rectangle's width, is drawn (its top inside the rectangle, DT_WORDBREAK) and stands
+// whole inside it; 1 when no height does.
 int LargestFittingHeight(const QString& text, const TextRect& rect, const QString& face, int height, int weight);
+
+// The largest em height, from height down, at which a line of the given number of
+// characters fits the width; 1 when no height does.
+int LargestHeightHolding(int characters, int width, const QString& face, int height, int weight);
 
 } // namespace kt::altprint

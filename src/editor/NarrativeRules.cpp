@@ -1,5 +1,6 @@
 #include "editor/NarrativeRules.h"
 
+#include "core/CommentsLine.h"
 #include "core/ReportDate.h"
 #include "core/TextHelpers.h"
 
@@ -60,9 +61,9 @@ CommentsLayout CommentsLayoutFor(const QString& pitch, int tenPointHeight, int t
 {
     const QString p = pitch.toUpper();
     if (p == QLatin1String("10 POINT"))
-        return {9, 240, 9495, tenPointHeight, 91};
+        return {9, 240, 9495, tenPointHeight, CommentsLine10Point};
     if (p == QLatin1String("12 POINT"))
-        return {10, 440, 9015, twelvePointHeight, 76};
+        return {10, 440, 9015, twelvePointHeight, CommentsLine12Point};
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "print/PageData.h"
 
+#include "core/CommentsLine.h"
 #include "core/FolderSummary.h"
 #include "core/ReportDate.h"
 #include "core/TextHelpers.h"
@@ -216,8 +217,7 @@ CommentsFormat CommentsFormatOf(const QVariant& pitch)
     double size = NumericValue(text.left(2));
     if (!(size > 0))
         size = 10;
-    const int width = text.toUpper() == QLatin1String("12 POINT") ? 75 : 91;
-    return {size, width};
+    return {size, CommentsLineLength(text)};
 }
 
 void PrintFitRepFrontData(PrintDevice& device, const ReportRow& row) { FrontData(device, row, false); }

@@ -25,8 +25,9 @@ DutiesSplit SplitDuties(const QVariant& duties);
 
 // The comments' font size and line length from CommentsPitch: the number its first two
 // characters form ("12 POINT" gives 12), 10 when they form none (a Null or unreadable
-// pitch prints at 10 points, as the editors show a blank pitch); 75 characters a line
-// for "12 POINT" in any letter case, else 91.
+// pitch prints at 10 points, as the editors show a blank pitch); the line length the
+// editors count at that pitch (core/CommentsLine.h): 75 characters for "12 POINT" in
+// any letter case, else 91.
 struct CommentsFormat {
     double size;
     int width;

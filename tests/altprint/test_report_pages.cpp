@@ -68,7 +68,9 @@ TEST_F(ReportPagesTest, RecordDataEdgeCases)
         "drawtext 10 1279 2270 2099 8208 \"Courier New\" -50 400 \"c\"",   // no pitch: 12 points
         "drawtext 274 2399 464 2464 1 \"Courier New\" -50 400 \"X\"",      // NOB: no summary counts
         "drawtext 105 1130 251 1183 1 \"Courier New\" -50 400 \"4.75\"",   // (6 + 5 + 3 + 5) / 4
-        "drawtext 1214 2808 2260 2853 8208 \"Courier New\" -50 400 \"regular senior\"",   // right edge from the width
+        // The right edge from the width; the box, 45 high, holds the descent of "g" whole
+        // at 43 units to the em, not at 12 points (50).
+        "drawtext 1214 2808 2260 2853 8208 \"Courier New\" -43 400 \"regular senior\"",
     };
     EXPECT_EQ(drawn, expected);
 }

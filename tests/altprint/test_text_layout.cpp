@@ -127,3 +127,50 @@ TEST(AltTextLayout, LargestFittingHeightKeepsEveryBaseLineInside)
     EXPECT_LE(thirdBaseLine(h), 110);
     EXPECT_GT(thirdBaseLine(h + 1), 110);
 }
+
+// Value boxes lower than a 12-point cell (57 units, base line 42 below the top): a value is
+// drawn at the size asked for when its glyphs stand whole inside the box, else smaller.
+TEST(AltTextLayout, LargestWholeHeightKeepsEveryGlyphInside)
+{
+    const QString face = QStringLiteral("Courier New");
+    const TextRect seniorRater{20, 2708, 1184, 2743};   // 35 high
+    const TextRect rater{1278, 1144, 2260, 1189};       // 45 high
+    const TextRect name{35, 45, 1124, 100};             // 55 high
+    const TextRect mark{234, 382, 293, 437};            // 59 by 55
+    const struct {
+        QString text;
+        TextRect rect;
+        int format;
+        int height;
+    } cases[] = {
+        {QStringLiteral("White, S"), seniorRater, DT_LEFT, 34},    // the comma's tail sets the size
+        {QStringLiteral("WHITE S"), seniorRater, DT_LEFT, 41},     // the round S dips just below the base line
+        {QStringLiteral("Green, P & Q ltjg"), rater, DT_LEFT, 43},
+        {QStringLiteral("GREEN P"), rater, DT_LEFT, 50},
+        {QStringLiteral("QUIGLEY, JAY (PQ)"), name, DT_LEFT, 50},  // the deepest tails fit 55
+        {QStringLiteral("X"), mark, DT_CENTER, 50},
+        {QStringLiteral("ABC"), mark, DT_CENTER, 32},              // three cells of 19 fit 59, of 20 not
+        {QStringLiteral("regular senior"), TextRect{1214, 2808, 2260, 2853}, DT_WORDBREAK | DT_EDITCONTROL, 43},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const int h = LargestWholeHeight(c.text, c.rect, c.format, face, 50, 400);
+        EXPECT_EQ(h, c.height);
+        const CellMetrics& m = MetricsFor(face, h, 400);
+        EXPECT_TRUE(LinesWhole(LayoutDrawText(c.text, c.rect, c.format, m), c.rect, m, face, h, 400));
+        if (h < 50) {
+            const CellMetrics& larger = MetricsFor(face, h + 1, 400);
+            EXPECT_FALSE(
+                LinesWhole(LayoutDrawText(c.text, c.rect, c.format, larger), c.rect, larger, face, h + 1, 400));
+        }
+    }
+}
+
+// A 12-point line of the comments' box (2260 wide, cells 30 wide) holds 75 characters.
+TEST(AltTextLayout, LargestHeightHoldingALine)
+{
+    const QString face = QStringLiteral("Courier New");
+    EXPECT_EQ(LargestHeightHolding(75, 2260, face, 50, 400), 50);
+    EXPECT_EQ(LargestHeightHolding(76, 2260, face, 50, 400), 49);   // 29 a cell
+    EXPECT_EQ(LargestHeightHolding(90, 2260, face, 42, 400), 42);   // 10 points, 25 a cell
+}

@@ -436,7 +436,7 @@ TEST_P(ScreenLayout, TheCommentsWrapWhereAPrintedLineEnds)
         comments->document()->documentLayout()->blockBoundingRect(block);   // laid out now
         return block.layout()->lineCount();
     };
-    const struct { const char* pitch; int characters; } pitches[] = {{"10 POINT", 91}, {"12 POINT", 76}};
+    const struct { const char* pitch; int characters; } pitches[] = {{"10 POINT", 91}, {"12 POINT", 75}};
     for (const auto& p : pitches) {
         SCOPED_TRACE(p.pitch);
         type(n("CommentsPitch"), QString::fromLatin1(p.pitch));

@@ -53,10 +53,10 @@ TEST(NarrativeRules, LineLimitsAtTheirBoundaries)
 
     QString comments;
     for (int i = 0; i < 18; ++i)
-        comments += QString(76, QLatin1Char('x'));
-    EXPECT_FALSE(CommentsOverLimit(comments, 76, 18));
-    EXPECT_TRUE(CommentsOverLimit(comments + QStringLiteral("x"), 76, 18));
-    EXPECT_TRUE(CommentsOverLimit(comments, 75, 18));
+        comments += QString(75, QLatin1Char('x'));
+    EXPECT_FALSE(CommentsOverLimit(comments, 75, 18));
+    EXPECT_TRUE(CommentsOverLimit(comments + QStringLiteral("x"), 75, 18));
+    EXPECT_TRUE(CommentsOverLimit(comments, 74, 18));
 }
 
 TEST(NarrativeRules, PitchMatchesWholeItemsOnly)
@@ -64,7 +64,8 @@ TEST(NarrativeRules, PitchMatchesWholeItemsOnly)
     struct Case { QString pitch; bool valid; double font; int width; };
     const Case cases[] = {
         {QStringLiteral("10 POINT"), true, 9, 91},
-        {QStringLiteral("12 point"), true, 10, 76},
+        // A printed line at 12 points holds 75 characters: 76 would cross the form's rule.
+        {QStringLiteral("12 point"), true, 10, 75},
         {QStringLiteral("12"), false, 0, 0},
         {QStringLiteral("POINT"), false, 0, 0},
         {QStringLiteral("10 POINT*12 POINT"), false, 0, 0},

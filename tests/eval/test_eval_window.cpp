@@ -171,11 +171,11 @@ TEST_F(EvalTest, LineLimitWarningsAtTheirBoundaries)
     memo("Eval_Achievements")->setPlainText(run.repeated(3) + QStringLiteral("B"));
     EXPECT_TRUE(control("Block_28_Error")->isVisibleTo(editor));
 
-    // Block 43 at "12 POINT" counts 76 characters a line.
+    // Block 43 at "12 POINT" counts 75 characters a line, as many as a printed line holds.
     pick("Eval_CommentsPitch")->setCurrentText(QStringLiteral("12 POINT"));
-    memo("Eval_Comments")->setPlainText(QString(76 * 16, 'C'));
+    memo("Eval_Comments")->setPlainText(QString(75 * 16, 'C'));
     EXPECT_FALSE(!control("Block_43_Error")->isHidden());
-    memo("Eval_Comments")->setPlainText(QString(76 * 16 + 1, 'C'));
+    memo("Eval_Comments")->setPlainText(QString(75 * 16 + 1, 'C'));
     EXPECT_TRUE(!control("Block_43_Error")->isHidden());
     // Back to "10 POINT": recounted at 91 at once.
     pick("Eval_CommentsPitch")->setCurrentText(QStringLiteral("10 POINT"));
