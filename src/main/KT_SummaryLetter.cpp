@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/ListChoice.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
 #include "core/ui/WindowShow.h"
@@ -116,8 +117,11 @@ KT_SummaryLetter::KT_SummaryLetter(MainWindowContext& main, QWidget* parent)
     auto* setup = BoldButton(this, "PrintSetup", QStringLiteral("Print Setup"), 2265);
     auto* print = BoldButton(this, "Print", QStringLiteral("Print"), 2640);
 
+    // The boxes are filled by a name typed or chosen from the list, and by nothing else: a
+    // name typed keeps its case, and entering or leaving the box loads no profile over what
+    // the user changed in the boxes.
     connect(profiles_, &QComboBox::editTextChanged, this, [this] { ProfileLookUp(); });
-    connect(profiles_, &QComboBox::activated, this, [this] { ProfileLookUp(); });
+    ui::OnListChoice(profiles_, this, [this](int) { ProfileLookUp(); });
     connect(save, &QPushButton::clicked, this, &KT_SummaryLetter::SaveProfileClick);
     connect(print, &QPushButton::clicked, this, &KT_SummaryLetter::PrintClick);
     connect(setup, &QPushButton::clicked, this, &KT_SummaryLetter::PrintSetupClick);

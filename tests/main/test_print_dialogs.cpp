@@ -68,7 +68,7 @@ void ChooseByKeys(QComboBox* box, int row)
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(list->isVisible()) << "the list did not open";
     for (int step = 0; step < box->count() && list->currentIndex().row() != row; ++step)
-        user::Key(Qt::Key_Down);
+        user::Key(list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
     ASSERT_EQ(list->currentIndex().row(), row);
     user::Key(Qt::Key_Return);
 }
@@ -413,28 +413,67 @@ TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
     window->close();
 }
 
-TEST_F(PrintDialogsTest, CancelAtTheReplaceQuestionKeepsWhatWasTyped)
+// A stored profile fills the boxes when its name is typed or chosen from the list, and at
+// no other time: unsaved edits stay through Cancel at the replace question and through
+// visits to the box, and a name typed keeps its case.
+TEST_F(PrintDialogsTest, ProfileFillsOnlyWhenTypedOrChosenAndTheTypedNameStaysAsTyped)
 {
     StoreProfile(path, {QStringLiteral("abc"), true, false, QStringLiteral("STORED"), QString(), QString()}, false);
+    StoreProfile(path, {QStringLiteral("other"), false, true, QStringLiteral("OTHER"), QString(), QString()}, false);
     QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
     auto* profiles = Child<QComboBox>(dialog, "Profiles");
     auto* yes = Child<QCheckBox>(dialog, "OnTimeYes");
     auto* address = Child<QPlainTextEdit>(dialog, "ISICAddress");
-    QTest::keyClicks(profiles->lineEdit(), QStringLiteral("abc"));
+    user::Click(profiles->lineEdit());
+    user::Type(QStringLiteral("ab"));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("ab")) << "nothing is filled in while typing";
+    EXPECT_EQ(address->toPlainText(), QString());
+    user::Type(QStringLiteral("c"));
     ASSERT_EQ(address->toPlainText(), QStringLiteral("STORED"));
     ASSERT_TRUE(yes->isChecked());
     // The user changes the boxes, saves and answers Cancel.
-    QTest::keyClick(yes, Qt::Key_Space);
-    address->setFocus();
-    QTest::keyClick(address, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(address, QStringLiteral(" EDITED"));
+    user::Click(yes);
+    user::Click(address);
+    user::Key(Qt::Key_End, Qt::ControlModifier);
+    user::Type(QStringLiteral(" EDITED"));
     Dialogs::setNextAnswer(ui::AnswerCancel);
-    QTest::mouseClick(Child<QPushButton>(dialog, "SaveProfile"), Qt::LeftButton);
+    user::Click(Child<QPushButton>(dialog, "SaveProfile"));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("Record already exist. Replace?")});
     EXPECT_EQ(profiles->currentText(), QStringLiteral("abc"));
     EXPECT_FALSE(yes->isChecked());
     EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED EDITED"));
     EXPECT_EQ(FindProfile(path, QStringLiteral("abc"))->isicAddress, QStringLiteral("STORED"));
+    // Into the box and out again, by a click and by Tab, and Enter in it: the edits stay.
+    user::Click(profiles->lineEdit());
+    user::Click(address);
+    user::Click(profiles->lineEdit());
+    user::Key(Qt::Key_Return);
+    user::Tab();
+    EXPECT_EQ(user::Focus(), yes);
+    EXPECT_FALSE(yes->isChecked());
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED EDITED"));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("abc"));
+
+    // A profile chosen from the list fills the boxes, by a click and by the list's keys.
+    ClickInList(profiles, 1);
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("OTHER"));
+    ChooseByKeys(profiles, 0);
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED"));
+    EXPECT_TRUE(yes->isChecked());
+    EXPECT_FALSE(dialog.isNull()) << "Enter in the open list only chooses";
+
+    // "ABC" typed over the stored "abc" is saved as typed.
+    Dialogs::reset();
+    user::Click(profiles->lineEdit());
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    user::Type(QStringLiteral("ABC"));
+    user::Tab();
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("ABC"));
+    Dialogs::setNextAnswer(ui::AnswerOK);
+    user::Click(Child<QPushButton>(dialog, "SaveProfile"));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Record already exist. Replace?")});
+    EXPECT_EQ(ReadProfileNames(path), (QStringList{QStringLiteral("ABC"), QStringLiteral("other")}));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("ABC"));
     dialog->close();
 }
 
