@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -230,6 +231,20 @@ void KT_SummaryLetter::PrintClick()
 void KT_SummaryLetter::PrintSetupClick()
 {
     RunPrintSetup(this);
+}
+
+void KT_SummaryLetter::keyPressEvent(QKeyEvent* event)
+{
+    // No button is the default (the buttons are not auto-default either), so Enter in a box
+    // does nothing; a focused button hands Enter on to here, and it clicks that button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain)
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->window() == this) {
+            button->click();
+            return;
+        }
+    QDialog::keyPressEvent(event);
 }
 
 void KT_SummaryLetter::done(int result)

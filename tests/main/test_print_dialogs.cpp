@@ -477,6 +477,42 @@ TEST_F(PrintDialogsTest, ProfileFillsOnlyWhenTypedOrChosenAndTheTypedNameStaysAs
     dialog->close();
 }
 
+// No button is the dialog's default, so Enter in a box does nothing; a focused button takes
+// Enter, and the keypad's Enter, as a click.
+TEST_F(PrintDialogsTest, SummaryLetterButtonTakesEnterWhenFocused)
+{
+    addMember(QStringLiteral("A, A"));
+    struct Case { const char* button; Qt::Key key; QStringList shown; bool closes; };
+    const Case cases[] = {{"SaveProfile", Qt::Key_Return, {QStringLiteral("message")}, false},
+                          {"PrintSetup", Qt::Key_Enter, {QStringLiteral("printsetup")}, false},
+                          {"Print", Qt::Key_Return, {QStringLiteral("printer")}, true},
+                          {"Cancel", Qt::Key_Enter, {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Dialogs::reset();
+        QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+        const Qt::KeyboardModifiers keypad = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        for (const char* box : {"EMail", "Phone"}) {
+            user::Click(Child<QWidget>(dialog, box));
+            user::Key(c.key, keypad);
+        }
+        EXPECT_TRUE(Dialogs::shown().isEmpty());
+        for (int i = 0; i < 6 && user::Focus()->objectName() != QLatin1String(c.button); ++i)
+            user::Tab();
+        ASSERT_EQ(user::Focus()->objectName(), QLatin1String(c.button));
+        user::Key(c.key, keypad);
+        QStringList shown;
+        for (const ui::ShownDialog& d : Dialogs::shown())
+            shown << d.kind;
+        EXPECT_EQ(shown, c.shown);
+        DeleteClosedWindows();
+        EXPECT_EQ(dialog.isNull(), c.closes);
+        if (dialog)
+            dialog->close();
+        DeleteClosedWindows();
+    }
+}
+
 // A listed name typed instead of chosen fills nothing, however the box is left: the boxes
 // print as typed.
 TEST_F(PrintDialogsTest, RequestWindowFillsOnlyFromANameChosenInTheList)
