@@ -93,10 +93,9 @@ KT_PSRRequest::KT_PSRRequest(MainWindowContext& main, QWidget* parent)
 
     print_ = Named(new QPushButton(QStringLiteral("Print"), this), "PrintButton");
     print_->setDefault(true);
+    // Setup and Cancel stay auto-default: a focused one takes Enter itself, not Print.
     auto* setup = Named(new QPushButton(QStringLiteral("Setup"), this), "Setup");
-    setup->setAutoDefault(false);
     auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel");
-    cancel->setAutoDefault(false);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Name"), name_);

@@ -413,6 +413,32 @@ TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
     window->close();
 }
 
+// A focused button takes Enter as a click; back in a box, Enter prints again.
+TEST_F(PrintDialogsTest, RequestWindowButtonTakesEnterWhenFocused)
+{
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+    user::Click(Child<QPushButton>(window, "Setup"));
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    Dialogs::reset();
+    user::Click(Child<QPlainTextEdit>(window, "PSRAddress"));
+    user::Tab(2);
+    ASSERT_EQ(user::Focus()->objectName(), QStringLiteral("Setup"));
+    user::Key(Qt::Key_Return);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_EQ(Dialogs::shown().first().kind, QStringLiteral("printsetup"));
+    user::Click(Child<QLineEdit>(window, "PSRRank"));
+    user::Key(Qt::Key_Return);
+    ASSERT_EQ(Dialogs::shown().size(), 2);
+    EXPECT_EQ(Dialogs::shown().last().kind, QStringLiteral("printer"));
+    user::Click(Child<QPlainTextEdit>(window, "PSRAddress"));
+    user::Tab(3);
+    ASSERT_EQ(user::Focus()->objectName(), QStringLiteral("Cancel"));
+    user::Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Dialogs::shown().size(), 2) << "Cancel prints nothing";
+    DeleteClosedWindows();
+    EXPECT_TRUE(window.isNull());
+}
+
 // A stored profile fills the boxes when its name is typed or chosen from the list, and at
 // no other time: unsaved edits stay through Cancel at the replace question and through
 // visits to the box, and a name typed keeps its case.
