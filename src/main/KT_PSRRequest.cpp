@@ -6,6 +6,7 @@
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/ListChoice.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
 #include "core/ui/WindowShow.h"
@@ -19,7 +20,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,10 +93,9 @@ KT_PSRRequest::KT_PSRRequest(MainWindowContext& main, QWidget* parent)
 
     print_ = Named(new QPushButton(QStringLiteral("Print"), this), "PrintButton");
     print_->setDefault(true);
+    // Setup and Cancel stay auto-default: a focused one takes Enter itself, not Print.
     auto* setup = Named(new QPushButton(QStringLiteral("Setup"), this), "Setup");
-    setup->setAutoDefault(false);
     auto* cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "Cancel");
-    cancel->setAutoDefault(false);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Name"), name_);
@@ -113,8 +112,9 @@ KT_PSRRequest::KT_PSRRequest(MainWindowContext& main, QWidget* parent)
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    connect(name_, &QComboBox::activated, this, &KT_PSRRequest::NameChosen);
-    name_->lineEdit()->installEventFilter(this);
+    // A name typed, even one of the list, fills nothing and prints as typed; Enter in the
+    // box is the window's Enter (Print).
+    ui::OnListChoice(name_, this, [this](int index) { NameChosen(index); });
     connect(print_, &QPushButton::clicked, this, &KT_PSRRequest::PrintClick);
     connect(setup, &QPushButton::clicked, this, [this] { RunPrintSetup(this); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -180,15 +180,6 @@ void KT_PSRRequest::done(int result)
 
 bool KT_PSRRequest::eventFilter(QObject* watched, QEvent* event)
 {
-    // A typed name fills nothing: Enter in the name box is the window's Enter (Print),
-    // not a choice from the list, even when the text matches a listed name.
-    if (watched == name_->lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            keyPressEvent(key);
-            return true;
-        }
-    }
     // While the address has the focus, Enter starts a new line instead of printing.
     if (watched == address_) {
         if (event->type() == QEvent::FocusIn)

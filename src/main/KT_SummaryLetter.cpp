@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/ListChoice.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
 #include "core/ui/WindowShow.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,8 +118,11 @@ KT_SummaryLetter::KT_SummaryLetter(MainWindowContext& main, QWidget* parent)
     auto* setup = BoldButton(this, "PrintSetup", QStringLiteral("Print Setup"), 2265);
     auto* print = BoldButton(this, "Print", QStringLiteral("Print"), 2640);
 
+    // The boxes are filled by a name typed or chosen from the list, and by nothing else: a
+    // name typed keeps its case, and entering or leaving the box loads no profile over what
+    // the user changed in the boxes.
     connect(profiles_, &QComboBox::editTextChanged, this, [this] { ProfileLookUp(); });
-    connect(profiles_, &QComboBox::activated, this, [this] { ProfileLookUp(); });
+    ui::OnListChoice(profiles_, this, [this](int) { ProfileLookUp(); });
     connect(save, &QPushButton::clicked, this, &KT_SummaryLetter::SaveProfileClick);
     connect(print, &QPushButton::clicked, this, &KT_SummaryLetter::PrintClick);
     connect(setup, &QPushButton::clicked, this, &KT_SummaryLetter::PrintSetupClick);
@@ -226,6 +231,20 @@ void KT_SummaryLetter::PrintClick()
 void KT_SummaryLetter::PrintSetupClick()
 {
     RunPrintSetup(this);
+}
+
+void KT_SummaryLetter::keyPressEvent(QKeyEvent* event)
+{
+    // No button is the default (the buttons are not auto-default either), so Enter in a box
+    // does nothing; a focused button hands Enter on to here, and it clicks that button.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain)
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->window() == this) {
+            button->click();
+            return;
+        }
+    QDialog::keyPressEvent(event);
 }
 
 void KT_SummaryLetter::done(int result)

@@ -6,7 +6,9 @@
 #include "editor/EditorFixture.h"
 #include "editor/ui/ReportEditorParts.h"
 #include "editor/ui/TextTools.h"
+#include "UserInput.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QDate>
 #include <QMenu>
@@ -365,6 +367,55 @@ TEST_P(EditorTest, ANewReportShowsBothAveragesAtOnce)
         editor->close();
         delete editor.data();
     }
+}
+
+// A pitch typed, even as a list entry, is no choice from the list: it stays as typed, and
+// leaving the box sets the comments font the leave rule's way (the number less 2) without
+// the choice's layout coming after it.
+TEST_P(EditorTest, PitchTypedStaysAsTypedAndLeavingIsNoChoice)
+{
+    ASSERT_TRUE(openNew());
+    editor->ShowPage(editor::Page::Back);
+    QComboBox* pitch = pick(n("CommentsPitch"));
+    QPlainTextEdit* comments = memo(n("Comments"));
+    struct Case { const char* typed; const char* leave; double font; };
+    const Case cases[] = {{"12 POINT", "Tab", 10}, {"10 POINT", "Tab", 8},   {"12 POINT", "click", 10},
+                          {"10 POINT", "click", 8}, {"12 point", "Tab", 10}, {"10 point", "click", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " then " + c.leave);
+        user::Click(pitch->lineEdit());
+        ASSERT_EQ(user::Focus(), pitch);
+        user::Key(Qt::Key_End);
+        user::Key(Qt::Key_Home, Qt::ShiftModifier);
+        user::Type(QString::fromLatin1(c.typed));
+        if (c.leave == std::string("Tab"))
+            user::Tab();
+        else
+            user::Click(comments);
+        EXPECT_NE(user::Focus(), pitch);
+        EXPECT_EQ(pitch->currentText(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(comments->font().pointSizeF(), c.font);
+    }
+    EXPECT_TRUE(Dialogs::shown().isEmpty());
+
+    // "10 POINT" chosen from the list where it stands already is a choice all the same: the
+    // comments take the pitch's layout again.
+    const double leftAt = comments->font().pointSizeF();
+    user::Click(pitch->lineEdit());
+    user::Key(Qt::Key_End);
+    user::Key(Qt::Key_Home, Qt::ShiftModifier);
+    user::Type(QStringLiteral("10 POINT"));
+    const double laidOut = comments->font().pointSizeF();
+    ASSERT_NE(laidOut, leftAt);
+    user::Tab();
+    ASSERT_EQ(comments->font().pointSizeF(), leftAt);
+    user::Click(pitch->lineEdit());
+    user::Key(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = pitch->view();
+    ASSERT_TRUE(list->isVisible());
+    user::Click(list->viewport(), list->visualRect(pitch->model()->index(0, 0)).center());
+    EXPECT_EQ(pitch->currentText(), QStringLiteral("10 POINT"));
+    EXPECT_EQ(comments->font().pointSizeF(), laidOut);
 }
 
 } // namespace

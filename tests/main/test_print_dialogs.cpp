@@ -12,6 +12,7 @@
 #include "folders/PhoneMask.h"
 #include "main/PrintCommand.h"
 #include "RecordingPrinter.h"
+#include "UserInput.h"
 #include "folders/RequestFormStore.h"
 #include "folders/SummaryProfiles.h"
 #include "print/PrintDevice.h"
@@ -31,6 +32,7 @@
 using namespace kt;
 using kt::test::FieldValues;
 using ui::Dialogs;
+namespace user = kt::test::user;
 
 namespace {
 
@@ -45,6 +47,30 @@ W* Child(QWidget* window, const char* name)
 void Click(QWidget* window, const char* button)
 {
     Child<QPushButton>(window, button)->click();
+}
+
+// The user opens the box's list by its key and clicks an entry of it.
+void ClickInList(QComboBox* box, int row)
+{
+    user::Click(box->lineEdit());
+    user::Key(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "the list did not open";
+    user::Click(list->viewport(), list->visualRect(box->model()->index(row, 0)).center());
+}
+
+// The user opens the box's list by its key, walks to an entry with the arrows and takes it
+// with Enter.
+void ChooseByKeys(QComboBox* box, int row)
+{
+    user::Click(box->lineEdit());
+    user::Key(Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "the list did not open";
+    for (int step = 0; step < box->count() && list->currentIndex().row() != row; ++step)
+        user::Key(list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(list->currentIndex().row(), row);
+    user::Key(Qt::Key_Return);
 }
 
 void DeleteClosedWindows()
@@ -328,18 +354,19 @@ TEST_F(PrintDialogsTest, RequestWindowListsNamesAndFillsFromTheChosenReport)
     EXPECT_EQ(names->currentText(), QString());
     EXPECT_EQ(Child<QLineEdit>(window, "PSRDate")->text(), FormatReportDate(QDate::currentDate()));
 
-    names->setCurrentIndex(1);
-    emit names->activated(1);
+    ClickInList(names, 1);
+    EXPECT_EQ(names->currentText(), QStringLiteral("BAKER, BOB"));
     EXPECT_EQ(Child<QLineEdit>(window, "PSRSSN")->text(), QStringLiteral("123-45-6789"));
     EXPECT_EQ(Child<QLineEdit>(window, "PSRRank")->text(), QStringLiteral("BM2"));
     EXPECT_EQ(Child<QPlainTextEdit>(window, "PSRAddress")->toPlainText(), QStringLiteral("LINE 1\nLINE 2"));
 
+    // The same name listed again: its own report, chosen by the keys of the open list.
     ASSERT_EQ(names->itemData(2).toInt(), second);
-    names->setCurrentIndex(2);
-    emit names->activated(2);
+    ChooseByKeys(names, 2);
     EXPECT_EQ(Child<QLineEdit>(window, "PSRSSN")->text(), QStringLiteral("--"));
     EXPECT_EQ(Child<QLineEdit>(window, "PSRRank")->text(), QStringLiteral("YN1"));
     EXPECT_EQ(Child<QPlainTextEdit>(window, "PSRAddress")->toPlainText(), QString());
+    EXPECT_TRUE(Dialogs::shown().isEmpty()) << "Enter in the open list only chooses";
 
     Click(window, "PrintButton");
     recording = printer->printed();
@@ -367,77 +394,212 @@ TEST_F(PrintDialogsTest, RequestWindowPrintsThePsrFormForThePsrCaption)
 
 TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)
 {
+    addMember(QStringLiteral("BAKER, BOB"));
     QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
     auto* address = Child<QPlainTextEdit>(window, "PSRAddress");
-    address->setFocus();
-    QFocusEvent in(QEvent::FocusIn);
-    QCoreApplication::sendEvent(address, &in);
-    QTest::keyClick(address, Qt::Key_Return);
+    user::Click(address);
+    user::Key(Qt::Key_Return);
     EXPECT_EQ(address->toPlainText(), QStringLiteral("\n"));
     EXPECT_TRUE(Dialogs::shown().isEmpty());
-    QFocusEvent out(QEvent::FocusOut);
-    QCoreApplication::sendEvent(address, &out);
-    QTest::keyClick(Child<QLineEdit>(window, "PSRRank"), Qt::Key_Return);
+    // Enter in any other box prints, the name box included, with a listed name in it too.
+    user::Click(Child<QLineEdit>(window, "PSRRank"));
+    user::Key(Qt::Key_Return);
     ASSERT_EQ(Dialogs::shown().size(), 1);
     EXPECT_EQ(Dialogs::shown().first().kind, QStringLiteral("printer"));
+    user::Click(Child<QComboBox>(window, "PSRName")->lineEdit());
+    user::Type(QStringLiteral("BAKER, BOB"));
+    user::Key(Qt::Key_Return);
+    EXPECT_EQ(Dialogs::shown().size(), 2);
     window->close();
 }
 
-TEST_F(PrintDialogsTest, CancelAtTheReplaceQuestionKeepsWhatWasTyped)
+// A focused button takes Enter as a click; back in a box, Enter prints again.
+TEST_F(PrintDialogsTest, RequestWindowButtonTakesEnterWhenFocused)
+{
+    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+    user::Click(Child<QPushButton>(window, "Setup"));
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    Dialogs::reset();
+    user::Click(Child<QPlainTextEdit>(window, "PSRAddress"));
+    user::Tab(2);
+    ASSERT_EQ(user::Focus()->objectName(), QStringLiteral("Setup"));
+    user::Key(Qt::Key_Return);
+    ASSERT_EQ(Dialogs::shown().size(), 1);
+    EXPECT_EQ(Dialogs::shown().first().kind, QStringLiteral("printsetup"));
+    user::Click(Child<QLineEdit>(window, "PSRRank"));
+    user::Key(Qt::Key_Return);
+    ASSERT_EQ(Dialogs::shown().size(), 2);
+    EXPECT_EQ(Dialogs::shown().last().kind, QStringLiteral("printer"));
+    user::Click(Child<QPlainTextEdit>(window, "PSRAddress"));
+    user::Tab(3);
+    ASSERT_EQ(user::Focus()->objectName(), QStringLiteral("Cancel"));
+    user::Key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Dialogs::shown().size(), 2) << "Cancel prints nothing";
+    DeleteClosedWindows();
+    EXPECT_TRUE(window.isNull());
+}
+
+// A stored profile fills the boxes when its name is typed or chosen from the list, and at
+// no other time: unsaved edits stay through Cancel at the replace question and through
+// visits to the box, and a name typed keeps its case.
+TEST_F(PrintDialogsTest, ProfileFillsOnlyWhenTypedOrChosenAndTheTypedNameStaysAsTyped)
 {
     StoreProfile(path, {QStringLiteral("abc"), true, false, QStringLiteral("STORED"), QString(), QString()}, false);
+    StoreProfile(path, {QStringLiteral("other"), false, true, QStringLiteral("OTHER"), QString(), QString()}, false);
     QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
     auto* profiles = Child<QComboBox>(dialog, "Profiles");
     auto* yes = Child<QCheckBox>(dialog, "OnTimeYes");
     auto* address = Child<QPlainTextEdit>(dialog, "ISICAddress");
-    QTest::keyClicks(profiles->lineEdit(), QStringLiteral("abc"));
+    user::Click(profiles->lineEdit());
+    user::Type(QStringLiteral("ab"));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("ab")) << "nothing is filled in while typing";
+    EXPECT_EQ(address->toPlainText(), QString());
+    user::Type(QStringLiteral("c"));
     ASSERT_EQ(address->toPlainText(), QStringLiteral("STORED"));
     ASSERT_TRUE(yes->isChecked());
     // The user changes the boxes, saves and answers Cancel.
-    QTest::keyClick(yes, Qt::Key_Space);
-    address->setFocus();
-    QTest::keyClick(address, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(address, QStringLiteral(" EDITED"));
+    user::Click(yes);
+    user::Click(address);
+    user::Key(Qt::Key_End, Qt::ControlModifier);
+    user::Type(QStringLiteral(" EDITED"));
     Dialogs::setNextAnswer(ui::AnswerCancel);
-    QTest::mouseClick(Child<QPushButton>(dialog, "SaveProfile"), Qt::LeftButton);
+    user::Click(Child<QPushButton>(dialog, "SaveProfile"));
     EXPECT_EQ(Messages(), QStringList{QStringLiteral("Record already exist. Replace?")});
     EXPECT_EQ(profiles->currentText(), QStringLiteral("abc"));
     EXPECT_FALSE(yes->isChecked());
     EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED EDITED"));
     EXPECT_EQ(FindProfile(path, QStringLiteral("abc"))->isicAddress, QStringLiteral("STORED"));
+    // Into the box and out again, by a click and by Tab, and Enter in it: the edits stay.
+    user::Click(profiles->lineEdit());
+    user::Click(address);
+    user::Click(profiles->lineEdit());
+    user::Key(Qt::Key_Return);
+    user::Tab();
+    EXPECT_EQ(user::Focus(), yes);
+    EXPECT_FALSE(yes->isChecked());
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED EDITED"));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("abc"));
+
+    // A profile chosen from the list fills the boxes, by a click and by the list's keys.
+    ClickInList(profiles, 1);
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("OTHER"));
+    ChooseByKeys(profiles, 0);
+    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED"));
+    EXPECT_TRUE(yes->isChecked());
+    EXPECT_FALSE(dialog.isNull()) << "Enter in the open list only chooses";
+
+    // "ABC" typed over the stored "abc" is saved as typed.
+    Dialogs::reset();
+    user::Click(profiles->lineEdit());
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    user::Type(QStringLiteral("ABC"));
+    user::Tab();
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("ABC"));
+    Dialogs::setNextAnswer(ui::AnswerOK);
+    user::Click(Child<QPushButton>(dialog, "SaveProfile"));
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Record already exist. Replace?")});
+    EXPECT_EQ(ReadProfileNames(path), (QStringList{QStringLiteral("ABC"), QStringLiteral("other")}));
+    EXPECT_EQ(profiles->currentText(), QStringLiteral("ABC"));
     dialog->close();
 }
 
+// No button is the dialog's default, so Enter in a box does nothing; a focused button takes
+// Enter, and the keypad's Enter, as a click.
+TEST_F(PrintDialogsTest, SummaryLetterButtonTakesEnterWhenFocused)
+{
+    addMember(QStringLiteral("A, A"));
+    struct Case { const char* button; Qt::Key key; QStringList shown; bool closes; };
+    const Case cases[] = {{"SaveProfile", Qt::Key_Return, {QStringLiteral("message")}, false},
+                          {"PrintSetup", Qt::Key_Enter, {QStringLiteral("printsetup")}, false},
+                          {"Print", Qt::Key_Return, {QStringLiteral("printer")}, true},
+                          {"Cancel", Qt::Key_Enter, {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Dialogs::reset();
+        QPointer<KT_SummaryLetter> dialog = KT_SummaryLetter::Open(main, &opener);
+        const Qt::KeyboardModifiers keypad = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        for (const char* box : {"EMail", "Phone"}) {
+            user::Click(Child<QWidget>(dialog, box));
+            user::Key(c.key, keypad);
+        }
+        EXPECT_TRUE(Dialogs::shown().isEmpty());
+        for (int i = 0; i < 6 && user::Focus()->objectName() != QLatin1String(c.button); ++i)
+            user::Tab();
+        ASSERT_EQ(user::Focus()->objectName(), QLatin1String(c.button));
+        user::Key(c.key, keypad);
+        QStringList shown;
+        for (const ui::ShownDialog& d : Dialogs::shown())
+            shown << d.kind;
+        EXPECT_EQ(shown, c.shown);
+        DeleteClosedWindows();
+        EXPECT_EQ(dialog.isNull(), c.closes);
+        if (dialog)
+            dialog->close();
+        DeleteClosedWindows();
+    }
+}
+
+// A listed name typed instead of chosen fills nothing, however the box is left: the boxes
+// print as typed.
 TEST_F(PrintDialogsTest, RequestWindowFillsOnlyFromANameChosenInTheList)
 {
     addMember(QStringLiteral("BAKER, BOB"), {{"SSN", "123456789"}, {"RSAddress", "STORED"}});
-    QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
-    auto* names = Child<QComboBox>(window, "PSRName");
-    auto* ssn = Child<QLineEdit>(window, "PSRSSN");
-    auto* rank = Child<QLineEdit>(window, "PSRRank");
-    auto* address = Child<QPlainTextEdit>(window, "PSRAddress");
-    // Typed boxes, then a listed name typed and Enter: Enter prints what was typed.
-    QTest::keyClicks(ssn, QStringLiteral("999887777"));
-    QTest::keyClicks(rank, QStringLiteral("TYPED"));
-    address->setPlainText(QStringLiteral("TYPED ADDRESS"));
-    names->setFocus();
-    QTest::keyClicks(names->lineEdit(), QStringLiteral("BAKER, BOB"));
-    QTest::keyClick(names->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(ssn->text(), QStringLiteral("999-88-7777"));
-    EXPECT_EQ(rank->text(), QStringLiteral("TYPED"));
-    EXPECT_EQ(address->toPlainText(), QStringLiteral("TYPED ADDRESS"));
-    recording = printer->printed();
-    ASSERT_NE(recording, nullptr) << "Enter in the name box prints";
-    EXPECT_TRUE(recording->lines().contains(R"(text 450 1760 "Courier New" 10 0 "TYPED")"));
+    addMember(QStringLiteral("BAKER, BOB"), {{"SSN", "111111111"}});
+    struct Case { const char* typed; std::string leave; };
+    const Case cases[] = {{"BAKER, BOB", "Enter"}, {"BAKER, BOB", "Tab"}, {"baker, bob", "Tab"},
+                          {"BAKER, BOB", "click on Print"}, {"baker, bob", "click on Print"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + (" then " + c.leave));
+        const QString typed = QString::fromLatin1(c.typed);
+        printer.reset();
+        printer = std::make_unique<kt::test::DialogRecordingPrinter>();
+        Dialogs::reset();
+        QPointer<KT_PSRRequest> window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+        auto* names = Child<QComboBox>(window, "PSRName");
+        auto* ssn = Child<QLineEdit>(window, "PSRSSN");
+        auto* rank = Child<QLineEdit>(window, "PSRRank");
+        auto* address = Child<QPlainTextEdit>(window, "PSRAddress");
+        user::Click(ssn);
+        user::Key(Qt::Key_Home);
+        user::Type(QStringLiteral("999887777"));
+        user::Click(rank);
+        user::Type(QStringLiteral("TYPED"));
+        user::Click(address);
+        user::Type(QStringLiteral("TYPED ADDRESS"));
+        user::Click(names->lineEdit());
+        user::Type(typed);
+        if (c.leave == "Enter") {
+            user::Key(Qt::Key_Return);
+        } else if (c.leave == "Tab") {
+            user::Tab();
+            EXPECT_EQ(user::Focus(), ssn);
+            user::Click(Child<QPushButton>(window, "PrintButton"));
+        } else {
+            user::Click(Child<QPushButton>(window, "PrintButton"));
+        }
+        EXPECT_EQ(names->currentText(), typed);
+        EXPECT_EQ(ssn->text(), QStringLiteral("999-88-7777"));
+        EXPECT_EQ(rank->text(), QStringLiteral("TYPED"));
+        EXPECT_EQ(address->toPlainText(), QStringLiteral("TYPED ADDRESS"));
+        recording = printer->printed();
+        ASSERT_NE(recording, nullptr) << "printed";
+        const QStringList lines = recording->lines();
+        EXPECT_TRUE(lines.contains(QStringLiteral(R"(text 450 1170 "Courier New" 10 0 "%1")").arg(typed)));
+        EXPECT_TRUE(lines.contains(R"(text 450 1760 "Courier New" 10 0 "TYPED")"));
 
-    // A name chosen in the list fills the boxes from its report.
-    names->showPopup();
-    QAbstractItemView* list = names->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(names->model()->index(0, 0)).center());
-    EXPECT_EQ(ssn->text(), QStringLiteral("123-45-6789"));
-    EXPECT_EQ(rank->text(), QStringLiteral("BM2"));
-    EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED"));
-    window->close();
+        // Into the name box and out again changes nothing either.
+        user::Click(names->lineEdit());
+        user::Click(rank);
+        EXPECT_EQ(rank->text(), QStringLiteral("TYPED"));
+
+        // A name chosen in the list fills the boxes from its report.
+        ClickInList(names, 0);
+        EXPECT_EQ(ssn->text(), QStringLiteral("123-45-6789"));
+        EXPECT_EQ(rank->text(), QStringLiteral("BM2"));
+        EXPECT_EQ(address->toPlainText(), QStringLiteral("STORED"));
+        window->close();
+        DeleteClosedWindows();
+    }
 }
 
 TEST_F(PrintDialogsTest, RequestWindowWithoutDatabaseListsNothing)

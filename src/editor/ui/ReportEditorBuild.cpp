@@ -5,6 +5,7 @@
 #include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/HelpWindow.h"
+#include "core/ui/ListChoice.h"
 #include "core/ui/OleColor.h"
 #include "editor/Speller.h"
 #include "editor/ui/FormPageView.h"
@@ -413,7 +414,8 @@ void ReportEditor::ConnectRules()
             &QPlainTextEdit::textChanged, this, &ReportEditor::CommentsRule);
     auto* pitch = qobject_cast<QComboBox*>(controls_.value(form_.roles.pitch));
     connect(pitch, &QComboBox::currentTextChanged, this, &ReportEditor::CommentsRule);
-    connect(pitch, &QComboBox::activated, this, &ReportEditor::PitchChosen);
+    // A pitch typed, even as a list entry, is settled by the leave rule, not chosen.
+    kt::ui::OnListChoice(pitch, this, [this](int) { PitchChosen(); });
     // A stored row shows the form's unset-as-NOB row (block 39 of the fitness report) with
     // its NOB box ticked while the mark stays unset; a key released on the ticked box sets
     // the mark (eventFilter). A new report opened from the main window has no stored row
