@@ -553,9 +553,19 @@ void KT_Main::RefreshFolders()
         for (const FolderNode& n : diff.leftovers)
             if (!folders_->nodeFor(n.key()))
                 AddFolderNode(root, n.key(), n.text, false);
+    const QString selectedKey = NodeKey(folders_->currentItem());
     for (const QString& key : diff.removed)
         delete folders_->nodeFor(key);
     loadingTree_ = false;
+    // The selected folder went with its node: the one the tree selects in its place is
+    // listed, so that the list and the commands show that folder and not the one gone.
+    if (!selectedKey.isEmpty() && !folders_->nodeFor(selectedKey)) {
+        if (QTreeWidgetItem* now = folders_->currentItem())
+            DisplayReports(NodeKey(now));
+        else
+            reports_->clear();
+        InitButtons();
+    }
 }
 
 void KT_Main::FocusFolders() { folders_->setFocus(); }

@@ -14,6 +14,7 @@
 #include "main/FolderTree.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Main.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QMenu>
@@ -776,4 +777,47 @@ TEST_F(MainWindowTest, CommandsFollowTheFolderTheProgramSelectsAfterDeleteFolder
             EXPECT_EQ(on, c.rootHasReports);
         }
     }
+}
+
+// Edit Folder on a folder another user has deleted: the tree selects a neighbour, whose
+// reports are then listed and whose commands are on.
+TEST_F(MainWindowTest, AfterEditFolderFindsItsFolderDeletedTheFolderSelectedInsteadIsListed)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int b = addFolder(QStringLiteral("B"), 1);
+    addReport(a, QStringLiteral("ABLE, X"), QStringLiteral("Eval"));
+    addReport(a, QStringLiteral("BAKER, Y"), QStringLiteral("FitRep"));
+    KT_Main w;
+    w.Load();
+    w.resize(640, 520);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTreeWidgetItem* node = ui::FindNode(w.Folders(), FolderKey(b));
+    kt::test::user::Click(w.Folders()->viewport(), w.Folders()->visualItemRect(node).center());
+    ASSERT_EQ(w.SelectedFolderKey(), FolderKey(b));
+    ASSERT_EQ(w.Reports()->topLevelItemCount(), 0);
+    {
+        Database other = Database::open(path);
+        other.execute(QStringLiteral("DELETE FROM Folders WHERE FolderID = ?"), {b});
+    }
+
+    kt::test::user::Menu(Qt::Key_E, {Qt::Key_F});
+    QApplication::processEvents();
+    ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("That folder has been deleted by another user."));
+    EXPECT_FALSE(ui::NodeExists(w.Folders(), FolderKey(b)));
+    ASSERT_TRUE(w.isEnabled());
+
+    // Whichever folder the tree selected in B's place, its reports are listed.
+    QTreeWidgetItem* now = w.Folders()->currentItem();
+    ASSERT_NE(now, nullptr);
+    const QString key = ui::NodeKey(now);
+    EXPECT_EQ(w.SelectedFolderKey(), key);
+    const int expected = key == FolderKey(a) ? 2 : 0;
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), expected) << key.toStdString();
+    EXPECT_EQ(w.ReportsLabelText(), expected ? QStringLiteral("Reports ( 1 Evals / 1 Fit Reps)") : QStringLiteral("Reports"));
+    for (const char* name : {"EditFolder", "DeleteFolder", "AddFolder", "Export"})
+        EXPECT_TRUE(w.Button(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"PrintFolder", "ValidateFolder", "PrintSummary"})
+        EXPECT_EQ(w.Button(QString::fromLatin1(name))->isEnabled(), expected > 0) << name;
 }
