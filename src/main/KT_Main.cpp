@@ -26,6 +26,7 @@
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
 #include "main/MainMenus.h"
+#include "main/ReportDragAction.h"
 #include "main/ReportEditorCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
@@ -126,7 +127,7 @@ void KT_Main::BuildControls()
     connect(folders_, &FolderTree::deleteReleased, this, &KT_Main::DeleteFolderCommand);
     connect(folders_, &FolderTree::focusEntered, this, &KT_Main::InitButtons);
     connect(folders_, &FolderTree::dragOver, this, &KT_Main::FoldersDragOver);
-    connect(folders_, &FolderTree::dragActionChanged, this, &KT_Main::SetReportDragAction);
+    connect(folders_, &FolderTree::dragKeysHeld, this, &KT_Main::DragKeysHeld);
     connect(folders_, &FolderTree::dropped, this, &KT_Main::FoldersDragDrop);
     connect(folders_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         context_.folderKey = NodeKey(current);
@@ -849,7 +850,7 @@ void KT_Main::ReportsKeyDown(int key)
 {
     if (dragMode_ == DragState::RowClicked || dragMode_ == DragState::None)
         return;
-    SetReportDragAction(key == Qt::Key_Control);
+    SetReportDragAction(CopiesAfterKeyDown(dragMode_ == DragState::CopyReport, key));
 }
 
 void KT_Main::ReportsKeyUp(int key)
@@ -859,8 +860,7 @@ void KT_Main::ReportsKeyUp(int key)
             DeleteReportsCommand();
         return;
     }
-    if (key == Qt::Key_Control)
-        SetReportDragAction(false);
+    SetReportDragAction(CopiesAfterKeyUp(dragMode_ == DragState::CopyReport, key));
 }
 
 // ---------------------------------------------------------------- layout
