@@ -474,16 +474,23 @@ void KT_Main::LoadFolders()
                                  "database exists."));
         SetDBPath(QString());
     };
-    // Every user of a shared database writes to it, and its folder holds the lock journal.
-    if (!QFileInfo(path).isWritable() || !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+    // The folder of a shared database holds the journal of every write to it. A file the
+    // user may only read is shown all the same (every read is read-only); the commands that
+    // would write it say that it is read-only.
+    const bool fileWritable = QFileInfo(path).isWritable();
+    const bool folderWritable = QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+    if (!fileWritable || !folderWritable) {
         loadingTree_ = false;
         if (db::NeedsRecovery(path)) {
             ShowError(QStringLiteral("Could not open file. ") + db::NeedsRecoveryMessage(path));
             SetDBPath(QString());
             return;
         }
-        writeAccess();
-        return;
+        if (!folderWritable) {
+            writeAccess();
+            return;
+        }
+        loadingTree_ = true;
     }
     QList<FolderRow> rows;
     try {
