@@ -140,6 +140,10 @@ TEST_F(ReadOnlyDatabaseTest, IsShownAndEveryCommandThatWouldWriteItSaysItIsReadO
              clickNode(w, a);
              user::Menu(Qt::Key_E, {Qt::Key_F});
          }},
+        {"New Evaluation, by its button", [&] {
+             clickNode(w, a);
+             user::Click(w.Button(QStringLiteral("AddEval")));
+         }},
         {"a folder dropped on another", [&] {
              w.SelectFolder(FolderKey(a));
              w.DropFolderOn(ui::FindNode(w.Folders(), FolderKey(b)));
