@@ -152,7 +152,8 @@ void FolderTree::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
+    emit dragKeysHeld(event->modifiers());
+    acceptWithAction(event);
     emit dragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 0);
 }
 
@@ -162,9 +163,21 @@ void FolderTree::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    emit dragActionChanged(event->proposedAction() == Qt::CopyAction);
-    event->acceptProposedAction();
+    emit dragKeysHeld(event->modifiers());
+    acceptWithAction(event);
     emit dragOver(itemAt(event->position().toPoint()), event->position().toPoint().y(), 2);
+}
+
+void FolderTree::acceptWithAction(QDropEvent* event)
+{
+    // A report drag copies or moves as the window says, not as the platform's own rule
+    // for the keys held would have it (Ctrl with Shift would be a copy there).
+    if (sourceOf(event) == QLatin1String("Reports") && (event->possibleActions() & reportDropAction_)) {
+        event->setDropAction(reportDropAction_);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
 }
 
 void FolderTree::dragLeaveEvent(QDragLeaveEvent* event)
@@ -177,8 +190,8 @@ void FolderTree::dropEvent(QDropEvent* event)
 {
     const QString source = sourceOf(event);
     setDropHighlight(itemAt(event->position().toPoint()));
-    event->acceptProposedAction();
-    emit dragActionChanged(event->proposedAction() == Qt::CopyAction);
+    emit dragKeysHeld(event->modifiers());
+    acceptWithAction(event);
     emit dropped(source);
 }
 
@@ -229,7 +242,7 @@ void ReportList::mouseMoveEvent(QMouseEvent* event)
     if (leftAlone(event->buttons())) {
         if ((event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
             pendingToggle_ = nullptr;
-            emit dragStarting(event->modifiers() == Qt::ControlModifier);
+            emit dragStarting(event->modifiers());
         }
         return;
     }

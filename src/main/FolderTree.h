@@ -16,6 +16,10 @@ public:
     QTreeWidgetItem* dropHighlight() const { return dropHighlight_; }
     void setDropHighlight(QTreeWidgetItem* node);
 
+    // What a report drag over the tree does now, as the window decides it from the keys;
+    // the drag shows it.
+    void setReportDropAction(Qt::DropAction action) { reportDropAction_ = action; }
+
     // The node of a folder key, or null. Nodes are found through a hash that follows the
     // tree: a node is entered by rememberNode once its key is set, and leaves with its
     // subtree when it is deleted, taken out or the tree is cleared.
@@ -30,7 +34,7 @@ signals:
     void deleteReleased();                     // the Delete key came up
     void focusEntered();
     void dragOver(QTreeWidgetItem* node, int y, int state);   // state: 0 enter, 1 leave, 2 over
-    void dragActionChanged(bool copy);
+    void dragKeysHeld(Qt::KeyboardModifiers held);   // at every drag event over the tree and at the drop
     void dropped(const QString& source);
 
 protected:
@@ -45,10 +49,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void acceptWithAction(QDropEvent* event);
     void rememberSubtree(QTreeWidgetItem* node);
     void forgetSubtree(QTreeWidgetItem* node);
 
     QTreeWidgetItem* dropHighlight_ = nullptr;
+    Qt::DropAction reportDropAction_ = Qt::MoveAction;
     QPoint pressPos_;
     QHash<QString, QTreeWidgetItem*> nodes_;
 };
@@ -62,7 +68,7 @@ public:
 signals:
     void rightClicked(const QPoint& globalPos);   // the row under the pointer is selected first
     void rowClicked();                            // the left button went down on a row
-    void dragStarting(bool copy);
+    void dragStarting(Qt::KeyboardModifiers held);
     void movedWithoutLeft();
     void released(Qt::MouseButton button);
     void doubleClicked();

@@ -26,6 +26,7 @@
 #include "main/KT_Options.h"
 #include "main/PrintDialogCommands.h"
 #include "main/MainMenus.h"
+#include "main/ReportDragAction.h"
 #include "main/ReportEditorCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"
@@ -126,7 +127,7 @@ void KT_Main::BuildControls()
     connect(folders_, &FolderTree::deleteReleased, this, &KT_Main::DeleteFolderCommand);
     connect(folders_, &FolderTree::focusEntered, this, &KT_Main::InitButtons);
     connect(folders_, &FolderTree::dragOver, this, &KT_Main::FoldersDragOver);
-    connect(folders_, &FolderTree::dragActionChanged, this, &KT_Main::SetReportDragAction);
+    connect(folders_, &FolderTree::dragKeysHeld, this, &KT_Main::DragKeysHeld);
     connect(folders_, &FolderTree::dropped, this, &KT_Main::FoldersDragDrop);
     connect(folders_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
         context_.folderKey = NodeKey(current);
@@ -473,16 +474,23 @@ void KT_Main::LoadFolders()
                                  "database exists."));
         SetDBPath(QString());
     };
-    // Every user of a shared database writes to it, and its folder holds the lock journal.
-    if (!QFileInfo(path).isWritable() || !QFileInfo(QFileInfo(path).absolutePath()).isWritable()) {
+    // The folder of a shared database holds the journal of every write to it. A file the
+    // user may only read is shown all the same (every read is read-only); the commands that
+    // would write it say that it is read-only.
+    const bool fileWritable = QFileInfo(path).isWritable();
+    const bool folderWritable = QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+    if (!fileWritable || !folderWritable) {
         loadingTree_ = false;
         if (db::NeedsRecovery(path)) {
             ShowError(QStringLiteral("Could not open file. ") + db::NeedsRecoveryMessage(path));
             SetDBPath(QString());
             return;
         }
-        writeAccess();
-        return;
+        if (!folderWritable) {
+            writeAccess();
+            return;
+        }
+        loadingTree_ = true;
     }
     QList<FolderRow> rows;
     try {
@@ -553,9 +561,19 @@ void KT_Main::RefreshFolders()
         for (const FolderNode& n : diff.leftovers)
             if (!folders_->nodeFor(n.key()))
                 AddFolderNode(root, n.key(), n.text, false);
+    const QString selectedKey = NodeKey(folders_->currentItem());
     for (const QString& key : diff.removed)
         delete folders_->nodeFor(key);
     loadingTree_ = false;
+    // The selected folder went with its node: the one the tree selects in its place is
+    // listed, so that the list and the commands show that folder and not the one gone.
+    if (!selectedKey.isEmpty() && !folders_->nodeFor(selectedKey)) {
+        if (QTreeWidgetItem* now = folders_->currentItem())
+            DisplayReports(NodeKey(now));
+        else
+            reports_->clear();
+        InitButtons();
+    }
 }
 
 void KT_Main::FocusFolders() { folders_->setFocus(); }
@@ -839,7 +857,7 @@ void KT_Main::ReportsKeyDown(int key)
 {
     if (dragMode_ == DragState::RowClicked || dragMode_ == DragState::None)
         return;
-    SetReportDragAction(key == Qt::Key_Control);
+    SetReportDragAction(CopiesAfterKeyDown(dragMode_ == DragState::CopyReport, key));
 }
 
 void KT_Main::ReportsKeyUp(int key)
@@ -849,8 +867,7 @@ void KT_Main::ReportsKeyUp(int key)
             DeleteReportsCommand();
         return;
     }
-    if (key == Qt::Key_Control)
-        SetReportDragAction(false);
+    SetReportDragAction(CopiesAfterKeyUp(dragMode_ == DragState::CopyReport, key));
 }
 
 // ---------------------------------------------------------------- layout

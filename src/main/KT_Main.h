@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QRect>
+#include <memory>
 #include <span>
 
 class QAction;
@@ -106,8 +107,9 @@ public:
     void FoldersDragOver(QTreeWidgetItem* node, int y, int state);
     void FoldersDragDrop(const QString& source);
     void StartFolderDrag();
-    void StartReportDrag(bool copy);
+    void StartReportDrag(Qt::KeyboardModifiers held);
     void SetReportDragAction(bool copy);
+    void DragKeysHeld(Qt::KeyboardModifiers held);   // the keys held at a drag event over the tree
     void EndDragState();
     void ReportsItemClick();
     void ReportsMouseMoveWithoutLeft();
@@ -194,6 +196,8 @@ private:
     MainLayout layout_;
     QRect defaultMainPosition_;
     DragState dragMode_ = DragState::None;
+    Qt::KeyboardModifiers dragHeld_;          // the keys held at the report drag's last event
+    std::unique_ptr<QObject> dragKeyWatch_;   // sees the keys pressed while a report drag runs
     int sortColumn_ = 1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool loadingTree_ = false;

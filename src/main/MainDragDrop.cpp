@@ -11,14 +11,45 @@
 #include "folders/FolderStore.h"
 #include "folders/ReportStore.h"
 #include "main/FolderTree.h"
+#include "main/ReportDragAction.h"
 
+#include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <functional>
 
 namespace kt {
 
 using ui::NodeKey;
 using ui::PixelsToTwipsY;
+
+namespace {
+
+// While a report drag runs, the platform's drag takes every key before any control sees
+// it; this filter, installed on the application once the drag runs (so that it comes
+// before the drag's own), hands the keys that are not modifiers to the window. The
+// modifiers are read from the drag's events instead.
+class DragKeyWatch : public QObject {
+public:
+    explicit DragKeyWatch(std::function<void(int)> keyDown) : keyDown_(std::move(keyDown)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (!key->isAutoRepeat() && !IsModifierKey(key->key()))
+                keyDown_(key->key());
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> keyDown_;
+};
+
+} // namespace
 
 void KT_Main::StartFolderDrag()
 {
@@ -36,11 +67,14 @@ void KT_Main::StartFolderDrag()
     drag->exec(Qt::MoveAction);
 }
 
-void KT_Main::StartReportDrag(bool copy)
+void KT_Main::StartReportDrag(Qt::KeyboardModifiers held)
 {
     if (dragMode_ != DragState::RowClicked)
         return;
+    const bool copy = CopiesAtStart(held);
     dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
+    dragHeld_ = held;
+    folders_->setReportDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
     auto* drag = new QDrag(reports_);
     auto* mime = new QMimeData;
     mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
@@ -53,12 +87,27 @@ void KT_Main::StartReportDrag(bool copy)
         drag->setDragCursor(copyIcon, Qt::CopyAction);
     drag->setPixmap(copy ? copyIcon : move);
     drag->exec(Qt::MoveAction | Qt::CopyAction, copy ? Qt::CopyAction : Qt::MoveAction);
+    dragKeyWatch_.reset();   // leaves the application's filters as it goes
 }
 
 void KT_Main::SetReportDragAction(bool copy)
 {
-    if (dragMode_ == DragState::MoveReport || dragMode_ == DragState::CopyReport)
+    if (dragMode_ == DragState::MoveReport || dragMode_ == DragState::CopyReport) {
         dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
+        folders_->setReportDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
+    }
+}
+
+void KT_Main::DragKeysHeld(Qt::KeyboardModifiers held)
+{
+    if (dragMode_ != DragState::MoveReport && dragMode_ != DragState::CopyReport)
+        return;
+    SetReportDragAction(CopiesAfterHeldChange(dragMode_ == DragState::CopyReport, dragHeld_, held));
+    dragHeld_ = held;
+    if (!dragKeyWatch_) {
+        dragKeyWatch_ = std::make_unique<DragKeyWatch>([this](int key) { ReportsKeyDown(key); });
+        qApp->installEventFilter(dragKeyWatch_.get());
+    }
 }
 
 void KT_Main::EndDragState()
@@ -115,6 +164,7 @@ void KT_Main::FinishDrop(QTreeWidgetItem* target)
         SelectNodeQuietly(target);
     folders_->setDropHighlight(nullptr);
     dragMode_ = DragState::None;
+    dragKeyWatch_.reset();
     InitButtons();   // the list was filled again
 }
 

@@ -1,4 +1,5 @@
 // Bringing older database layouts up to date.
+#include "OtherUser.h"
 #include "TestEnv.h"
 
 #include "core/Schema.h"
@@ -176,4 +177,37 @@ TEST_F(TempEnvTest, UpgradeOfAFileItCannotUse)
     const QByteArray jetBefore = contents(jet);
     EXPECT_EQ(UpgradeDatabase(jet).outcome, UpgradeResult::CouldNotOpen);
     EXPECT_EQ(contents(jet), jetBefore);
+}
+
+// A file the user may read but not write: one already up to date opens without a word,
+// one that is not is told it is read-only; neither is touched.
+TEST_F(TempEnvTest, UpgradeOfAFileTheUserMayOnlyRead)
+{
+    if (kt::test::RanAsOtherUser())
+        return;
+    const QString current = env.path(QStringLiteral("current.MDB"));
+    CreateDatabase(current);
+    ASSERT_EQ(UpgradeDatabase(current).outcome, UpgradeResult::Done);
+    const QString old = env.path(QStringLiteral("old.MDB"));
+    makeOldLayout(old);
+    struct Case {
+        const char* what;
+        QString path;
+        UpgradeResult::Outcome outcome;
+    };
+    const Case cases[] = {
+        {"up to date", current, UpgradeResult::Done},
+        {"an older layout", old, UpgradeResult::Stopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::setPermissions(c.path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = contents(c.path);
+        const UpgradeResult r = UpgradeDatabase(c.path);
+        EXPECT_EQ(r.outcome, c.outcome) << r.description.toStdString();
+        if (c.outcome != UpgradeResult::Done)
+            EXPECT_TRUE(r.description.contains(QStringLiteral("read-only"))) << r.description.toStdString();
+        EXPECT_EQ(contents(c.path), before);
+        EXPECT_FALSE(QFile::exists(c.path + QStringLiteral("-journal")));
+    }
 }

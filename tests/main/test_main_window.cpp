@@ -14,6 +14,7 @@
 #include "main/FolderTree.h"
 #include "main/KT_FolderTemplate.h"
 #include "main/KT_Main.h"
+#include "UserInput.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,6 +26,9 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QDropEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -776,4 +780,137 @@ TEST_F(MainWindowTest, CommandsFollowTheFolderTheProgramSelectsAfterDeleteFolder
             EXPECT_EQ(on, c.rootHasReports);
         }
     }
+}
+
+namespace {
+
+// A report drag as the user makes it: the press on a row and a move with the button held
+// (the platform's drag then runs on its own), drag events over a folder of the tree with
+// the keys held at each, and the drop there.
+class ReportDragTest : public MainWindowTest {
+protected:
+    static void dragEvent(KT_Main& w, QTreeWidgetItem* node, Qt::KeyboardModifiers held, QEvent::Type type)
+    {
+        QMimeData mime;
+        mime.setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
+        const QPointF at = w.Folders()->visualItemRect(node).center();
+        if (type == QEvent::Drop) {
+            QDropEvent drop(at, Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, held);
+            QApplication::sendEvent(w.Folders()->viewport(), &drop);
+        } else {
+            QDragMoveEvent over(at.toPoint(), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, held, type);
+            QApplication::sendEvent(w.Folders()->viewport(), &over);
+        }
+        QApplication::processEvents();
+    }
+
+    static void startDrag(KT_Main& w, Qt::KeyboardModifiers held)
+    {
+        QWidget* list = w.Reports()->viewport();
+        const QPoint row = w.Reports()->visualItemRect(w.Reports()->topLevelItem(0)).center();
+        QTest::mousePress(list, Qt::LeftButton, held, row);
+        const QPoint away = row + QPoint(0, QApplication::startDragDistance() + 5);
+        QMouseEvent move(QEvent::MouseMove, away, list->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, held);
+        QApplication::sendEvent(list, &move);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+TEST_F(ReportDragTest, TheKeysHeldAndPressedDecideCopyOrMove)
+{
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    struct Case {
+        const char* what;
+        Qt::KeyboardModifiers atStart;
+        QList<Qt::KeyboardModifiers> overTheTree;   // the keys held at each drag event, the last at the drop
+        Qt::Key pressedMidway;                      // a key pressed after the first drag event, or 0
+        bool copies;
+    };
+    const Case cases[] = {
+        {"no key: a move", none, {none, none}, Qt::Key(0), false},
+        {"Ctrl held: a copy", ctrl, {ctrl, ctrl}, Qt::Key(0), true},
+        {"Ctrl and Shift held: a move", ctrlShift, {ctrlShift, ctrlShift}, Qt::Key(0), false},
+        {"Ctrl pressed during a move: a copy", none, {none, ctrl}, Qt::Key(0), true},
+        {"Ctrl released during a copy: a move", ctrl, {ctrl, none}, Qt::Key(0), false},
+        {"Shift pressed during a copy: a move", ctrl, {ctrl, ctrlShift}, Qt::Key(0), false},
+        {"another key pressed during a copy: a move", ctrl, {ctrl, ctrl}, Qt::Key_A, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const int src = addFolder(QStringLiteral("Source"), 1);
+        const int dst = addFolder(QStringLiteral("Target"), 1);
+        const int r = addReport(src, QStringLiteral("A"), QStringLiteral("Eval"));
+        KT_Main w;
+        w.Load();
+        w.resize(640, 520);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTreeWidgetItem* source = ui::FindNode(w.Folders(), FolderKey(src));
+        QTreeWidgetItem* target = ui::FindNode(w.Folders(), FolderKey(dst));
+        kt::test::user::Click(w.Folders()->viewport(), w.Folders()->visualItemRect(source).center());
+        ASSERT_EQ(w.Reports()->topLevelItemCount(), 1);
+
+        startDrag(w, c.atStart);
+        dragEvent(w, target, c.overTheTree.first(), QEvent::DragEnter);
+        for (int i = 0; i < c.overTheTree.size(); ++i) {
+            dragEvent(w, target, c.overTheTree[i], QEvent::DragMove);
+            if (i == 0 && c.pressedMidway)
+                kt::test::user::Key(c.pressedMidway, c.overTheTree[i]);
+        }
+        dragEvent(w, target, c.overTheTree.last(), QEvent::Drop);
+
+        EXPECT_EQ(reportCount(dst), 1);
+        EXPECT_EQ(reportCount(src), c.copies ? 1 : 0);
+        EXPECT_EQ(parentOf(r), FolderKey(c.copies ? src : dst));
+        EXPECT_EQ(w.DragMode(), DragState::None);
+    }
+}
+
+// Edit Folder on a folder another user has deleted: the tree selects a neighbour, whose
+// reports are then listed and whose commands are on.
+TEST_F(MainWindowTest, AfterEditFolderFindsItsFolderDeletedTheFolderSelectedInsteadIsListed)
+{
+    const int a = addFolder(QStringLiteral("A"), 1);
+    const int b = addFolder(QStringLiteral("B"), 1);
+    addReport(a, QStringLiteral("ABLE, X"), QStringLiteral("Eval"));
+    addReport(a, QStringLiteral("BAKER, Y"), QStringLiteral("FitRep"));
+    KT_Main w;
+    w.Load();
+    w.resize(640, 520);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTreeWidgetItem* node = ui::FindNode(w.Folders(), FolderKey(b));
+    kt::test::user::Click(w.Folders()->viewport(), w.Folders()->visualItemRect(node).center());
+    ASSERT_EQ(w.SelectedFolderKey(), FolderKey(b));
+    ASSERT_EQ(w.Reports()->topLevelItemCount(), 0);
+    {
+        Database other = Database::open(path);
+        other.execute(QStringLiteral("DELETE FROM Folders WHERE FolderID = ?"), {b});
+    }
+
+    kt::test::user::Menu(Qt::Key_E, {Qt::Key_F});
+    QApplication::processEvents();
+    ASSERT_FALSE(ui::Dialogs::shown().isEmpty());
+    EXPECT_EQ(ui::Dialogs::shown().last().text, QStringLiteral("That folder has been deleted by another user."));
+    EXPECT_FALSE(ui::NodeExists(w.Folders(), FolderKey(b)));
+    ASSERT_TRUE(w.isEnabled());
+
+    // Whichever folder the tree selected in B's place, its reports are listed.
+    QTreeWidgetItem* now = w.Folders()->currentItem();
+    ASSERT_NE(now, nullptr);
+    const QString key = ui::NodeKey(now);
+    EXPECT_EQ(w.SelectedFolderKey(), key);
+    const int expected = key == FolderKey(a) ? 2 : 0;
+    EXPECT_EQ(w.Reports()->topLevelItemCount(), expected) << key.toStdString();
+    EXPECT_EQ(w.ReportsLabelText(), expected ? QStringLiteral("Reports ( 1 Evals / 1 Fit Reps)") : QStringLiteral("Reports"));
+    for (const char* name : {"EditFolder", "DeleteFolder", "AddFolder", "Export"})
+        EXPECT_TRUE(w.Button(QString::fromLatin1(name))->isEnabled()) << name;
+    for (const char* name : {"PrintFolder", "ValidateFolder", "PrintSummary"})
+        EXPECT_EQ(w.Button(QString::fromLatin1(name))->isEnabled(), expected > 0) << name;
 }
