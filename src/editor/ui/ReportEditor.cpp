@@ -535,6 +535,10 @@ void ReportEditor::PrintAlternateCommand(const QString& request)
 
 void ReportEditor::InitReportMenu()
 {
+    // The main window's list shows the folder as stored now: a report saved into a folder
+    // it listed empty is counted by the folder's recounts from here on.
+    if (const QString selected = main_.SelectedFolderKey(); !selected.isEmpty())
+        main_.DisplayReports(selected);
     reportMenu_->clear();
     try {
         const QList<FolderReport> reports = ReadFolderReportList(main_.DBPath(), folderKey_);
