@@ -222,6 +222,13 @@ private:
         void restore() const;
     };
     HeldFocus held_;
+    // The box that last took the focus and its text then (or when a row was last shown in
+    // it): what the user has changed in it since.
+    struct Entered {
+        QPointer<QWidget> control;
+        QString text;
+    };
+    Entered entered_;
     NobTracker nob_;
     std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;
     QHash<QString, int> dateLengths_;

@@ -481,6 +481,7 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
     case Entry::None:
         break;
     }
+    entered_ = {control, ControlText(control)};
 }
 
 void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
