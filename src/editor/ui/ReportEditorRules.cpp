@@ -333,7 +333,7 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
             if (BlockRow leftRow; FocusRowOf(left, leftRow))
                 LostFocus(left, leftRow);
         }
-        GotFocus(w, r);
+        GotFocus(w, r, static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::FocusOut:
         // A menu, a dialog or another window taking the focus for a while is no leaving of
@@ -434,10 +434,18 @@ void ReportEditor::BringIntoView(const BlockRow& row)
     }
 }
 
-void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
+void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReason reason)
 {
     Highlight(row, true);
-    BringIntoView(row);
+    // A press gives the focus before the control has its click: the block scrolls into view
+    // once the button is up, so that the release lands on the control pressed. A pick box
+    // opens its list at the press and keeps it where the box lies then: it scrolls at once.
+    if (reason == Qt::MouseFocusReason && !qobject_cast<QComboBox*>(control))
+        viewAfterClick_.run([this, row] { BringIntoView(row); });
+    else {
+        viewAfterClick_.cancel();
+        BringIntoView(row);
+    }
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (auto* combo = qobject_cast<QComboBox*>(control))
         edit = combo->lineEdit();
