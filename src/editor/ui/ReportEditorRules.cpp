@@ -439,7 +439,8 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReas
     Highlight(row, true);
     // A press gives the focus before the control has its click: the block scrolls into view
     // once the button is up, so that the release lands on the control pressed. A pick box
-    // opens its list at the press and keeps it where the box lies then: it scrolls at once.
+    // has its click at the press, opening its list beside the box: it scrolls at once, so
+    // that the list opens where the box then stays.
     if (reason == Qt::MouseFocusReason && !qobject_cast<QComboBox*>(control))
         viewAfterClick_.run([this, row] { BringIntoView(row); });
     else {
