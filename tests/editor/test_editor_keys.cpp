@@ -136,6 +136,48 @@ TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChang
     EXPECT_FALSE(editor);
 }
 
+TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsReadUntilTheUserChangesIt)
+{
+    struct Case { const char* box; const char* field; QString text; };
+    const Case cases[] = {
+        {"1_Name", "Name", QStringLiteral("McDonald, Ann")},
+        {"1_Name", "Name", QStringLiteral("M\u00fcller, J\u00fcrgen")},
+        {"ShipStation", "ShipStation", QStringLiteral("G\u00f6teborg Station")},
+        {"ReportingSenior", "ReportingSenior", QStringLiteral("O'Brien, S\u00e9an")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const int id = addSaved({{c.field, c.text}, {"Rate", GetParam().rate}});
+        ASSERT_TRUE(openReport(id));
+        QLineEdit* box = line(n(c.box));
+        // The editor opens with the caret in block 1; another box takes it by a click.
+        if (QApplication::focusWidget() != box)
+            user::Click(box);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        Dialogs::reset();
+        user::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(stored(id, c.field).toString(), c.text);
+        EXPECT_EQ(box->text(), c.text);
+        if (QLineEdit* twin = line(editor::TwinOf(Form().prefix, n(c.box))))
+            EXPECT_EQ(twin->text(), c.text);
+        // Leaving the box still gives it its capitals.
+        user::Tab();
+        EXPECT_EQ(box->text(), c.text.toUpper());
+        // Typed in, the box is stored as leaving it would make it.
+        user::BackTab();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        user::Type(QStringLiteral("smith, ann"));
+        user::Key(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(stored(id, c.field).toString(), QStringLiteral("SMITH, ANN"));
+        if (QLineEdit* twin = line(editor::TwinOf(Form().prefix, n(c.box))))
+            EXPECT_EQ(twin->text(), QStringLiteral("SMITH, ANN"));
+        EXPECT_EQ(shownTexts(), QStringList());
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
+}
+
 TEST_P(EditorTest, ASaveAfterAMenuClosedWithEscStoresTheBoxAsLeavingItWould)
 {
     // Esc out of a menu leaves the menu bar holding the keys; the box typed in is still the

@@ -364,6 +364,46 @@ TEST_P(EditorTest, ASaveAfterTheSummaryRecountStoresTheReport)
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_P(EditorTest, AutoSummaryCountsEveryReportSavedIntoAnEmptyFolder)
+{
+    // The main window lists the folder as the store holds it whenever it is displayed;
+    // the folder is empty when the editor opens.
+    main.reportListCount = 0;
+    main.listedReports = [this](const QString& folder) {
+        db::Recordset rs = db().openRecordset(QStringLiteral("SELECT COUNT(*) FROM Reports WHERE Parent = ?"),
+                                              {folder}, db::RecordsetType::Snapshot);
+        return rs.value(0).toInt();
+    };
+    db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {true, folderId});
+    const char* const summaryFields[] = {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"};
+    ASSERT_TRUE(openNew());
+    const int recommendations[] = {3, 5, 3};
+    for (int step = 0; step < 3; ++step) {
+        const int recommendation = recommendations[step];
+        SCOPED_TRACE(step);
+        if (step > 0)
+            user::Menu(Qt::Key_F, {Qt::Key_N});   // File > New
+        user::Key(Qt::Key_B, Qt::ControlModifier);   // Edit > Back Page
+        user::Click(box(n(QStringLiteral("Prom_Recom(%1)").arg(recommendation))));
+        user::Key(Qt::Key_S, Qt::ControlModifier);
+        // The counts a recount of the stored reports gives, in every report of the folder.
+        int counts[5] = {0, 0, 0, 0, 0};
+        QList<int> ids;
+        for (db::Recordset rs = db().openRecordset(QStringLiteral("SELECT ReportID, PromotionRecom FROM Reports"), {},
+                                                   db::RecordsetType::Snapshot);
+             !rs.isEOF(); rs.moveNext()) {
+            ids << rs.value(0).toInt();
+            if (const int r = rs.value(1).toInt(); r >= 1 && r <= 5)
+                ++counts[r - 1];
+        }
+        ASSERT_EQ(ids.size(), reportCount());
+        for (int id : ids)
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(stored(id, summaryFields[i]).toString(), QString::number(counts[i]))
+                    << "report " << id << " " << summaryFields[i];
+    }
+    EXPECT_EQ(reportCount(), 3);
+}
 
 } // namespace
 } // namespace kt::test

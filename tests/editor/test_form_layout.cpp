@@ -14,6 +14,7 @@
 #include "print/FontFiles.h"
 #include "print/forms/FormPage.h"
 #include "print/forms/TextRoom.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,14 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
@@ -510,6 +516,62 @@ TEST_P(ScreenLayout, ThePointerMarksTheBoxWithoutCoveringTheForm)
         EXPECT_EQ(under.pixel(under.width() - 1, under.height() - 1), QColor(Qt::red).rgb());
     }
     EXPECT_GT(pointers, 0);
+}
+
+// A click on a check box whose block entering scrolls into view ticks the box: the view
+// moves after the click, not between its press and its release. Entered by the keyboard,
+// the block comes into view at once.
+TEST_P(ScreenLayout, AClickTicksACheckBoxThatEnteringItsBlockScrolls)
+{
+    ASSERT_TRUE(openNew());
+    editor->resize(320, 300);
+    settle();
+    auto* area = editor->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    enum Edge { Bottom, Right };
+    struct Case { const char* box; Edge edge; };
+    const Case cases[] = {{"Statement_NO", Bottom}, {"Statement_NO", Right}, {"Statement_YES", Bottom},
+                          {"PRO(2)", Bottom}, {"Special", Right}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + (c.edge == Bottom ? " at the bottom" : " at the right"));
+        const BlockRow* row = editor::FindRow(*Form().blocks, n(c.box).section(QLatin1Char('('), 0, 0));
+        ASSERT_NE(row, nullptr);
+        editor->ShowPage(row->page);   // the view at the page's top-left, the focus in block 1
+        settle();
+        QAbstractButton* b = box(n(c.box));
+        b->setChecked(false);
+        // The box wholly in view, just inside the view's edge.
+        const QRect at(b->mapTo(area->widget(), QPoint(0, 0)), b->size());
+        const QSize view = area->viewport()->size();
+        QPoint start = c.edge == Bottom ? QPoint(at.left() - 20, at.bottom() + 3 - view.height())
+                                        : QPoint(at.right() + 3 - view.width(), at.top() - 20);
+        start.rx() = std::clamp(start.x(), 0, across->maximum());
+        start.ry() = std::clamp(start.y(), 0, down->maximum());
+        const auto place = [&] {
+            across->setValue(start.x());
+            down->setValue(start.y());
+        };
+        place();
+        ASSERT_TRUE(QRect(start, view).contains(at));
+        ASSERT_LE((c.edge == Bottom ? start.y() + view.height() - at.bottom() : start.x() + view.width() - at.right()),
+                  4)
+            << "the box is not at the edge";
+        // A box takes the click on its square (and its text, when it has one).
+        QStyleOptionButton square;
+        square.initFrom(b);
+        user::ClickOnScreen(b, b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &square, b).center());
+        EXPECT_EQ(QApplication::focusWidget(), b);
+        EXPECT_TRUE(b->isChecked());
+        EXPECT_NE(QPoint(across->value(), down->value()), start) << "entering the block did not scroll";
+        // Entered by the keyboard, the block comes into view at once.
+        user::Tab();
+        place();
+        user::BackTab();
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        EXPECT_NE(QPoint(across->value(), down->value()), start);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, ScreenLayout, ::testing::Values(FitRepCase(), EvalCase()),

@@ -4,6 +4,7 @@
 #include "core/EditorContext.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace kt::test {
 
@@ -17,6 +18,9 @@ public:
     QRect geometry{100, 100, 600, 500};
     bool enabled = true;
     QStringList calls;          // "RefreshReports", "SelectFolder a 2", ...
+    // The rows a folder's list shows when it is displayed; when set, DisplayReports makes
+    // reportListCount what it answers, as the main window's list reads the store.
+    std::function<int(const QString& folderKey)> listedReports;
 
     QString DBPath() const override { return context.dbPath; }
     QString SelectedFolderKey() const override { return context.folderKey; }
@@ -31,7 +35,12 @@ public:
     QStringList CurrentReportCells() const override { return currentReportCells; }
 
     void RefreshReports() override { calls << QStringLiteral("RefreshReports"); }
-    void DisplayReports(const QString& folderKey) override { calls << QStringLiteral("DisplayReports ") + folderKey; }
+    void DisplayReports(const QString& folderKey) override
+    {
+        calls << QStringLiteral("DisplayReports ") + folderKey;
+        if (listedReports)
+            reportListCount = listedReports(folderKey);
+    }
     void FocusFolders() override { calls << QStringLiteral("FocusFolders"); }
     void RefreshFolders() override { calls << QStringLiteral("RefreshFolders"); }
     bool FolderShown(const QString& folderKey) const override { return shownFolders.contains(folderKey); }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace kt::test::user {
@@ -59,6 +60,22 @@ inline void Click(QWidget* w, QPoint at = {}, Qt::KeyboardModifiers modifiers = 
 {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w, Qt::LeftButton, modifiers, at.isNull() ? w->rect().center() : at);
+    QApplication::processEvents();
+}
+
+// A click as a mouse gives it: the press and the release at one place on the screen, the
+// events of the press run before the release. The release goes to the control the press
+// went to, at wherever that control now lies: a control that moved away from under the
+// mouse in between misses it, as it does for a user.
+inline void ClickOnScreen(QWidget* w, QPoint at = {})
+{
+    ASSERT_NE(w, nullptr);
+    QWindow* window = w->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint p = window->mapFromGlobal(w->mapToGlobal(at.isNull() ? w->rect().center() : at));
+    QTest::mousePress(window, Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    QTest::mouseRelease(window, Qt::LeftButton, {}, p);
     QApplication::processEvents();
 }
 

@@ -104,6 +104,11 @@ ReportEditor::ReportEditor(MainWindowContext& main, const EditorForm& form, cons
     BuildMenus();
     ConnectRules();
     report_.SetValidate([this](BoundRecord::ValidateRequest& r) { Validate(r); });
+    // A row shown while a box holds the focus is what the box holds as the user found it.
+    connect(&report_, &BoundRecord::RowShown, this, [this] {
+        if (entered_.control)
+            entered_.text = ControlText(entered_.control);
+    });
     validation_ = RegisterEditorValidation(*this);
 }
 
@@ -305,17 +310,19 @@ void ReportEditor::ClearBoxes()
 
 bool ReportEditor::SaveReportData()
 {
-    // With the caret still in a box the save stores what leaving the box would make of it
-    // (capitals, a report date), so that leaving it after the save changes nothing. The box
-    // is not left: no message, no highlight change.
+    // With the caret still in a box the user changed, the save stores what leaving the box
+    // would make of it (capitals, a report date), so that leaving it after the save changes
+    // nothing. The box is not left: no message, no highlight change. A box the user has not
+    // changed since it took the focus is stored as it was read, mixed case and all.
     QWidget* const f = ActiveControl();
-    if (f)
+    if (f && f == entered_.control && ControlText(f) != entered_.text) {
         if (const BlockRow* row = rowOf(f->objectName()); row && controls_.value(row->control) == f)
             SetControlText(f, LeftText(*row, ControlText(f)));
-    // Leaving a box of blocks 1 to 4 copies it to its twin; the focus may still be in one,
-    // so the one holding the focus is copied now and both store the same value.
-    if (f && !TwinOf(form_.prefix, f->objectName()).isEmpty())
-        setText(TwinOf(form_.prefix, f->objectName()), ControlText(f));
+        // Leaving a box of blocks 1 to 4 copies it to its twin; the focus may still be in
+        // one, so the one holding the focus is copied now and both store the same value.
+        if (!TwinOf(form_.prefix, f->objectName()).isEmpty())
+            setText(TwinOf(form_.prefix, f->objectName()), ControlText(f));
+    }
     try {
         db::Recordset& rs = report_.Recordset();
         // Only a new report takes the editor's folder: a stored one stays where it is
@@ -538,6 +545,10 @@ void ReportEditor::PrintAlternateCommand(const QString& request)
 
 void ReportEditor::InitReportMenu()
 {
+    // The main window's list shows the folder as stored now: a report saved into a folder
+    // it listed empty is counted by the folder's recounts from here on.
+    if (const QString selected = main_.SelectedFolderKey(); !selected.isEmpty())
+        main_.DisplayReports(selected);
     reportMenu_->clear();
     try {
         const QList<FolderReport> reports = ReadFolderReportList(main_.DBPath(), folderKey_);

@@ -5,6 +5,7 @@
 #include "editor/EditorForm.h"
 #include "editor/NobTracker.h"
 #include "editor/ReportPrinting.h"
+#include "editor/ui/AfterRelease.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -153,7 +154,7 @@ private:
     // The control a menu command acts on: the active one, given back the focus (and its
     // selection) when the menu bar holds it.
     QWidget* CommandControl();
-    void GotFocus(QWidget* control, const BlockRow& row);
+    void GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReason reason);
     void LostFocus(QWidget* control, const BlockRow& row);
     void Highlight(const BlockRow& row, bool on);
     void BringIntoView(const BlockRow& row);
@@ -229,7 +230,16 @@ private:
     };
     HeldFocus held_;
     // The box entered last and not yet left: the one whose focus can be held.
-    QPointer<QWidget> entered_;
+    QPointer<QWidget> enteredBox_;
+    // The box that last took the focus and its text then (or when a row was last shown in
+    // it): what the user has changed in it since.
+    struct Entered {
+        QPointer<QWidget> control;
+        QString text;
+    };
+    Entered entered_;
+    // Bringing a block entered by a mouse press into view, held back until the click is over.
+    AfterRelease viewAfterClick_;
     NobTracker nob_;
     std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;
     QHash<QString, int> dateLengths_;

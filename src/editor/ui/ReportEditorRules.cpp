@@ -337,7 +337,7 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
             if (BlockRow leftRow; FocusRowOf(left, leftRow))
                 LostFocus(left, leftRow);
         }
-        GotFocus(w, r);
+        GotFocus(w, r, static_cast<QFocusEvent*>(event)->reason());
         break;
     case QEvent::FocusOut:
         // A menu, a dialog or another window taking the focus for a while is no leaving of
@@ -348,7 +348,7 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         // to this one took it before the box was entered, and it is entered when the
         // focus comes back.
         if (!MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()) || !w->window()->isEnabled()) {
-            if (w == entered_)
+            if (w == enteredBox_)
                 held_ = HeldFocus::Of(w);
         } else
             LostFocus(w, r);
@@ -442,11 +442,20 @@ void ReportEditor::BringIntoView(const BlockRow& row)
     }
 }
 
-void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
+void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReason reason)
 {
-    entered_ = control;
+    enteredBox_ = control;
     Highlight(row, true);
-    BringIntoView(row);
+    // A press gives the focus before the control has its click: the block scrolls into view
+    // once the button is up, so that the release lands on the control pressed. A pick box
+    // has its click at the press, opening its list beside the box: it scrolls at once, so
+    // that the list opens where the box then stays.
+    if (reason == Qt::MouseFocusReason && !qobject_cast<QComboBox*>(control))
+        viewAfterClick_.run([this, row] { BringIntoView(row); });
+    else {
+        viewAfterClick_.cancel();
+        BringIntoView(row);
+    }
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (auto* combo = qobject_cast<QComboBox*>(control))
         edit = combo->lineEdit();
@@ -490,12 +499,13 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row)
     case Entry::None:
         break;
     }
+    entered_ = {control, ControlText(control)};
 }
 
 void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
 {
-    if (entered_ == control)
-        entered_ = nullptr;
+    if (enteredBox_ == control)
+        enteredBox_ = nullptr;
     if (!row.pointer.isEmpty())
         if (QWidget* pointer = controls_.value(row.pointer))
             pointer->hide();
