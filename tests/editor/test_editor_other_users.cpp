@@ -3,7 +3,9 @@
 // a report another user moved to another folder; and a save that meets a full disk.
 #include "editor/EditorFixture.h"
 #include "FailingDisk.h"
+#include "UserInput.h"
 
+#include <QClipboard>
 #include <QProcess>
 #include <functional>
 #include <memory>
@@ -80,6 +82,77 @@ TEST_P(EditorOtherUsersTest, AfterARefusedSaveTheUsersChangesStayAndTheNextSaveS
     EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
     EXPECT_EQ(stored(id, "Name").toString(), QStringLiteral("ROE, RICHARD"));
     EXPECT_FALSE(editor->HasUnsavedChanges());
+}
+
+TEST_P(EditorOtherUsersTest, ABoxBothUsersChangedShowsTheOtherUsersTextAndTheUsersIsOnTheClipboard)
+{
+    const bool fitrep = QString::fromLatin1(GetParam().name) == QLatin1String("FitRep");
+    const QString comments = fitrep ? QStringLiteral("Block 41 (Comments)") : QStringLiteral("Block 43 (Comments)");
+    struct Case {
+        const char* what;
+        bool uicToo;   // the other user changes block 6 as well, which this user changes too
+    };
+    for (const Case& c : {Case{"the comments", false}, Case{"the comments and block 6", true}}) {
+        SCOPED_TRACE(c.what);
+        const int id = addSaved({{"Name", "DOE, JOHN"}, {"Comments", "Works hard."}, {"UIC", "11111"}});
+        ASSERT_TRUE(openReport(id));
+        // This user types at the end of the comments and in block 6.
+        editor->ShowPage(editor::Page::Back);
+        settle();
+        user::Click(memo(n("Comments"))->viewport());
+        user::Key(Qt::Key_End, Qt::ControlModifier);
+        user::Type(QStringLiteral(" Mine."));
+        editor->ShowPage(editor::Page::Front);
+        settle();
+        user::Click(line(n("UIC")));
+        user::Key(Qt::Key_End);
+        user::Key(Qt::Key_Home, Qt::ShiftModifier);
+        user::Type(QStringLiteral("12345"));
+        user::Tab();
+        // Another user stores their comments (and their block 6) and their ship meanwhile.
+        db().execute(QStringLiteral("UPDATE Reports SET Comments = 'Works hard. Theirs.', ShipStation = 'THEIRS'%1 "
+                                    "WHERE ReportID = ?")
+                         .arg(c.uicToo ? QStringLiteral(", UIC = '99999'") : QString()),
+                     {id});
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+
+        Dialogs::reset();
+        user::Key(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(shownTexts().size(), 1);
+        const QString note =
+            c.uicToo ? QStringLiteral("You and the other user both changed Block 6 and %1: they now show their text, "
+                                      "and yours are on the clipboard, each under its caption.")
+                           .arg(comments)
+                     : QStringLiteral("You and the other user both changed %1: it now shows their text, and yours is "
+                                      "on the clipboard.")
+                           .arg(comments);
+        EXPECT_EQ(shownTexts()[0],
+                  QStringLiteral("The report was not saved: The record was changed by another user since you began "
+                                 "editing it; your changes were not saved. The other user's changes are now shown; save "
+                                 "again to store yours. ") +
+                      note);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  c.uicToo ? QStringLiteral("Block 6:\n12345\n\n") + comments + QStringLiteral(":\nWorks hard. Mine.")
+                           : QStringLiteral("Works hard. Mine."));
+        EXPECT_EQ(memo(n("Comments"))->toPlainText(), QStringLiteral("Works hard. Theirs."));
+        EXPECT_EQ(line(n("ShipStation"))->text(), QStringLiteral("THEIRS"));
+        EXPECT_EQ(line(n("UIC"))->text(), c.uicToo ? QStringLiteral("99999") : QStringLiteral("12345"));
+
+        // Saving again stores what the window shows.
+        Dialogs::reset();
+        user::Key(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(id, "Comments").toString(), QStringLiteral("Works hard. Theirs."));
+        EXPECT_EQ(stored(id, "ShipStation").toString(), QStringLiteral("THEIRS"));
+        EXPECT_EQ(stored(id, "UIC").toString(), c.uicToo ? QStringLiteral("99999") : QStringLiteral("12345"));
+        EXPECT_EQ(stored(id, "Name").toString(), QStringLiteral("DOE, JOHN"));
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        editor->close();
+        settle();
+    }
 }
 
 TEST_P(EditorOtherUsersTest, AnotherUsersRecountWhileAReportIsShownIsShownNotRefused)

@@ -104,6 +104,7 @@ ReportEditor::ReportEditor(MainWindowContext& main, const EditorForm& form, cons
     BuildMenus();
     ConnectRules();
     report_.SetValidate([this](BoundRecord::ValidateRequest& r) { Validate(r); });
+    report_.SetCaptions([this](const QWidget* w) { return ControlCaption(form_, w->objectName()); });
     validation_ = RegisterEditorValidation(*this);
 }
 
