@@ -155,6 +155,30 @@ TEST_P(EditorOtherUsersTest, ABoxBothUsersChangedShowsTheOtherUsersTextAndTheUse
     }
 }
 
+TEST_P(EditorOtherUsersTest, ADateTheUserEmptiedStaysEmptyAfterARefusedSaveAndTheNextSaveStoresNoDate)
+{
+    const int id = addSaved({{"Name", "DOE, JOHN"}, {"DateReported", QDate(2023, 1, 16)}});
+    ASSERT_TRUE(openReport(id));
+    ASSERT_EQ(line(n("DateReported"))->text(), QStringLiteral("23JAN16"));
+    user::Click(line(n("DateReported")));
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    user::Key(Qt::Key_Delete);
+    leaveTo(n("ShipStation"));
+    db().execute(QStringLiteral("UPDATE Reports SET ShipStation = 'THEIRS' WHERE ReportID = ?"), {id});
+    Dialogs::reset();
+    save();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_EQ(line(n("DateReported"))->text(), QString()) << "the user's change stays";
+    EXPECT_EQ(line(n("ShipStation"))->text(), QStringLiteral("THEIRS"));
+
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(stored(id, "DateReported").isNull());
+    EXPECT_EQ(stored(id, "ShipStation").toString(), QStringLiteral("THEIRS"));
+}
+
 TEST_P(EditorOtherUsersTest, AnotherUsersRecountWhileAReportIsShownIsShownNotRefused)
 {
     const int first = addSaved({{"Name", "DOE, JOHN"}});

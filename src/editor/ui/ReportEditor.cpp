@@ -338,8 +338,9 @@ bool ReportEditor::SaveReportData()
                 continue;
             }
             // A blank box, or text that is no date, stores Null: the old date is not kept.
+            // The box stays changed (it writes nothing itself), so that a save refused for
+            // another user's change keeps it as the user left it.
             rs.setValue(c->DataField(), QVariant());
-            c->setDataChanged(false);
         }
         const QString billet = text(form_.roles.billet);
         if (IsBlank(billet) || TrimBlanks(billet).toUpper() == QLatin1String("N/A"))
