@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QProcess>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -271,6 +272,32 @@ TEST_P(EditorOtherUsersTest, ASaveOnAFullDiskKeepsTheWindowAndTheEditsTellsWhyAn
     }
 }
 
+TEST_P(EditorOtherUsersTest, ASaveTheSystemRefusesSaysTheFileCannotBeWrittenAndKeepsTheWindowAndTheEdits)
+{
+    FailingDisk disk;
+    const int id = addSaved({{"Name", "DOE, JOHN"}});
+    ASSERT_TRUE(openReport(id));
+    type(n("UIC"), QStringLiteral("12345"));
+    leaveTo(n("ShipStation"));
+    disk.refuseWrites(1000, EPERM);   // the file is marked immutable: its restore is refused too
+    Dialogs::reset();
+    save();
+    disk.failWrites(0);
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_EQ(shownTexts()[0],
+              QStringLiteral("The report was not saved: The database file cannot be written: the system refuses to "
+                             "change it (Operation not permitted). The file could not be restored after the failed "
+                             "write (Operation not permitted); it is restored the next time it is opened for writing."));
+    EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+}
+
 TEST_P(EditorOtherUsersTest, ASaveToAFileMadeImmutableKeepsTheWindowAndTheEditsAndSucceedsOnceRightsReturn)
 {
     const int id = addSaved({{"Name", "DOE, JOHN"}});
@@ -289,6 +316,9 @@ TEST_P(EditorOtherUsersTest, ASaveToAFileMadeImmutableKeepsTheWindowAndTheEditsA
     ASSERT_EQ(shownTexts().size(), 1);
     EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The report was not saved: "))) << shownTexts()[0].toStdString();
     EXPECT_FALSE(shownTexts()[0].contains(QStringLiteral("cannot rollback"))) << shownTexts()[0].toStdString();
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The report was not saved: The database file cannot be written: "
+                                                          "the system refuses to change it (Operation not permitted).")))
+        << shownTexts()[0].toStdString();
     EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("12345"));
     EXPECT_TRUE(editor->HasUnsavedChanges());
 
