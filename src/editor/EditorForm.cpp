@@ -1,5 +1,7 @@
 #include "editor/EditorForm.h"
 
+#include <QRegularExpression>
+
 namespace kt::editor {
 
 EditorRoles RolesOf(const QString& prefix)
@@ -41,6 +43,33 @@ QList<LineLimit> FrontPageLineLimits(const QString& prefix)
          QStringLiteral("You are over the 4 Line limit for Block 29. Text over 4 lines will be truncated."), Page::Front,
          EdgeRect(5700, 3830, 11280, 4055), 4, 0, true},
     };
+}
+
+QString ControlCaption(const EditorForm& form, const QString& control)
+{
+    if (!form.blocks)
+        return {};
+    QString name = control;
+    if (control == form.promotionRow.hidden)
+        name = form.promotionRow.control;
+    for (const MarkRowField& t : form.traitRows)
+        if (control == t.hidden)
+            name = t.control;
+    const BlockRow* row = FindRow(*form.blocks, name);
+    if (!row)
+        return {};
+    const QString block = QStringLiteral("Block %1").arg(row->block);
+    bool shared = false;
+    for (const BlockRow& other : *form.blocks)
+        shared = shared || (other.block == row->block && other.field != row->field);
+    if (!shared)
+        return block;
+    // The field's words ("CommentsPitch": "Comments Pitch") where the box has no text of its own.
+    static const QRegularExpression wordStart(QStringLiteral("(?<=[a-z])(?=[A-Z])"));
+    QString which = row->caption;
+    if (which.isEmpty())
+        which = QString(row->field).replace(wordStart, QStringLiteral(" "));
+    return block + QStringLiteral(" (") + which + QLatin1Char(')');
 }
 
 } // namespace kt::editor

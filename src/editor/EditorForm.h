@@ -94,4 +94,10 @@ EditorRoles RolesOf(const QString& prefix);
 // The warnings of blocks 28 and 29, which both forms print alike on the front page.
 QList<LineLimit> FrontPageLineLimits(const QString& prefix);
 
+// How a message names a bound control to the user: "Block 41", and where its block holds
+// boxes of other fields, which one ("Block 41 (Comments Pitch)", "Block 46 (I intend to
+// submit a statement)"). A grade's hidden mark box is named by its block. Empty for a
+// control that is no block's.
+QString ControlCaption(const EditorForm& form, const QString& control);
+
 } // namespace kt::editor

@@ -215,6 +215,34 @@ const TemplateBlock* FindTemplateBlock(const QString& name)
     return nullptr;
 }
 
+QString TemplateBoxCaption(const QString& name)
+{
+    // The boxes that share a caption above them.
+    static const QList<QPair<const char*, const char*>> uncaptioned{
+        {"Block_40a", "Block 41/40 - Career Recommendations (first)"},
+        {"Block_40b", "Block 41/40 - Career Recommendations (second)"},
+        {"Block_43a", "Block 46/43 - Summary (Sig Prob)"},
+        {"Block_43b", "Block 46/43 - Summary (Prog)"},
+        {"Block_43c", "Block 46/43 - Summary (Prom)"},
+        {"Block_43d", "Block 46/43 - Summary (Must Prom)"},
+        {"Block_43e", "Block 46/43 - Summary (Early Prom)"},
+    };
+    for (const auto& u : uncaptioned)
+        if (name == QLatin1String(u.first))
+            return QString::fromLatin1(u.second);
+    for (const MarkRowDef& row : TemplateMarkRows())
+        if (row.markBox == name)
+            return row.caption;
+    const TemplateBlock* block = FindTemplateBlock(name);
+    if (!block)
+        return {};
+    if (block->kind == BlockKind::Check && !block->caption.startsWith(QLatin1String("Block")))
+        for (const TemplateArea& area : TemplateAreas())
+            if (area.id == block->area && !area.title.isEmpty())
+                return area.title + QStringLiteral(" (") + block->caption + QLatin1Char(')');
+    return block->caption;
+}
+
 QStringList ExcludedBy(const QString& box)
 {
     struct Exclusion {

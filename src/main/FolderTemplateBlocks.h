@@ -69,6 +69,11 @@ const QList<MarkRowDef>& TemplateMarkRows();    // the nine trait rows, then Blo
 // A block by name, or null.
 const TemplateBlock* FindTemplateBlock(const QString& name);
 
+// How a message names a bound box (a block or a mark row's hidden mark) to the user: its
+// caption, a check box's with its frame's ("Block 5 - Duty Status (Active)"), a box
+// without one by the caption it sits under. Empty for a name that is no box.
+QString TemplateBoxCaption(const QString& name);
+
 // The boxes a user's tick of box unticks (empty for boxes without such a rule).
 QStringList ExcludedBy(const QString& box);
 

@@ -161,6 +161,7 @@ KT_FolderTemplate::KT_FolderTemplate(MainWindowContext& main, QWidget* opener)
     f.setPointSizeF(8.25);   // the size the form's blocks were laid out for
     setFont(f);
     BuildControls();
+    folderData_.SetCaptions([](const QWidget* w) { return TemplateBoxCaption(w->objectName()); });
     ConnectRules();
     setFixedSize(TwipsToPixelsX(8445), TwipsToPixelsY(6450));
 }

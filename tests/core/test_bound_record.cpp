@@ -8,7 +8,9 @@
 #include "core/ui/BoundControl.h"
 #include "core/ui/BoundWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -364,14 +366,23 @@ TEST_F(BoundRecordTest, AfterAConflictTheUsersChangesStayAndTheNextSaveKeepsTheO
     binder.Recordset().edit();
     type(name, QStringLiteral("OURS "));
 
-    // Another program changes the row meanwhile.
+    // Another program changes another field of the row meanwhile.
     ASSERT_EQ(kt::test::RunDbPeer({QStringLiteral("exec"), file,
-                                   QStringLiteral("UPDATE Folders SET Name = 'THEIRS', Desig = '1310' WHERE FolderID = %1")
-                                       .arg(id)}),
+                                   QStringLiteral("UPDATE Folders SET Desig = '1310' WHERE FolderID = %1").arg(id)}),
               0);
 
-    EXPECT_EQ(kt::test::DbErrorNumberOf([&] { binder.UpdateRecord(); }), err::WriteConflict);
-    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("THEIRS"))) << "nothing was overwritten";
+    QString message;
+    try {
+        binder.UpdateRecord();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), err::WriteConflict);
+        message = e.description();
+    }
+    EXPECT_EQ(message, QStringLiteral("The record was changed by another user since you began editing it; your changes "
+                                      "were not saved. The other user's changes are now shown; save again to store "
+                                      "yours."))
+        << "no box was changed by both";
+    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("FIRST"))) << "nothing was overwritten";
     // Our typing stays; the field we left alone shows the other user's value; the row is
     // in edit again.
     EXPECT_TRUE(name->text().startsWith(QStringLiteral("OURS ")));
@@ -383,6 +394,119 @@ TEST_F(BoundRecordTest, AfterAConflictTheUsersChangesStayAndTheNextSaveKeepsTheO
     EXPECT_EQ(stored(id, QStringLiteral("Name")).toString().left(5), QStringLiteral("OURS "));
     EXPECT_EQ(stored(id, QStringLiteral("Desig")), QVariant(QStringLiteral("1310"))) << "the other user's change stays";
     EXPECT_FALSE(binder.DataChanged());
+}
+
+TEST_F(BoundRecordTest, ABoxBothUsersChangedShowsTheOtherUsersTextAndTheUsersGoesToTheClipboard)
+{
+    struct Case {
+        const char* what;
+        bool inEdit;   // the row is in edit when the save begins (else the save's edit is refused)
+        QStringList theirs;   // the boxes (of Name, Rate, Desig) the other user changes
+        QStringList both;     // the captions the message names
+        QString clipboard;
+    };
+    const Case cases[] = {
+        {"one box both changed", true, {"Name", "Desig"}, {"Block 1 - Name"}, "OURS FIRST"},
+        {"the same, the row not in edit", false, {"Name", "Desig"}, {"Block 1 - Name"}, "OURS FIRST"},
+        {"two boxes both changed", true, {"Name", "Rate"}, {"Block 1 - Name", "Block 2 - Rate"},
+         "Block 1 - Name:\nOURS FIRST\n\nBlock 2 - Rate:\nOURS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("FIRST")}, {QStringLiteral("Rate"), QStringLiteral("BM1")}});
+        QWidget page;
+        page.show();
+        auto* name = new QLineEdit(&page);
+        auto* rate = new QLineEdit(&page);
+        auto* desig = new QLineEdit(&page);
+        name->setObjectName(QStringLiteral("Block_1"));
+        rate->setObjectName(QStringLiteral("Block_2"));
+        for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(rate), static_cast<QWidget*>(desig)})
+            w->show();
+        BoundRecord record;
+        record.bind(name, QStringLiteral("Name"));
+        record.bind(rate, QStringLiteral("Rate"));
+        record.bind(desig, QStringLiteral("Desig"));
+        record.SetCaptions([](const QWidget* w) {
+            return w->objectName() == QLatin1String("Block_1")   ? QStringLiteral("Block 1 - Name")
+                   : w->objectName() == QLatin1String("Block_2") ? QStringLiteral("Block 2 - Rate")
+                                                                   : QString();
+        });
+        record.SetDatabaseName(file);
+        record.SetRecordSource(kFolderById, {id});
+        record.SetOptions(SeeChanges);
+        record.Refresh();
+        if (c.inEdit)
+            record.Recordset().edit();
+        type(name, QStringLiteral("OURS "));
+        rate->setText(QStringLiteral("OURS"));
+        QStringList sets;
+        for (const QString& f : c.theirs)
+            sets << f + QStringLiteral(" = 'T") + f.toUpper().left(4) + QLatin1Char('\'');
+        ASSERT_EQ(kt::test::RunDbPeer({QStringLiteral("exec"), file,
+                                       QStringLiteral("UPDATE Folders SET %1 WHERE FolderID = %2")
+                                           .arg(sets.join(QStringLiteral(", ")))
+                                           .arg(id)}),
+                  0);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+
+        QString message;
+        try {
+            record.UpdateRecord();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), err::WriteConflict);
+            message = e.description();
+        }
+        const QString note = c.both.size() == 1
+                                 ? QStringLiteral(" You and the other user both changed %1: it now shows their text, "
+                                                  "and yours is on the clipboard.")
+                                       .arg(c.both[0])
+                                 : QStringLiteral(" You and the other user both changed %1: they now show their text, "
+                                                  "and yours are on the clipboard, each under its caption.")
+                                       .arg(c.both.join(QStringLiteral(" and ")));
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The record was changed by another user since "))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(note)) << message.toStdString();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+        // Every box the other user changed shows their value; ours stay where they alone changed.
+        EXPECT_EQ(name->text(), QStringLiteral("TNAME"));
+        EXPECT_EQ(desig->text(), c.theirs.contains(QStringLiteral("Desig")) ? QStringLiteral("TDESI") : QString());
+        EXPECT_EQ(rate->text(), c.theirs.contains(QStringLiteral("Rate")) ? QStringLiteral("TRATE") : QStringLiteral("OURS"));
+
+        // The next save stores what the boxes show: nothing of ours over what we have not seen.
+        record.UpdateRecord();
+        EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("TNAME")));
+        EXPECT_EQ(stored(id, QStringLiteral("Rate")), QVariant(rate->text()));
+        EXPECT_EQ(stored(id, QStringLiteral("Desig")), c.theirs.contains(QStringLiteral("Desig")) ? QVariant(QStringLiteral("TDESI")) : QVariant());
+        EXPECT_FALSE(record.DataChanged());
+    }
+}
+
+TEST_F(BoundRecordTest, ABoxBothUsersChangedAlikeIsNotNamed)
+{
+    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("FIRST")}});
+    auto* name = widget<QLineEdit>();
+    auto* rate = widget<QLineEdit>();
+    binder.bind(name, QStringLiteral("Name"));
+    binder.bind(rate, QStringLiteral("Rate"));
+    open(id, SeeChanges);
+    binder.Recordset().edit();
+    name->setText(QStringLiteral("SAME"));
+    rate->setText(QStringLiteral("BM1"));
+    ASSERT_EQ(kt::test::RunDbPeer({QStringLiteral("exec"), file,
+                                   QStringLiteral("UPDATE Folders SET Name = 'SAME' WHERE FolderID = %1").arg(id)}),
+              0);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QString message;
+    try {
+        binder.UpdateRecord();
+    } catch (const DbError& e) {
+        message = e.description();
+    }
+    EXPECT_TRUE(message.endsWith(QStringLiteral("save again to store yours."))) << message.toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    binder.UpdateRecord();
+    EXPECT_EQ(stored(id, QStringLiteral("Name")), QVariant(QStringLiteral("SAME")));
+    EXPECT_EQ(stored(id, QStringLiteral("Rate")), QVariant(QStringLiteral("BM1")));
 }
 
 TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)

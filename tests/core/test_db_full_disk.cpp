@@ -7,6 +7,7 @@
 #include "core/db/Database.h"
 
 #include <QFileInfo>
+#include <cerrno>
 
 using namespace kt::db;
 using kt::test::FailingDisk;
@@ -161,4 +162,49 @@ TEST_F(FullDiskTest, AWriteSpilledIntoTheFileIsUndoneOnTheSameConnectionWhenItsR
     expectWholeFile();
     Database db = Database::open(file, OpenMode::ReadOnly);
     EXPECT_EQ(db.openRecordset(QStringLiteral("Notes")).recordCount(), 1) << "all or nothing";
+}
+
+TEST_F(FullDiskTest, AWriteTheSystemRefusesSaysTheFileCannotBeWrittenAndWhy)
+{
+    FailingDisk disk;
+    Database db = Database::open(file);
+    Recordset rs = db.openRecordset(one, {1}, RecordsetType::Dynaset, SeeChanges);
+    rs.edit();
+    rs.setValue(QStringLiteral("Text"), QStringLiteral("SECOND"));
+
+    struct Case {
+        const char* what;
+        int error;
+        const char* reason;
+        int failures;         // writes refused: the COMMIT's, then the rollback's, ...
+        bool restoredAtOnce;  // the file was played back before the save returned
+    };
+    const Case cases[] = {
+        {"a file marked immutable", EPERM, "Operation not permitted", 1, true},
+        {"rights taken away", EACCES, "Permission denied", 2, true},
+        {"a read-only mount, the restore refused too", EROFS, "Read-only file system", 1000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        disk.refuseWrites(c.failures, c.error);
+        const QString message = descriptionOf([&] { rs.update(); });
+        const QString reason = QString::fromLatin1(c.reason);
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("The database file cannot be written: the system refuses to change it (%1).").arg(reason)))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("disk I/O error"))) << message.toStdString();
+        EXPECT_EQ(message.contains(QStringLiteral("The file could not be restored after the failed write (%1); it is "
+                                                  "restored the next time it is opened for writing.")
+                                       .arg(reason)),
+                  !c.restoredAtOnce)
+            << message.toStdString();
+        EXPECT_EQ(rs.editMode(), EditMode::InProgress) << "the edit stays for another try";
+        disk.failWrites(0);
+        EXPECT_TRUE(nextSaveIsOwnTransaction(db));
+        EXPECT_EQ(storedText(), QStringLiteral("FIRST"));
+    }
+    rs.update();
+    EXPECT_EQ(storedText(), QStringLiteral("SECOND"));
+    db.close();
+    expectWholeFile();
 }

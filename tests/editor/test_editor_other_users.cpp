@@ -3,8 +3,11 @@
 // a report another user moved to another folder; and a save that meets a full disk.
 #include "editor/EditorFixture.h"
 #include "FailingDisk.h"
+#include "UserInput.h"
 
+#include <QClipboard>
 #include <QProcess>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,6 +83,101 @@ TEST_P(EditorOtherUsersTest, AfterARefusedSaveTheUsersChangesStayAndTheNextSaveS
     EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
     EXPECT_EQ(stored(id, "Name").toString(), QStringLiteral("ROE, RICHARD"));
     EXPECT_FALSE(editor->HasUnsavedChanges());
+}
+
+TEST_P(EditorOtherUsersTest, ABoxBothUsersChangedShowsTheOtherUsersTextAndTheUsersIsOnTheClipboard)
+{
+    const bool fitrep = QString::fromLatin1(GetParam().name) == QLatin1String("FitRep");
+    const QString comments = fitrep ? QStringLiteral("Block 41 (Comments)") : QStringLiteral("Block 43 (Comments)");
+    struct Case {
+        const char* what;
+        bool uicToo;   // the other user changes block 6 as well, which this user changes too
+    };
+    for (const Case& c : {Case{"the comments", false}, Case{"the comments and block 6", true}}) {
+        SCOPED_TRACE(c.what);
+        const int id = addSaved({{"Name", "DOE, JOHN"}, {"Comments", "Works hard."}, {"UIC", "11111"}});
+        ASSERT_TRUE(openReport(id));
+        // This user types at the end of the comments and in block 6.
+        editor->ShowPage(editor::Page::Back);
+        settle();
+        user::Click(memo(n("Comments"))->viewport());
+        user::Key(Qt::Key_End, Qt::ControlModifier);
+        user::Type(QStringLiteral(" Mine."));
+        editor->ShowPage(editor::Page::Front);
+        settle();
+        user::Click(line(n("UIC")));
+        user::Key(Qt::Key_End);
+        user::Key(Qt::Key_Home, Qt::ShiftModifier);
+        user::Type(QStringLiteral("12345"));
+        user::Tab();
+        // Another user stores their comments (and their block 6) and their ship meanwhile.
+        db().execute(QStringLiteral("UPDATE Reports SET Comments = 'Works hard. Theirs.', ShipStation = 'THEIRS'%1 "
+                                    "WHERE ReportID = ?")
+                         .arg(c.uicToo ? QStringLiteral(", UIC = '99999'") : QString()),
+                     {id});
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+
+        Dialogs::reset();
+        user::Key(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        ASSERT_TRUE(editor);
+        ASSERT_EQ(shownTexts().size(), 1);
+        const QString note =
+            c.uicToo ? QStringLiteral("You and the other user both changed Block 6 and %1: they now show their text, "
+                                      "and yours are on the clipboard, each under its caption.")
+                           .arg(comments)
+                     : QStringLiteral("You and the other user both changed %1: it now shows their text, and yours is "
+                                      "on the clipboard.")
+                           .arg(comments);
+        EXPECT_EQ(shownTexts()[0],
+                  QStringLiteral("The report was not saved: The record was changed by another user since you began "
+                                 "editing it; your changes were not saved. The other user's changes are now shown; save "
+                                 "again to store yours. ") +
+                      note);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  c.uicToo ? QStringLiteral("Block 6:\n12345\n\n") + comments + QStringLiteral(":\nWorks hard. Mine.")
+                           : QStringLiteral("Works hard. Mine."));
+        EXPECT_EQ(memo(n("Comments"))->toPlainText(), QStringLiteral("Works hard. Theirs."));
+        EXPECT_EQ(line(n("ShipStation"))->text(), QStringLiteral("THEIRS"));
+        EXPECT_EQ(line(n("UIC"))->text(), c.uicToo ? QStringLiteral("99999") : QStringLiteral("12345"));
+
+        // Saving again stores what the window shows.
+        Dialogs::reset();
+        user::Key(Qt::Key_S, Qt::ControlModifier);
+        settle();
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(stored(id, "Comments").toString(), QStringLiteral("Works hard. Theirs."));
+        EXPECT_EQ(stored(id, "ShipStation").toString(), QStringLiteral("THEIRS"));
+        EXPECT_EQ(stored(id, "UIC").toString(), c.uicToo ? QStringLiteral("99999") : QStringLiteral("12345"));
+        EXPECT_EQ(stored(id, "Name").toString(), QStringLiteral("DOE, JOHN"));
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        editor->close();
+        settle();
+    }
+}
+
+TEST_P(EditorOtherUsersTest, ADateTheUserEmptiedStaysEmptyAfterARefusedSaveAndTheNextSaveStoresNoDate)
+{
+    const int id = addSaved({{"Name", "DOE, JOHN"}, {"DateReported", QDate(2023, 1, 16)}});
+    ASSERT_TRUE(openReport(id));
+    ASSERT_EQ(line(n("DateReported"))->text(), QStringLiteral("23JAN16"));
+    user::Click(line(n("DateReported")));
+    user::Key(Qt::Key_A, Qt::ControlModifier);
+    user::Key(Qt::Key_Delete);
+    leaveTo(n("ShipStation"));
+    db().execute(QStringLiteral("UPDATE Reports SET ShipStation = 'THEIRS' WHERE ReportID = ?"), {id});
+    Dialogs::reset();
+    save();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_EQ(line(n("DateReported"))->text(), QString()) << "the user's change stays";
+    EXPECT_EQ(line(n("ShipStation"))->text(), QStringLiteral("THEIRS"));
+
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(stored(id, "DateReported").isNull());
+    EXPECT_EQ(stored(id, "ShipStation").toString(), QStringLiteral("THEIRS"));
 }
 
 TEST_P(EditorOtherUsersTest, AnotherUsersRecountWhileAReportIsShownIsShownNotRefused)
@@ -174,6 +272,32 @@ TEST_P(EditorOtherUsersTest, ASaveOnAFullDiskKeepsTheWindowAndTheEditsTellsWhyAn
     }
 }
 
+TEST_P(EditorOtherUsersTest, ASaveTheSystemRefusesSaysTheFileCannotBeWrittenAndKeepsTheWindowAndTheEdits)
+{
+    FailingDisk disk;
+    const int id = addSaved({{"Name", "DOE, JOHN"}});
+    ASSERT_TRUE(openReport(id));
+    type(n("UIC"), QStringLiteral("12345"));
+    leaveTo(n("ShipStation"));
+    disk.refuseWrites(1000, EPERM);   // the file is marked immutable: its restore is refused too
+    Dialogs::reset();
+    save();
+    disk.failWrites(0);
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_EQ(shownTexts()[0],
+              QStringLiteral("The report was not saved: The database file cannot be written: the system refuses to "
+                             "change it (Operation not permitted). The file could not be restored after the failed "
+                             "write (Operation not permitted); it is restored the next time it is opened for writing."));
+    EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(editor->HasUnsavedChanges());
+
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
+}
+
 TEST_P(EditorOtherUsersTest, ASaveToAFileMadeImmutableKeepsTheWindowAndTheEditsAndSucceedsOnceRightsReturn)
 {
     const int id = addSaved({{"Name", "DOE, JOHN"}});
@@ -192,6 +316,9 @@ TEST_P(EditorOtherUsersTest, ASaveToAFileMadeImmutableKeepsTheWindowAndTheEditsA
     ASSERT_EQ(shownTexts().size(), 1);
     EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The report was not saved: "))) << shownTexts()[0].toStdString();
     EXPECT_FALSE(shownTexts()[0].contains(QStringLiteral("cannot rollback"))) << shownTexts()[0].toStdString();
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("The report was not saved: The database file cannot be written: "
+                                                          "the system refuses to change it (Operation not permitted).")))
+        << shownTexts()[0].toStdString();
     EXPECT_EQ(line(n("UIC"))->text(), QStringLiteral("12345"));
     EXPECT_TRUE(editor->HasUnsavedChanges());
 

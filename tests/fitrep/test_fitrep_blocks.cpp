@@ -103,3 +103,23 @@ TEST(FitRepBlocks, ExclusionsAndTwins)
     EXPECT_EQ(editor::TwinOf(QStringLiteral("FitRep"), QStringLiteral("FitRep_2_SSN")), QStringLiteral("FitRep_1_SSN"));
     EXPECT_TRUE(editor::TwinOf(QStringLiteral("FitRep"), QStringLiteral("FitRep_UIC")).isEmpty());
 }
+
+TEST(FitRepBlocks, AMessageNamesABoxByItsBlockAndWhichOneWhereTheBlockHasSeveral)
+{
+    const QList<QPair<const char*, const char*>> cases{
+        {"FitRep_UIC", "Block 6"},
+        {"FitRep_1_Name", "Block 1"},
+        {"FitRep_2_Name", "Block 1"},
+        {"PROF_Bound", "Block 33"},   // a trait's hidden mark
+        {"Prom_Recom_Bound", "Block 42"},
+        {"FitRep_Comments", "Block 41 (Comments)"},
+        {"FitRep_CommentsPitch", "Block 41 (Comments Pitch)"},
+        {"FitRep_Statement_YES", "Block 46 (I intend to submit a statement)"},
+        {"FitRep_Sum_SP", "Block 43 (Summary SP)"},
+        {"Nothing", ""},
+    };
+    for (const auto& [control, caption] : cases) {
+        SCOPED_TRACE(control);
+        EXPECT_EQ(ControlCaption(FitRepForm(), QString::fromLatin1(control)), QString::fromLatin1(caption));
+    }
+}

@@ -2,6 +2,7 @@
 // its parent's template, editing and saving, cancelling, the block entry rules, the field
 // limits, the tree after Save and the summary recount.
 #include "MainWindowFixture.h"
+#include "UserInput.h"
 
 #include "core/FolderKey.h"
 #include "core/ReportDate.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -35,6 +37,7 @@ using namespace kt::db;
 namespace {
 
 using Values = QList<QPair<QString, QVariant>>;
+namespace user = kt::test::user;
 
 class FolderTemplateTest : public kt::test::MainWindowFixture {
 protected:
@@ -780,7 +783,88 @@ TEST_F(FolderTemplateTest, AfterASaveRefusedForAnotherUsersChangeTheNextSaveStor
     EXPECT_EQ(stored(f, "Achievements"), QVariant(QStringLiteral("THEIRS")));
 }
 
+TEST_F(FolderTemplateTest, ABoxBothUsersChangedShowsTheOtherUsersTextAndTheUsersIsOnTheClipboard)
+{
+    struct Case {
+        const char* what;
+        QString theirs;      // what the other user sets besides the comments
+        QString note;        // the end of the message
+        QString clipboard;
+        QString name;        // block 1 after the refusal, and as the second save stores it
+    };
+    const QString comments = QStringLiteral("Block 43/41 - Comments On Performance");
+    const Case cases[] = {
+        {"the comments", QStringLiteral("Achievements = 'THEIR WORK'"),
+         QStringLiteral("You and the other user both changed %1: it now shows their text, and yours is on the "
+                        "clipboard.")
+             .arg(comments),
+         QStringLiteral("Our comments."), QStringLiteral("DOE")},
+        {"the comments and block 1", QStringLiteral("Name = 'ROE'"),
+         QStringLiteral("You and the other user both changed Block 1 - Name and %1: they now show their text, and "
+                        "yours are on the clipboard, each under its caption.")
+             .arg(comments),
+         QStringLiteral("Block 1 - Name:\nDOE\n\n") + comments + QStringLiteral(":\nOur comments."), QStringLiteral("ROE")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int f = addFolder(QStringLiteral("Deck"), 1);
+        start();
+        KT_FolderTemplate* w = edit(f);
+        ASSERT_NE(w, nullptr);
+        auto* comments = control<QPlainTextEdit>(w, "Block_43");
+        reveal(w, comments);
+        user::Click(comments->viewport());
+        user::Type(QStringLiteral("Our comments."));
+        reveal(w, line(w, "Block_1"));
+        user::Click(line(w, "Block_1"));
+        user::Type(QStringLiteral("DOE"));
+        execute(QStringLiteral("UPDATE Folders SET Comments = 'Their comments.', %1 WHERE FolderID = ?").arg(c.theirs),
+                {f});
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        ui::Dialogs::reset();
+        user::Key(Qt::Key_Return);
+        EXPECT_EQ(KT_FolderTemplate::Current(), w);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("The record was changed by another user")))
+            << messages()[0].toStdString();
+        EXPECT_TRUE(messages()[0].endsWith(QStringLiteral("save again to store yours. ") + c.note))
+            << messages()[0].toStdString();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.clipboard);
+        EXPECT_EQ(control<QPlainTextEdit>(w, "Block_43")->toPlainText(), QStringLiteral("Their comments."));
+        EXPECT_EQ(line(w, "Block_1")->text(), c.name);
+
+        ui::Dialogs::reset();
+        user::Key(Qt::Key_Return);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
+        EXPECT_EQ(stored(f, "Comments"), QVariant(QStringLiteral("Their comments.")));
+        EXPECT_EQ(stored(f, "Name"), QVariant(c.name));
+        if (c.theirs.startsWith(QLatin1String("Achievements")))
+            EXPECT_EQ(stored(f, "Achievements"), QVariant(QStringLiteral("THEIR WORK")));
+    }
+}
+
 // ---------------------------------------------------------------- rules without a window
+
+TEST(FolderTemplateRulesTest, AMessageNamesABoxByTheCaptionTheUserSees)
+{
+    const QList<QPair<const char*, const char*>> cases{
+        {"Block_43", "Block 43/41 - Comments On Performance"},
+        {"FolderName", "Folder Name"},
+        {"Block_5a", "Block 5 - Duty Status (Active)"},
+        {"Block_10", "Block 10 - Periodic"},
+        {"Block_51b", "Block 51/46 - Member Intent to submit a statement (No)"},
+        {"Block_40b", "Block 41/40 - Career Recommendations (second)"},
+        {"Block_43d", "Block 46/43 - Summary (Must Prom)"},
+        {"PRO", "Professional Knowledge"},   // a trait row's hidden mark
+        {"PromRecom", "Block 45/42 - Individual"},
+        {"Nothing", ""},
+    };
+    for (const auto& [name, caption] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(TemplateBoxCaption(QString::fromLatin1(name)), QString::fromLatin1(caption));
+    }
+}
 
 TEST(FolderTemplateRulesTest, EntryMessagesOfTheDateBlocks)
 {

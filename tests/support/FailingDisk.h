@@ -14,6 +14,10 @@ public:
     // The next count writes into a database file (its journal still writes) fail as on
     // a full disk; then space is back.
     void failWrites(int count);
+    // The next count writes into a database file fail as the system refuses them (an
+    // I/O error whose system error is systemErrno: EPERM for a file marked immutable,
+    // EROFS for a read-only mount); then writes go through again.
+    void refuseWrites(int count, int systemErrno);
     int failuresLeft() const;
 };
 

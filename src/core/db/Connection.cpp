@@ -7,16 +7,46 @@
 #include <QFileInfo>
 #include <QPair>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace kt::db {
 
+namespace {
+
+bool IsRefusal(int systemErrno)
+{
+    return systemErrno == EPERM || systemErrno == EACCES || systemErrno == EROFS;
+}
+
+// The system's reason when it refused a write that the file's mode allows (a file marked
+// immutable, a read-only mount, rights taken away while it was open): "Operation not
+// permitted". Empty when a failed read or write of the file had another cause. Asked
+// only right after such a failure (rc). SQLite keeps the system error of some failures
+// for the connection, but not of a failed commit: the file's own last error tells then.
+QString SystemRefusal(sqlite3* db, int rc)
+{
+    if (!db || ((rc & 0xFF) != SQLITE_IOERR && (rc & 0xFF) != SQLITE_CANTOPEN))
+        return {};
+    int e = sqlite3_system_errno(db);
+    if (!IsRefusal(e) && sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) != SQLITE_OK)
+        return {};
+    return IsRefusal(e) ? QString::fromLocal8Bit(std::strerror(e)) : QString();
+}
+
+} // namespace
+
 void ThrowSqlite(sqlite3* db, int rc, const QString& context)
 {
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const QString where = context.isEmpty() ? QString() : context + QStringLiteral(": ");
+    if (const QString refusal = SystemRefusal(db, rc); !refusal.isEmpty())
+        throw DbError(err::EngineError,
+                      QStringLiteral("The database file cannot be written: the system refuses to change it (%1).")
+                          .arg(refusal));
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -345,9 +375,10 @@ QString Connection::restoreFile() noexcept
     // A program writing the file now owns that journal, or plays ours back at its next read.
     if (rc == SQLITE_OK || (rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
         return {};
+    const QString refusal = SystemRefusal(db_, rc);
     return QStringLiteral("The file could not be restored after the failed write (%1); it is restored the next "
                           "time it is opened for writing.")
-        .arg(QString::fromUtf8(sqlite3_errmsg(db_)));
+        .arg(refusal.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db_)) : refusal);
 }
 
 void Connection::commit()

@@ -67,6 +67,7 @@ struct Recordset::Impl {
     QVector<bool> dirty;
     bool noMatch = false;
     int lastModified = -1;
+    QList<int> othersChanged;   // what the last refused edit or update found changed
 
     void requireOpen() const
     {
@@ -129,6 +130,7 @@ struct Recordset::Impl {
         if (!fetch(row.values[keyColumn], stored))
             throw DbError(err::RecordDeleted, QStringLiteral("That record has been deleted by another user."));
         if ((options & SeeChanges) && !sameAsStored(row.values, stored)) {
+            othersChanged = differing(row.values, stored);
             row.values = stored;
             onConflict();
             throw DbError(err::WriteConflict, conflictMessage);
@@ -138,10 +140,16 @@ struct Recordset::Impl {
 
     bool sameAsStored(const QVector<QVariant>& original, const QVector<QVariant>& stored) const
     {
+        return differing(original, stored).isEmpty();
+    }
+
+    QList<int> differing(const QVector<QVariant>& original, const QVector<QVariant>& stored) const
+    {
+        QList<int> changed;
         for (int i = 0; i < columns.size(); ++i)
             if (tableField[i] && !SameValue(original[i], stored[i]))
-                return false;
-        return true;
+                changed.append(i);
+        return changed;
     }
 
     void load()
@@ -215,6 +223,7 @@ struct Recordset::Impl {
     // another user changed it since it was read.
     bool beginEdit()
     {
+        othersChanged.clear();
         requireOpen();
         requireUpdatable();
         conn->requireWritable();
@@ -227,7 +236,8 @@ struct Recordset::Impl {
             --live;
             throw DbError(err::RecordDeleted, QStringLiteral("Record is deleted."));
         }
-        const bool changed = !sameAsStored(row.values, stored);
+        othersChanged = differing(row.values, stored);
+        const bool changed = !othersChanged.isEmpty();
         row.values = stored;   // after a conflict the row shows what is stored now
         buffer = stored;
         dirty = QVector<bool>(columns.size(), false);
@@ -470,11 +480,19 @@ void Recordset::edit()
                       QStringLiteral("The record was changed by another user since it was read; "
                                      "the current values are now shown."));
     }
+    d->othersChanged.clear();
 }
 
 bool Recordset::editAsStored()
 {
-    return d->beginEdit();
+    const bool changed = d->beginEdit();
+    d->othersChanged.clear();   // taken, not refused
+    return changed;
+}
+
+QList<int> Recordset::otherUsersChanges() const
+{
+    return d->othersChanged;
 }
 
 void Recordset::update()
@@ -482,6 +500,7 @@ void Recordset::update()
     d->requireOpen();
     if (d->mode == EditMode::None)
         throw notEditing();
+    d->othersChanged.clear();
     Connection& c = *d->conn;
     const QString tableName = d->table;
     const TableDef* t = c.table(tableName);

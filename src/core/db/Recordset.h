@@ -76,6 +76,10 @@ public:
     // began is not written (WriteConflict): the edit then starts again on the stored row,
     // holding none of the caller's values.
     void update();
+    // The fields (by position) whose stored value another user changed since the row was
+    // read, as the last edit() or update() refused for it found them; empty when the
+    // last one was not refused for that.
+    QList<int> otherUsersChanges() const;
     void cancelUpdate();
     void deleteRow();
     EditMode editMode() const;

@@ -46,6 +46,9 @@ public:
     // convert or does not fit (a text longer than the field is refused, not cut).
     std::optional<QVariant> value(const db::FieldDef& field) const;
 
+    // The shown value as text: a check box's "1" or "0", a mark row's mark, a box's text.
+    QString shownText() const { return shownNow(); }
+
     // True when the widget is of a kind that binds.
     static bool canBind(const QWidget* widget);
 

@@ -3,7 +3,11 @@
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
 #include "core/ui/BoundControl.h"
+#include "core/ui/SaveConflict.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace kt {
@@ -186,15 +190,52 @@ void BoundRecord::UpdateRecord()
             rs.setValue(w.column, w.value);
         rs.update();
     } catch (const db::DbError& e) {
-        // Another user changed the row, which is now read again and in edit: the user's
-        // changes stay in their boxes and the other user's show in the rest, so that the
-        // next save stores the user's changes without undoing the other's.
-        if (e.number() == db::err::WriteConflict)
-            showValues(true);
-        throw;
+        if (e.number() != db::err::WriteConflict)
+            throw;
+        const QString note = showAfterConflict();
+        if (note.isEmpty())
+            throw;
+        throw db::DbError(e.number(), e.description() + QLatin1Char(' ') + note);
     }
     for (BoundControl* c : controls_)
         c->setDataChanged(false);
+}
+
+// Another user changed the row, which is now read again. The user's changes stay in the
+// boxes whose field the other user left alone; every other box shows what is stored now.
+// A box both changed shows the other user's text too, so that no save stores the user's
+// text over a change the user has not seen; the user's own text goes to the clipboard.
+// Returns what to tell the user about such boxes (empty when there are none).
+QString BoundRecord::showAfterConflict()
+{
+    db::Recordset& rs = Recordset();
+    const QList<int> others = rs.otherUsersChanges();
+    struct Held {
+        BoundControl* control;
+        QString text;
+    };
+    QList<Held> held;
+    for (BoundControl* c : liveControls()) {
+        if (c->DataChanged() && others.contains(rs.fieldIndex(c->DataField()))) {
+            held.append({c, c->shownText()});
+            c->setDataChanged(false);
+        }
+    }
+    showValues(true);
+    QList<ui::BothChanged> both;
+    for (const Held& h : held) {
+        if (h.control->shownText() == h.text)
+            continue;   // the same change: nothing of the user's is lost
+        QString yours = h.text;
+        if (qobject_cast<const QAbstractButton*>(h.control->widget()))
+            yours = h.text == QLatin1String("1") ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+        const QString caption = captionOf_ ? captionOf_(h.control->widget()) : QString();
+        both.append({caption.isEmpty() ? h.control->DataField() : caption, yours});
+    }
+    const ui::ConflictNote note = ui::NoteBothChanged(both);
+    if (!note.message.isEmpty())
+        QGuiApplication::clipboard()->setText(note.clipboard);
+    return note.message;
 }
 
 bool BoundRecord::DataChanged() const

@@ -124,11 +124,17 @@ public:
     // and checked before anything is written: a DbError (a text longer than its field,
     // a number or date that does not convert) leaves nothing stored, the row pending and
     // the flags set. A row changed by another user under SeeChanges (WriteConflict) is
-    // read again and stays in edit: the controls with DataChanged set keep their values
-    // and flags, the others show what the other user stored, so that the next
-    // UpdateRecord stores the user's changes without undoing the other's. On success
-    // every DataChanged is cleared.
+    // read again and stays in edit: a control with DataChanged set whose field the other
+    // user left alone keeps its value and flag; every other control shows what is stored
+    // now, also one that both users changed: the user's text of such a control goes to
+    // the clipboard, and the WriteConflict's description names it by its caption. So the
+    // next UpdateRecord stores what the controls show and undoes none of the other
+    // user's changes. On success every DataChanged is cleared.
     void UpdateRecord();
+
+    // How a control is named to the user (a conflict's message); by default its DataField.
+    using CaptionOf = std::function<QString(const QWidget*)>;
+    void SetCaptions(CaptionOf captionOf) { captionOf_ = std::move(captionOf); }
 
     // True while a bound control with a non-blank DataField has DataChanged set.
     bool DataChanged() const;
@@ -149,6 +155,7 @@ signals:
 private:
     bool leaveRow(int action);
     void showValues(bool keepChanged);
+    QString showAfterConflict();
     void dropPendingRow();
     void showRow();
     QList<ui::BoundControl*> liveControls() const;
@@ -162,6 +169,7 @@ private:
     std::unique_ptr<db::Recordset> rows_;
     QList<ui::BoundControl*> controls_;
     ValidateHandler validate_;
+    CaptionOf captionOf_;
     int showing_ = 0;
 };
 

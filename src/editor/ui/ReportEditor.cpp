@@ -109,6 +109,7 @@ ReportEditor::ReportEditor(MainWindowContext& main, const EditorForm& form, cons
         if (entered_.control)
             entered_.text = ControlText(entered_.control);
     });
+    report_.SetCaptions([this](const QWidget* w) { return ControlCaption(form_, w->objectName()); });
     validation_ = RegisterEditorValidation(*this);
 }
 
@@ -345,8 +346,9 @@ bool ReportEditor::SaveReportData()
                 continue;
             }
             // A blank box, or text that is no date, stores Null: the old date is not kept.
+            // The box stays changed (it writes nothing itself), so that a save refused for
+            // another user's change keeps it as the user left it.
             rs.setValue(c->DataField(), QVariant());
-            c->setDataChanged(false);
         }
         const QString billet = text(form_.roles.billet);
         if (IsBlank(billet) || TrimBlanks(billet).toUpper() == QLatin1String("N/A"))
