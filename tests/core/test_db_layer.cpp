@@ -232,6 +232,38 @@ TEST_F(DbLayerTest, SnapshotsAndReadOnlyFilesRefuseChanges)
         EXPECT_EQ(kt::test::DbErrorNumberOf([&] { Database::open(file); }), err::ReadOnly);
 }
 
+TEST_F(DbLayerTest, ARowOfAReadOnlyFileIsEditedInMemoryAndNeverStored)
+{
+    const int id = addPerson(QStringLiteral("A"));
+    db.close();
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    {
+        Database ro = Database::open(file, OpenMode::ReadOnly);
+        Recordset rs = ro.openRecordset(QStringLiteral("SELECT * FROM People WHERE PersonID = ?"), {id},
+                                        RecordsetType::Dynaset, SeeChanges);
+        EXPECT_FALSE(rs.updatable());
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { rs.edit(); }), err::ReadOnly);
+        EXPECT_FALSE(rs.editAsStored());
+        ASSERT_EQ(rs.editMode(), EditMode::InProgress);
+        rs.setValue(QStringLiteral("Name"), QStringLiteral("B"));
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { rs.update(); }), err::ReadOnly);
+        EXPECT_EQ(rs.editMode(), EditMode::InProgress) << "the refused row stays in edit";
+        EXPECT_EQ(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("B"));
+        rs.cancelUpdate();
+        EXPECT_EQ(rs.value(QStringLiteral("Name")).toString(), QStringLiteral("A"));
+        // Rows that cannot be updated for another reason are not taken into edit.
+        Recordset snap = ro.openRecordset(QStringLiteral("People"), {}, RecordsetType::Snapshot);
+        EXPECT_EQ(kt::test::DbErrorNumberOf([&] { snap.editAsStored(); }), err::ReadOnly);
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+}
+
 TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
 {
     const int id = addPerson(QStringLiteral("A"));

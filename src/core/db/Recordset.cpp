@@ -54,6 +54,7 @@ struct Recordset::Impl {
     QVariantList params;
     QString table;             // base table as the catalog names it; empty for other queries
     bool canUpdate = false;
+    bool readOnlyFile = false;   // updatable rows, but the connection may not write
     QList<FieldDef> columns;
     QList<bool> tableField;    // the column is a field of the base table
     QHash<QString, int> byName;        // lower-cased names
@@ -220,13 +221,16 @@ struct Recordset::Impl {
     void leaveEdit() { mode = EditMode::None; }
 
     // Reads the current row again and starts editing it as stored now; true when
-    // another user changed it since it was read.
-    bool beginEdit()
+    // another user changed it since it was read. inMemory also takes the row of a file
+    // opened read-only into edit: the buffer takes values, update() refuses to store them.
+    bool beginEdit(bool inMemory)
     {
         othersChanged.clear();
         requireOpen();
-        requireUpdatable();
-        conn->requireWritable();
+        if (!(inMemory && readOnlyFile)) {
+            requireUpdatable();
+            conn->requireWritable();
+        }
         leaveEdit();
         requireCurrent();
         auto& row = rows[pos];
@@ -294,8 +298,10 @@ Recordset Database::openRecordset(const QString& source, const QVariantList& par
     }
 
     d->load();
-    d->canUpdate = simple && type != RecordsetType::Snapshot && !(options & ReadOnlyOption) && !c.readOnly()
-                   && d->keyColumn >= 0;
+    const bool rowsUpdatable =
+        simple && type != RecordsetType::Snapshot && !(options & ReadOnlyOption) && d->keyColumn >= 0;
+    d->canUpdate = rowsUpdatable && !c.readOnly();
+    d->readOnlyFile = rowsUpdatable && c.readOnly();
     return Recordset(std::move(d));
 }
 
@@ -474,7 +480,7 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
-    if (d->beginEdit() && (d->options & SeeChanges)) {
+    if (d->beginEdit(false) && (d->options & SeeChanges)) {
         d->leaveEdit();
         throw DbError(err::WriteConflict,
                       QStringLiteral("The record was changed by another user since it was read; "
@@ -485,7 +491,7 @@ void Recordset::edit()
 
 bool Recordset::editAsStored()
 {
-    const bool changed = d->beginEdit();
+    const bool changed = d->beginEdit(true);
     d->othersChanged.clear();   // taken, not refused
     return changed;
 }
@@ -502,6 +508,7 @@ void Recordset::update()
         throw notEditing();
     d->othersChanged.clear();
     Connection& c = *d->conn;
+    c.requireWritable();   // a row of a read-only file taken into edit stays in edit
     const QString tableName = d->table;
     const TableDef* t = c.table(tableName);
     if (!t)

@@ -70,7 +70,9 @@ public:
     void edit();
     // Re-reads the current row and starts editing it as stored now, another user's
     // changes since it was read included; true when there were any, so that the caller
-    // shows the row again. For a row the user has not changed yet (opening it).
+    // shows the row again. For a row the user has not changed yet (opening it). On a
+    // file opened read-only the row is taken into edit all the same, in memory: values
+    // may be set, and update() refuses them (ReadOnly), the row staying in edit.
     bool editAsStored();
     // Stores the buffer. Under SeeChanges a row another user changed since the edit
     // began is not written (WriteConflict): the edit then starts again on the stored row,

@@ -72,7 +72,13 @@ bool BoundRecord::Refresh()
         db_.close();
     }
     if (!db_.isOpen()) {
-        db_ = db::Database::open(databaseName_, db::OpenMode::ReadWrite);
+        try {
+            db_ = db::Database::open(databaseName_, db::OpenMode::ReadWrite);
+        } catch (const db::DbError& e) {
+            if (!allowReadOnly_ || e.number() != db::err::ReadOnly)
+                throw;
+            db_ = db::Database::open(databaseName_, db::OpenMode::ReadOnly);
+        }
         openName_ = databaseName_;
     }
     rows_ = std::make_unique<db::Recordset>(
@@ -81,9 +87,17 @@ bool BoundRecord::Refresh()
     return true;
 }
 
+bool BoundRecord::IsReadOnly() const
+{
+    return db_.isOpen() && db_.isReadOnly();
+}
+
 bool BoundRecord::AddNew()
 {
     db::Recordset& rs = Recordset();
+    // Checked before the row is left, which would drop a pending edit for nothing.
+    if (!rs.updatable())
+        throw db::DbError(db::err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
     if (!leaveRow(ActionAddNew))
         return false;
     rs.addNew();

@@ -24,6 +24,11 @@ namespace ui { class BoundControl; }
 // dynaset. The connection opens at the first Refresh and stays open until Close (or a
 // Refresh after the database name changed).
 //
+// A file the user may read but not write is refused at that open (db::err::ReadOnly),
+// unless SetAllowReadOnly was set: it is then opened read-only (IsReadOnly), so that a
+// row can be shown and taken into edit in memory (Recordset().editAsStored()), while
+// every write (UpdateRecord, AddNew) fails with ReadOnly and leaves everything as it was.
+//
 // When it reads: Refresh runs the query. Showing a row (Refresh, AddNew, a FindFirst
 // that finds, MoveLast) puts the current row's values, or the pending new or edited
 // row's, into every bound control (UpdateControls), then raises Reposition. Nothing
@@ -74,6 +79,11 @@ public:
     void SetRecordSource(const QString& query, const QVariantList& params = {});
     int Options() const { return options_; }
     void SetOptions(int options) { options_ = options; }   // takes effect at the next Refresh
+    // Whether a file that may only be read is opened read-only rather than refused; takes
+    // effect when the database is next opened.
+    void SetAllowReadOnly(bool allow) { allowReadOnly_ = allow; }
+    // True while the open database is a file opened read-only.
+    bool IsReadOnly() const;
 
     // The window's Validate handler; none lets every operation go on.
     void SetValidate(ValidateHandler handler) { validate_ = std::move(handler); }
@@ -86,7 +96,9 @@ public:
     bool Refresh();
 
     // Validate (ActionAddNew), then starts a new row, whose autonumber key is readable at
-    // once, and shows it. Stored only by UpdateRecord or Recordset().update().
+    // once, and shows it. Stored only by UpdateRecord or Recordset().update(). Rows that
+    // cannot be updated (a file opened read-only) throw ReadOnly before Validate: the row
+    // shown, and any change of the user's, stay.
     bool AddNew();
 
     // Validate (ActionFind), then makes the first row whose field equals value current
@@ -164,6 +176,7 @@ private:
     QString recordSource_;
     QVariantList params_;
     int options_ = 0;
+    bool allowReadOnly_ = false;
     db::Database db_;
     QString openName_;   // the database name db_ was opened with
     std::unique_ptr<db::Recordset> rows_;

@@ -152,6 +152,9 @@ bool ReportEditor::Load()
     try {
         report_.SetDatabaseName(main_.DBPath());
         report_.SetOptions(adding ? db::AppendOnly : db::SeeChanges);
+        // A stored report of a file the user may only read is shown; its saves say the
+        // file is read-only. A new report there is refused at once.
+        report_.SetAllowReadOnly(!adding);
         report_.SetRecordSource(QStringLiteral("SELECT * FROM Reports WHERE ReportID = -1"));
         report_.Refresh();
         SetUpInputBoxes();

@@ -59,7 +59,8 @@ void ReportEditor::PromotionClick(int box)
 
 void ReportEditor::Recount()
 {
-    if (clearing_ || rebinding_)
+    // The recount follows what is shown; a file that may only be read keeps its counts.
+    if (clearing_ || rebinding_ || report_.IsReadOnly())
         return;
     try {
         UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this,
@@ -73,7 +74,7 @@ void ReportEditor::RecountStored()
 {
     // With Auto Summary on, the folder's counts took in the recommendation on screen;
     // dropping the change counts the stored rows again.
-    if (!actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+    if (!actions_.value(QStringLiteral("AutoSummary"))->isChecked() || report_.IsReadOnly())
         return;
     try {
         UpdateFolderSummary({main_.DBPath(), folderKey_, QString(), nullptr, main_.ReportListCount() > 0});
@@ -150,6 +151,10 @@ void ReportEditor::AutoSummaryClick()
     try {
         WriteAutoSummary(main_.DBPath(), folderKey_, on);
     } catch (const db::DbError& e) {
+        // Not stored (a file that may only be read): the menu keeps showing the folder's flag.
+        a->setChecked(!on);
+        for (const auto& s : form_.summaryBoxes)
+            qobject_cast<QLineEdit*>(controls_.value(s.control))->setReadOnly(!on);
         ReportError(QString::fromStdString(e.what()));
     }
 }
