@@ -317,7 +317,7 @@ TEST_F(FolderTemplateTest, CancelEscAndTheCloseBoxStoreNothingAndEnableTheMainWi
 {
     const std::vector<std::pair<const char*, std::function<void(KT_FolderTemplate*)>>> ways = {
         {"Cancel", [](KT_FolderTemplate* w) { w->CancelButtonClick(); }},
-        {"Esc", [](KT_FolderTemplate*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Esc", [](KT_FolderTemplate*) { user::Key(Qt::Key_Escape); }},
         {"close box", [](KT_FolderTemplate* w) { w->close(); }},
         {"Cancel after a refused Save",
          [](KT_FolderTemplate* w) {
