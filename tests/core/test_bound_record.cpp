@@ -1,6 +1,7 @@
 // The row binder: new rows, refused values, Null and empty text, the see-changes
 // conflict, DataChanged, and when Reposition and Validate run.
 #include "TestEnv.h"
+#include "UserInput.h"
 
 #include "core/ui/BoundRecord.h"
 #include "core/Schema.h"
@@ -69,12 +70,13 @@ protected:
         return e;
     }
 
+    // A click into the control, the caret at the start of a line, then the keys.
     void type(QWidget* w, const QString& keys)
     {
-        w->setFocus();
+        kt::test::user::Click(w);
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setCursorPosition(0);
-        QTest::keyClicks(w, keys);
+        kt::test::user::Type(keys);
     }
 
     int addFolder(const QList<QPair<QString, QVariant>>& values)
@@ -233,7 +235,7 @@ TEST_F(BoundRecordTest, ValuesRoundTripBetweenFieldsAndControls)
     const QString empty;
     const std::vector<Case> cases = {
         {"null text typed then erased is the empty text", "Rate", line, QVariant(), empty,
-         [&](QWidget* w) { type(w, QStringLiteral("x")); QTest::keyClick(w, Qt::Key_Backspace); }, QVariant(empty)},
+         [&](QWidget* w) { type(w, QStringLiteral("x")); kt::test::user::Key(Qt::Key_Backspace); }, QVariant(empty)},
         {"text cleared is the empty text", "Rate", line, QStringLiteral("E5"), QStringLiteral("E5"), clear,
          QVariant(empty)},
         {"mark cleared is Null", "PROF", line, 3, QStringLiteral("3"), clear, QVariant()},
@@ -257,14 +259,14 @@ TEST_F(BoundRecordTest, ValuesRoundTripBetweenFieldsAndControls)
         {"memo keeps CR LF line breaks", "Duties", memo, QStringLiteral("a\r\nb"), QStringLiteral("a\nb"),
          [](QWidget* w) {
              auto* p = qobject_cast<QPlainTextEdit*>(w);
-             p->setFocus();
+             kt::test::user::Click(p);
              p->moveCursor(QTextCursor::End);
-             QTest::keyClick(p, Qt::Key_Return);
-             QTest::keyClicks(p, QStringLiteral("c"));
+             kt::test::user::Key(Qt::Key_Return);
+             kt::test::user::Type(QStringLiteral("c"));
          },
          QStringLiteral("a\r\nb\r\nc")},
         {"yes/no ticked", "NOB", check, false, QStringLiteral("unticked"),
-         [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }, true},
+         [](QWidget* w) { kt::test::user::ClickBox(qobject_cast<QAbstractButton*>(w)); }, true},
         {"yes/no unticked", "AutoSummary", check, true, QStringLiteral("ticked"),
          [](QWidget* w) { qobject_cast<QCheckBox*>(w)->setChecked(false); }, false},
     };
@@ -534,7 +536,7 @@ TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)
          [&](QWidget* w) { type(w, QStringLiteral("N")); },
          [](QWidget* w) { qobject_cast<QComboBox*>(w)->setCurrentIndex(2); }},
         {"Active", [&] { return widget<QCheckBox>(); },
-         [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); },
+         [](QWidget* w) { kt::test::user::ClickBox(qobject_cast<QAbstractButton*>(w)); },
          [](QWidget* w) { qobject_cast<QCheckBox*>(w)->setChecked(true); }},
     };
     const int id = addFolder({});

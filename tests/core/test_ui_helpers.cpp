@@ -1,5 +1,6 @@
 // Window, list and tree helpers and the dialog service.
 #include "TestEnv.h"
+#include "UserInput.h"
 
 #include "core/Schema.h"
 #include "core/Settings.h"
@@ -180,13 +181,17 @@ TEST(DialogService, EnterPressesTheDefaultButtonTheStyleNames)
     // A real box: Enter answers with the default button.
     Dialogs::setScripted(false);
     QTimer::singleShot(0, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            QTest::keyClick(box, Qt::Key_Return);
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));   // up before the user answers it
+            kt::test::user::Key(Qt::Key_Return);
+        }
     });
     EXPECT_EQ(Dialogs::message(QStringLiteral("Delete Report(s)?"), OKCancel | Question | DefaultButton2), AnswerCancel);
     QTimer::singleShot(0, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            QTest::keyClick(box, Qt::Key_Return);
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));   // up before the user answers it
+            kt::test::user::Key(Qt::Key_Return);
+        }
     });
     EXPECT_EQ(Dialogs::message(QStringLiteral("Go on?"), OKCancel | Question), AnswerOK);
 }

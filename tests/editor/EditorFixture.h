@@ -16,6 +16,7 @@
 #include "fitrep/FitRepBlocks.h"
 #include "fitrep/KT_FitRep.h"
 #include "TestEnv.h"
+#include "UserInput.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -182,27 +183,43 @@ protected:
     QAbstractButton* box(const char* name) const { return box(QString::fromLatin1(name)); }
     QComboBox* pick(const char* name) const { return pick(QString::fromLatin1(name)); }
 
-    // Types into a control as the user does: focus in, text, focus out to the next.
+    // The page that holds a control shown, as the user turns to it before a click on it.
+    void reveal(QWidget* w)
+    {
+        for (editor::Page page : {editor::Page::Front, editor::Page::Back})
+            if (!w->isVisible())
+                editor->ShowPage(page);
+    }
+
+    // Types into a control as the user does: a click into it, its text selected, then the
+    // keys over it.
     void type(const QString& name, const QString& text)
     {
         QWidget* w = control(name);
-        w->setFocus();
-        QApplication::processEvents();
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        reveal(w);
+        user::Click(w);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
             e->selectAll();
-            QTest::keyClicks(e, text);
-        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-            p->setPlainText(text);
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            c->setCurrentText(text);
-        }
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            p->selectAll();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            c->lineEdit()->selectAll();
+        if (text.isEmpty())
+            user::Key(Qt::Key_Backspace);
+        else
+            user::Type(text);
     }
     void type(const char* name, const QString& text) { type(QString::fromLatin1(name), text); }
 
+    // The focus on to a control: by a click, or by Tab onto a button a click would work.
     void leaveTo(const QString& name)
     {
-        control(name)->setFocus();
-        QApplication::processEvents();
+        QWidget* w = control(name);
+        reveal(w);
+        if (qobject_cast<QAbstractButton*>(w))
+            user::TabOnto(w);
+        else
+            user::Click(w);
     }
     void leaveTo(const char* name) { leaveTo(QString::fromLatin1(name)); }
 

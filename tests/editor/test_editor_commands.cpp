@@ -27,14 +27,12 @@ TEST_P(EditorTest, DutyStatusBoxesExcludeOneAnotherOnlyByTheUser)
     // Shown as stored, both ticked.
     EXPECT_TRUE(box(n("Active"))->isChecked());
     EXPECT_TRUE(box(n("TAR"))->isChecked());
-    control(n("Inactive"))->setFocus();
-    box(n("Inactive"))->click();
+    user::ClickBox(box(n("Inactive")));
     EXPECT_FALSE(box(n("Active"))->isChecked());
     EXPECT_FALSE(box(n("TAR"))->isChecked());
     EXPECT_TRUE(box(n("Inactive"))->isChecked());
-    control(n("Special"))->setFocus();
     box(n("DetInd"))->setChecked(true);   // by code: stays
-    box(n("Special"))->click();
+    user::ClickBox(box(n("Special")));
     EXPECT_FALSE(box(n("DetInd"))->isChecked());
 }
 
@@ -51,17 +49,12 @@ TEST_P(EditorTest, SavingWithTheFocusInTheBackCopyStoresWhatWasTyped)
 
 // Chooses the File menu's report item i (0 the first) as the user does: Alt+F, O for the
 // report submenu, then Down to the item and Return.
-void ChooseReportByKeys(QWidget* window, int i)
+void ChooseReportByKeys(QWidget*, int i)
 {
-    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_O);
-    QWidget* reports = QApplication::activePopupWidget();
-    ASSERT_NE(reports, nullptr);
+    user::Menu(Qt::Key_F, {Qt::Key_O});
     for (int k = 0; k < i; ++k)
-        QTest::keyClick(reports, Qt::Key_Down);
-    QTest::keyClick(reports, Qt::Key_Return);
-    QApplication::processEvents();
+        user::PopupKey(Qt::Key_Down);
+    user::PopupKey(Qt::Key_Return);
 }
 
 TEST_P(EditorTest, SwitchingReportsAsksBothQuestionsAndEachCancelStops)
@@ -237,13 +230,13 @@ TEST_P(EditorTest, SpellCheckAndThesaurusOnTheFocusedControl)
     using editor::ui::SpellChoice;
     ASSERT_TRUE(openNew());
     editor::ui::ResetTextToolScript();
-    control(n("NOB"))->setFocus();
+    leaveTo(n("NOB"));
     editor->Action(QStringLiteral("SpellCheck"))->trigger();
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Cannot spell check this field"));
 
     QPlainTextEdit* text = memo(n("Achievements"));
     text->setPlainText(QStringLiteral("Led the reprot team to big gains"));
-    text->setFocus();
+    user::Click(text);
     editor::ui::SetNextSpellChoice({SpellChoice::Replace, QStringLiteral("report")});
     editor->Action(QStringLiteral("SpellCheck"))->trigger();
     EXPECT_EQ(editor::ui::AskedWords(), QStringList{"reprot"});
@@ -284,14 +277,14 @@ TEST_P(EditorTest, ReplaceAllTakesEveryLaterOccurrenceWithoutAsking)
         SCOPED_TRACE(c.name);
         editor::ui::ResetTextToolScript();
         text->setPlainText(QStringLiteral("Led the reprot team; reprot filed, reprot read"));
-        text->setFocus();
+        user::Click(text);
         QTextCursor cursor = text->textCursor();
         cursor.setPosition(c.selection ? 4 : 0);
         if (c.selection)
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         text->setTextCursor(cursor);
         editor::ui::SetNextSpellChoice({SpellChoice::ReplaceAll, QStringLiteral("report")});
-        QTest::keyClick(text, Qt::Key_F7);
+        user::Key(Qt::Key_F7);
         EXPECT_EQ(editor::ui::AskedWords(), QStringList{"reprot"});
         EXPECT_EQ(text->toPlainText(), QStringLiteral("Led the report team; report filed, report read"));
         EXPECT_EQ(shownTexts().last(), QStringLiteral("Finished"));
@@ -312,7 +305,7 @@ TEST_P(EditorTest, TheThesaurusInsertsTheWordOrPhraseWithoutItsNote)
         SCOPED_TRACE(c.entry);
         editor::ui::ResetTextToolScript();
         text->setPlainText(QStringLiteral("A big gain"));
-        text->setFocus();
+        user::Click(text);
         QTextCursor cursor = text->textCursor();
         cursor.setPosition(2);
         cursor.setPosition(5, QTextCursor::KeepAnchor);   // "big"
@@ -332,9 +325,9 @@ TEST_P(EditorTest, WithoutItsDictionaryTheSpellCheckSaysSoAndChecksNothing)
     editor::SetDictionaryFolder(env.path(QStringLiteral("no-dictionary")));
     QPlainTextEdit* text = memo(n("Achievements"));
     text->setPlainText(QStringLiteral("Led the reprot team"));
-    text->setFocus();
+    user::Click(text);
     ui::Dialogs::reset();
-    QTest::keyClick(text, Qt::Key_F7);
+    user::Key(Qt::Key_F7);
     editor::SetDictionaryFolder(QString());
     ASSERT_EQ(ui::Dialogs::shown().size(), 1);
     EXPECT_TRUE(ui::Dialogs::shown().first().text.startsWith(QStringLiteral("The spelling dictionary could not be loaded.")));
@@ -355,8 +348,7 @@ TEST_P(EditorTest, TheDutiesKeepTheirLeadInAndTheCaretOutOfIt)
     leaveTo(n("Duties"));
     QApplication::processEvents();
     EXPECT_GE(duties->textCursor().position(), 21);
-    QTest::keyClick(duties, Qt::Key_Home);
-    QApplication::processEvents();
+    user::Key(Qt::Key_Home);
     EXPECT_EQ(duties->textCursor().position(), 21);
     // A blank text becomes the lead-in alone when the box is entered.
     leaveTo(n("PrimaryDuty"));
@@ -545,7 +537,7 @@ TEST_P(EditorTest, ColoursChosenAreKeptForTheNextOpeningAndClipboardItemsFollowT
 
     ASSERT_TRUE(openNew());
     line(n("UIC"))->setText(QStringLiteral("12345"));
-    control(n("UIC"))->setFocus();
+    user::Click(control(n("UIC")));
     line(n("UIC"))->selectAll();
     QMenu* edit = nullptr;
     for (QMenu* m : editor->menuBar()->findChildren<QMenu*>())
@@ -661,7 +653,7 @@ TEST_P(EditorTest, LeavingThePitchSetsTheCommentsFontUntilTheNextChange)
     EXPECT_NE(laidOut, 8);
     // Leaving the box with a pitch: its number less 2, the box not moved.
     const QRect placed = comments->geometry();
-    pick(n("CommentsPitch"))->setFocus();
+    user::Click(pick(n("CommentsPitch")));
     leaveTo(n("Comments"));
     EXPECT_EQ(comments->font().pointSizeF(), 8);
     EXPECT_EQ(comments->geometry(), placed);
@@ -669,13 +661,11 @@ TEST_P(EditorTest, LeavingThePitchSetsTheCommentsFontUntilTheNextChange)
     EXPECT_EQ(comments->font().pointSizeF(), laidOut);
     // A blank pitch becomes "10 POINT" and is left the same way; a pitch that is no list
     // item becomes "10 POINT" and the layout's own size.
-    pick(n("CommentsPitch"))->setFocus();
-    pick(n("CommentsPitch"))->setCurrentText(QString());
+    type(n("CommentsPitch"), QString());
     leaveTo(n("Comments"));
     EXPECT_EQ(pick(n("CommentsPitch"))->currentText(), QStringLiteral("10 POINT"));
     EXPECT_EQ(comments->font().pointSizeF(), 8);
-    pick(n("CommentsPitch"))->setFocus();
-    pick(n("CommentsPitch"))->setCurrentText(QStringLiteral("12"));
+    type(n("CommentsPitch"), QStringLiteral("12"));
     leaveTo(n("Comments"));
     EXPECT_EQ(pick(n("CommentsPitch"))->currentText(), QStringLiteral("10 POINT"));
     EXPECT_EQ(comments->font().pointSizeF(), laidOut);

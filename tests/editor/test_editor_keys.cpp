@@ -66,11 +66,14 @@ void MenuMouse(QMainWindow* window, const QString& title, const QString& item)
     ClickItem(QApplication::activePopupWidget(), [&](const QAction* a) { return a->text() == item; });
 }
 
-// Focus on a control as a click or Tab gives it, then the caret where the test wants it.
+// Focus on a control as a click gives it (Tab onto a button a click would work), then the
+// caret where the test wants it.
 void FocusOn(QWidget* control)
 {
-    control->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
+    if (qobject_cast<QAbstractButton*>(control))
+        user::TabOnto(control);
+    else
+        user::Click(control);
 }
 
 // A text box (line, pick or memo) showing text with from..from+length selected.
@@ -112,8 +115,7 @@ TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChang
         EXPECT_EQ(stored(id, c.field), c.stored);
         EXPECT_FALSE(editor->HasUnsavedChanges());
         // Leaving the box after the save changes nothing.
-        control(n("UIC"))->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        user::Click(control(n("UIC")));
         EXPECT_FALSE(editor->HasUnsavedChanges());
         EXPECT_EQ(line(n("2_Name"))->text(), stored(id, "Name").toString());
         // File > New asks nothing about the stored report.

@@ -52,7 +52,7 @@ class EditorOtherUsersTest : public EditorTest {
 protected:
     void save()
     {
-        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        user::Key(Qt::Key_S, Qt::ControlModifier);
         settle();
     }
 };

@@ -453,10 +453,10 @@ TEST_P(ScreenLayout, TheCommentsWrapWhereAPrintedLineEnds)
             full += QStringLiteral("word ");
         full.truncate(p.characters);
         comments->selectAll();
-        QTest::keyClicks(comments, full);
+        user::Type(full);
         EXPECT_EQ(comments->toPlainText().size(), p.characters);
         EXPECT_EQ(lines(), 1) << full.toStdString();
-        QTest::keyClicks(comments, QStringLiteral("x"));
+        user::Type(QStringLiteral("x"));
         EXPECT_EQ(lines(), 2);
         const QString solid(p.characters, QLatin1Char('x'));
         comments->setPlainText(solid);

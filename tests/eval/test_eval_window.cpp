@@ -101,8 +101,7 @@ TEST_F(EvalTest, NotObservedBlanksTraitsRecommendationsSummaryAndRetention)
     ASSERT_TRUE(box("Eval_Retention_YES")->isChecked());
     ASSERT_TRUE(box("Eval_LEAD(5)")->isChecked());
 
-    control("Eval_NOB")->setFocus();
-    box("Eval_NOB")->click();
+    user::ClickBox(box("Eval_NOB"));
     Dialogs::reset();
     Dialogs::setNextAnswer(ui::AnswerCancel);
     leaveTo("Eval_Regular");
@@ -111,9 +110,8 @@ TEST_F(EvalTest, NotObservedBlanksTraitsRecommendationsSummaryAndRetention)
     EXPECT_TRUE(box("Eval_Retention_YES")->isChecked());
     EXPECT_TRUE(box("Eval_PRO(4)")->isChecked());
 
-    control("Eval_NOB")->setFocus();
-    box("Eval_NOB")->click();
-    box("Eval_NOB")->click();
+    user::ClickBox(box("Eval_NOB"));
+    user::ClickBox(box("Eval_NOB"));
     Dialogs::setNextAnswer(ui::AnswerOK);
     leaveTo("Eval_Regular");
     ASSERT_EQ(shownTexts().size(), 2);
@@ -260,12 +258,11 @@ TEST_F(EvalTest, RetentionAndStatementPairsExcludeOnlyOnTheUsersChange)
         box(r.partner)->setChecked(true);   // by code: the partner stays
         box(r.clicked)->setChecked(true);
         EXPECT_TRUE(box(r.partner)->isChecked());
-        control(r.clicked)->setFocus();
-        box(r.clicked)->click();   // unticked by the user: the partner is unticked as well
+        user::ClickBox(box(r.clicked));   // unticked by the user: the partner is unticked as well
         EXPECT_FALSE(box(r.clicked)->isChecked());
         EXPECT_FALSE(box(r.partner)->isChecked());
         box(r.partner)->setChecked(true);
-        box(r.clicked)->click();   // ticked by the user: the partner is unticked
+        user::ClickBox(box(r.clicked));   // ticked by the user: the partner is unticked
         EXPECT_TRUE(box(r.clicked)->isChecked());
         EXPECT_FALSE(box(r.partner)->isChecked());
     }
@@ -280,16 +277,12 @@ TEST_F(EvalTest, EscInBlock1RestoresTheStoredName)
 {
     const int id = addSaved({{"Name", "JONES, BOB"}});
     ASSERT_TRUE(openReport(id));
-    control("Eval_1_Name")->setFocus();
-    line("Eval_1_Name")->selectAll();
-    QTest::keyClicks(line("Eval_1_Name"), QStringLiteral("typo"));
-    QTest::keyClick(line("Eval_1_Name"), Qt::Key_Escape);
+    type("Eval_1_Name", QStringLiteral("typo"));
+    user::Key(Qt::Key_Escape);
     EXPECT_EQ(line("Eval_1_Name")->text(), QStringLiteral("JONES, BOB"));
     // The back copy has no such key.
-    control("Eval_2_Name")->setFocus();
-    line("Eval_2_Name")->selectAll();
-    QTest::keyClicks(line("Eval_2_Name"), QStringLiteral("typo"));
-    QTest::keyClick(line("Eval_2_Name"), Qt::Key_Escape);
+    type("Eval_2_Name", QStringLiteral("typo"));
+    user::Key(Qt::Key_Escape);
     EXPECT_EQ(line("Eval_2_Name")->text(), QStringLiteral("typo"));
     Dialogs::setNextAnswer(ui::AnswerNo);
     editor->close();
@@ -299,9 +292,9 @@ TEST_F(EvalTest, EscInBlock1RestoresTheStoredName)
     for (const QVariant& name : {QVariant(QStringLiteral("DOE, JOHN")), QVariant()}) {
         db().execute(QStringLiteral("UPDATE Folders SET Name = ? WHERE FolderID = ?"), {name, folderId});
         ASSERT_TRUE(openNew());
-        control("Eval_1_Name")->setFocus();
-        QTest::keyClicks(line("Eval_1_Name"), QStringLiteral("xyz"));
-        QTest::keyClick(line("Eval_1_Name"), Qt::Key_Escape);
+        user::Click(line("Eval_1_Name"));
+        user::Type(QStringLiteral("xyz"));
+        user::Key(Qt::Key_Escape);
         EXPECT_EQ(line("Eval_1_Name")->text(), name.toString());
         Dialogs::setNextAnswer(ui::AnswerNo);
         editor->close();
@@ -360,8 +353,7 @@ TEST_F(EvalTest, PeriodicComputesTheEndDateOnlyWhileTheEditorIsActive)
         line("Eval_ToDate")->setText(QString::fromLatin1(r.toDate));
         box("Eval_Active")->setChecked(true);
         box("Eval_Special")->setChecked(true);
-        control("Eval_Periodic")->setFocus();
-        box("Eval_Periodic")->click();
+        user::ClickBox(box("Eval_Periodic"));
         EXPECT_EQ(line("Eval_ToDate")->text(), r.expected);
         EXPECT_FALSE(box("Eval_Special")->isChecked());
         EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
@@ -404,15 +396,12 @@ TEST_F(EvalTest, PeriodicWithoutStatusOrRateSaysWhy)
 {
     ASSERT_TRUE(openNew());
     line("Eval_1_SSN")->setText(QStringLiteral("123456789"));
-    control("Eval_Periodic")->setFocus();
-    box("Eval_Periodic")->click();   // no duty status
+    user::ClickBox(box("Eval_Periodic"));   // no duty status
     line("Eval_1_Rate")->setText(QStringLiteral("   "));
     box("Eval_TAR")->setChecked(true);
-    control("Eval_Periodic")->setFocus();
-    box("Eval_Periodic")->click();   // no rate
+    user::ClickBox(box("Eval_Periodic"));   // no rate
     line("Eval_1_Rate")->setText(QStringLiteral("XYZ"));
-    control("Eval_Periodic")->setFocus();
-    box("Eval_Periodic")->click();   // no paygrade
+    user::ClickBox(box("Eval_Periodic"));   // no paygrade
     // Leaving the empty rate box for Periodic also says the rate is invalid.
     QList<ui::ShownDialog> periodic;
     for (const auto& d : Dialogs::shown())
@@ -448,9 +437,7 @@ TEST_F(EvalTest, PickBoxesHoldTheEvaluationsLists)
     for (const Row& r : {Row{"Eval_PromotionStatus", 8}, Row{"Eval_PhysicalReadiness", 4}, Row{"Eval_BilletSubcat", 10},
                          Row{"Eval_DateCounseled", 8}}) {
         QComboBox* c = pick(r.name);
-        c->setFocus();
-        c->lineEdit()->selectAll();
-        QTest::keyClicks(c->lineEdit(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        type(QString::fromLatin1(r.name), QStringLiteral("ABCDEFGHIJKLMNOP"));
         EXPECT_LE(c->currentText().size(), r.size) << r.name;
     }
 }

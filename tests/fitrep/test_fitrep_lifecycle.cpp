@@ -25,9 +25,7 @@ TEST_F(FitRepTest, PickBoxesTakeNoMoreThanTheirFields)
     for (const char* name : {"FitRep_PromotionStatus", "FitRep_PhysicalReadiness", "FitRep_BilletSubcat",
                              "FitRep_DateCounseled"}) {
         QComboBox* c = pick(name);
-        c->setFocus();
-        c->lineEdit()->selectAll();
-        QTest::keyClicks(c->lineEdit(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        type(QString::fromLatin1(name), QStringLiteral("ABCDEFGHIJKLMNOP"));
         EXPECT_LE(c->currentText().size(), 10) << name;
     }
 }

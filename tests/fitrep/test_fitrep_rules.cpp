@@ -30,8 +30,7 @@ TEST_F(FitRepTest, NotObservedQuestion)
     ASSERT_TRUE(box("FitRep_PRO(4)")->isChecked());
 
     // Cancel: the box stays checked, the grades stay and leaving again asks nothing.
-    control("FitRep_NOB")->setFocus();
-    box("FitRep_NOB")->click();
+    user::ClickBox(box("FitRep_NOB"));
     Dialogs::reset();
     Dialogs::setNextAnswer(ui::AnswerCancel);
     leaveTo("FitRep_Regular");
@@ -44,9 +43,8 @@ TEST_F(FitRepTest, NotObservedQuestion)
     EXPECT_EQ(shownTexts().size(), 1);
 
     // Unchecking and checking again makes it due; OK blanks the grades.
-    control("FitRep_NOB")->setFocus();
-    box("FitRep_NOB")->click();
-    box("FitRep_NOB")->click();
+    user::ClickBox(box("FitRep_NOB"));
+    user::ClickBox(box("FitRep_NOB"));
     Dialogs::setNextAnswer(ui::AnswerOK);
     leaveTo("FitRep_Regular");
     EXPECT_EQ(shownTexts().size(), 2);
@@ -88,10 +86,9 @@ TEST_F(FitRepTest, BlockThirtyNineShowsAnUnsetMarkAsNobUntilTheUserTabsOntoIt)
         EXPECT_TRUE(box("FitRep_TAC(0)")->isChecked());
 
         // The Tab that brings the focus onto the ticked box sets the mark.
-        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);   // Edit > Back Page
-        control("FitRep_LEAD(5)")->setFocus();
-        QApplication::processEvents();
-        QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);
+        user::Key(Qt::Key_B, Qt::ControlModifier);   // Edit > Back Page
+        leaveTo("FitRep_LEAD(5)");
+        user::Tab();
         ASSERT_EQ(QApplication::focusWidget(), control("FitRep_TAC(0)"));
         EXPECT_EQ(qobject_cast<ui::MarkRow*>(control("TAC_Bound"))->mark(), QStringLiteral("0"));
         editor->SaveClick();

@@ -1,5 +1,6 @@
 // The main window's small windows: Find Report, About, Options and the help window.
 #include "TestEnv.h"
+#include "UserInput.h"
 
 #include "core/FolderKey.h"
 #include "core/HelpTopics.h"
@@ -415,7 +416,8 @@ TEST(MessageBoxes, AreWideEnoughForTheirTitle)
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
             width = box->width();
-            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));   // up before the user answers it
+            kt::test::user::Key(Qt::Key_Return);
         });
         EXPECT_EQ(Dialogs::message(QLatin1String(c.text), ui::OKOnly, QLatin1String(c.title)), ui::AnswerOK);
         // The title in the bold face of a title bar, with the frame's icon and three buttons.
@@ -484,7 +486,8 @@ TEST_F(HelpTest, HelpOpensBesideItsOpenerAndClosesWithEscOrClose)
     ASSERT_TRUE(ui::HelpWindow::ShowHelp(HelpContentsCommand, 0, &opener));
     QPointer<ui::HelpWindow> help = ui::HelpWindow::Current();
     EXPECT_FALSE(help->frameGeometry().intersects(opener.frameGeometry())) << "beside, not over its opener";
-    QTest::keyClick(help, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    kt::test::user::Key(Qt::Key_Escape);
     QCoreApplication::processEvents();
     EXPECT_TRUE(help.isNull() || !help->isVisible());
 

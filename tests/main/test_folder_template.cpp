@@ -33,6 +33,7 @@
 
 using namespace kt;
 using namespace kt::db;
+namespace user = kt::test::user;
 
 namespace {
 
@@ -161,22 +162,21 @@ protected:
     static void typeInto(KT_FolderTemplate* w, QWidget* c, const QString& keys)
     {
         reveal(w, c);
-        c->setFocus();
+        user::Click(c);
         if (auto* e = qobject_cast<QLineEdit*>(c))
             e->selectAll();
         else if (auto* list = qobject_cast<QComboBox*>(c))
             list->lineEdit()->selectAll();
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(c))
             memo->selectAll();
-        QTest::keyClicks(c, keys);
+        user::Type(keys);
     }
 
     // Moves the focus on to the folder name box (which has no rule of its own) and lets a
     // deferred entry message come up.
     static void leave(KT_FolderTemplate* w)
     {
-        line(w, QStringLiteral("FolderName"))->setFocus();
-        QCoreApplication::processEvents();
+        user::Click(line(w, QStringLiteral("FolderName")));
     }
 
     static void clickBox(KT_FolderTemplate* w, QCheckBox* b)
@@ -188,8 +188,8 @@ protected:
     static void keyBox(KT_FolderTemplate* w, QCheckBox* b)
     {
         reveal(w, b);
-        b->setFocus();
-        QTest::keyClick(b, Qt::Key_Space);
+        user::TabOnto(b);
+        user::Key(Qt::Key_Space);
     }
 
     static QStringList messages()
@@ -289,15 +289,16 @@ TEST_F(FolderTemplateTest, SaveStoresTheBlocksDatesAndMarks)
     typeInto(w, line(w, "Block_2"), QStringLiteral("ltjg"));
     typeInto(w, line(w, "Block_4"), QStringLiteral("123456789"));
     typeInto(w, line(w, "Block_9"), QString());             // cleared: the stored date stays
-    QTest::keyClick(line(w, "Block_9"), Qt::Key_Delete);
+    user::Key(Qt::Key_Delete);
     typeInto(w, line(w, "Block_14"), QStringLiteral("89dec31"));
-    typeInto(w, line(w, "Block_15"), QStringLiteral("99FEB30"));   // no date: the stored one stays
-    leave(w);
     clickBox(w, box(w, "Block_5c"));
     clickBox(w, markBox(w, "TEAM_Trait", 3));
     keyBox(w, markBox(w, "Block_45", 5));
     control<QComboBox>(w, "Block_8")->setCurrentIndex(2);
     typeInto(w, control<QPlainTextEdit>(w, "Block_43"), QStringLiteral("good"));
+    // Last: the box is refused on leaving and takes the focus back.
+    typeInto(w, line(w, "Block_15"), QStringLiteral("99FEB30"));   // no date: the stored one stays
+    leave(w);
     w->SaveButtonClick();
     ASSERT_EQ(KT_FolderTemplate::Current(), nullptr);
 
@@ -318,7 +319,7 @@ TEST_F(FolderTemplateTest, CancelEscAndTheCloseBoxStoreNothingAndEnableTheMainWi
 {
     const std::vector<std::pair<const char*, std::function<void(KT_FolderTemplate*)>>> ways = {
         {"Cancel", [](KT_FolderTemplate* w) { w->CancelButtonClick(); }},
-        {"Esc", [](KT_FolderTemplate*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Esc", [](KT_FolderTemplate*) { user::Key(Qt::Key_Escape); }},
         {"close box", [](KT_FolderTemplate* w) { w->close(); }},
         {"Cancel after a refused Save",
          [](KT_FolderTemplate* w) {
@@ -572,14 +573,14 @@ TEST_F(FolderTemplateTest, EnterSavesExceptInAMultiLineBlock)
     ASSERT_NE(w, nullptr);
     auto* memo = control<QPlainTextEdit>(w, "Block_28");
     typeInto(w, memo, QStringLiteral("a"));
-    QTest::keyClick(memo, Qt::Key_Return);
-    QTest::keyClicks(memo, QStringLiteral("b"));
+    user::Key(Qt::Key_Return);
+    user::Type(QStringLiteral("b"));
     EXPECT_EQ(KT_FolderTemplate::Current(), w);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("a\nb"));
 
     // Enter leaves the box without its upper-case rule.
     typeInto(w, line(w, "Block_1"), QStringLiteral("doe"));
-    QTest::keyClick(line(w, "Block_1"), Qt::Key_Return);
+    user::Key(Qt::Key_Return);
     EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
     EXPECT_EQ(stored(f, "Name"), QVariant(QStringLiteral("doe")));
     EXPECT_EQ(stored(f, "Achievements"), QVariant(QStringLiteral("a\r\nb")));
@@ -767,7 +768,7 @@ TEST_F(FolderTemplateTest, AfterASaveRefusedForAnotherUsersChangeTheNextSaveStor
     // Another user stores the folder's accomplishments meanwhile.
     execute(QStringLiteral("UPDATE Folders SET Achievements = 'THEIRS' WHERE FolderID = ?"), {f});
     ui::Dialogs::reset();
-    QTest::keyClick(line(w, "Block_1"), Qt::Key_Return);
+    user::Key(Qt::Key_Return);
     EXPECT_EQ(KT_FolderTemplate::Current(), w);
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].contains(QStringLiteral("changed by another user"))) << messages()[0].toStdString();
@@ -776,7 +777,7 @@ TEST_F(FolderTemplateTest, AfterASaveRefusedForAnotherUsersChangeTheNextSaveStor
     EXPECT_EQ(control<QPlainTextEdit>(w, "Block_28")->toPlainText(), QStringLiteral("THEIRS"));
 
     ui::Dialogs::reset();
-    QTest::keyClick(line(w, "Block_1"), Qt::Key_Return);
+    user::Key(Qt::Key_Return);
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
     EXPECT_EQ(stored(f, "Name"), QVariant(QStringLiteral("DOE")));

@@ -1,5 +1,6 @@
 // The main window with a real database: tree loading, the report list, drops and deletions.
 #include "MainWindowFixture.h"
+#include "UserInput.h"
 
 #include "core/FolderKey.h"
 #include "core/ProgramFolder.h"
@@ -35,6 +36,7 @@
 
 using namespace kt;
 using namespace kt::db;
+namespace user = kt::test::user;
 
 namespace {
 
@@ -465,7 +467,9 @@ TEST_F(MainWindowTest, CreateFolderCommandMakesAFolderUnderTheSelectedOne)
     EXPECT_FALSE(w.isEnabled());
     auto* name = qobject_cast<QLineEdit*>(t->Control(QStringLiteral("FolderName")));
     ASSERT_NE(name, nullptr);
-    QTest::keyClicks(name, QStringLiteral("Deck Division"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+    user::Click(name);
+    user::Type(QStringLiteral("Deck Division"));
     t->SaveButtonClick();
     QCoreApplication::processEvents();
     EXPECT_TRUE(w.isEnabled());
@@ -768,7 +772,7 @@ TEST_F(MainWindowTest, CommandsFollowTheFolderTheProgramSelectsAfterDeleteFolder
 
         ui::Dialogs::setNextAnswer(ui::AnswerOK);
         if (c.byKey)
-            QTest::keyClick(w.Folders(), Qt::Key_Delete);
+            user::Key(Qt::Key_Delete);
         else
             QTest::mouseClick(w.Button(QStringLiteral("DeleteFolder")), Qt::LeftButton);
         ASSERT_FALSE(ui::NodeExists(w.Folders(), FolderKey(a)));

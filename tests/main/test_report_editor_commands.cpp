@@ -1,6 +1,7 @@
 // Create FitRep and Edit Report from the main window: the editor opens on the context's
 // report, the main window hides while it is open and comes back with the row selected.
 #include "MainWindowFixture.h"
+#include "UserInput.h"
 #include "core/FolderKey.h"
 #include "core/db/Database.h"
 #include "eval/KT_Eval.h"
@@ -18,6 +19,7 @@
 
 using namespace kt;
 using ui::Dialogs;
+namespace user = kt::test::user;
 
 namespace {
 
@@ -180,18 +182,15 @@ TEST_F(ReportEditorCommandsTest, ClosingAnEditorListsTheFolderAgainAndFocusesThe
         if (c.input.isEmpty()) {
             // A new name typed, saved with Ctrl+S.
             auto* name = qobject_cast<QLineEdit*>(e->Control(QStringLiteral("FitRep_1_Name")));
-            name->setFocus();
+            user::Click(name);
             name->selectAll();
-            QTest::keyClicks(name, QStringLiteral("DOE, JOHN"));
-            QTest::keyClick(e->windowHandle(), Qt::Key_Tab);
-            QTest::keyClick(e, Qt::Key_S, Qt::ControlModifier);
+            user::Type(QStringLiteral("DOE, JOHN"));
+            user::Tab();
+            user::Key(Qt::Key_S, Qt::ControlModifier);
         }
         // File > Close by its access keys.
         Dialogs::setNextAnswer(ui::AnswerNo);
-        QTest::keyClick(e, Qt::Key_F, Qt::AltModifier);
-        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_C);
-        QApplication::processEvents();
+        user::Menu(Qt::Key_F, {Qt::Key_C});
         ASSERT_EQ(editor(), nullptr);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.SelectedReportIds(), QList<int>{c.id});

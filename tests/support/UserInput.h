@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -22,11 +25,15 @@ inline QWidget* Focus()
     return w;
 }
 
-// One key, with its modifiers, to the focused control; then the events it caused run.
+// One key, with its modifiers, to the focused control; then the events it caused run. The
+// key is let go where the focus is by then: a Tab's release reaches the control it moved to.
 inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     if (QWidget* w = Focus())
-        QTest::keyClick(w, key, modifiers);
+        QTest::keyPress(w, key, modifiers);
+    QApplication::processEvents();
+    if (QWidget* w = QApplication::focusWidget())
+        QTest::keyRelease(w, key, modifiers);
     QApplication::processEvents();
 }
 
@@ -79,6 +86,22 @@ inline void ClickOnScreen(QWidget* w, QPoint at = {})
     QApplication::processEvents();
 }
 
+// A click on a check box or option button where it takes one: on its box, which is all of
+// it that a click works when it has no caption.
+inline void ClickBox(QAbstractButton* b)
+{
+    ASSERT_NE(b, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    const QRect box = b->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option, b);
+    Click(b, box.isValid() ? box.center() : QPoint());
+}
+
 inline void DoubleClick(QWidget* w, QPoint at = {})
 {
     ASSERT_NE(w, nullptr);
@@ -86,6 +109,47 @@ inline void DoubleClick(QWidget* w, QPoint at = {})
     QTest::mouseClick(w, Qt::LeftButton, {}, p);
     QTest::mouseDClick(w, Qt::LeftButton, {}, p);
     QApplication::processEvents();
+}
+
+// A key to the open menu or pop-up list, which holds the keys while it is open (a user's Esc
+// closes it); fails the test when none is open.
+inline void PopupKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "no menu or list is open";
+    QTest::keyClick(popup, key, modifiers);
+    QApplication::processEvents();
+}
+
+// The focus onto a button without working it, as a user reaches one: a click into the
+// nearest box before it in the window's tab order that a click does not work, then Tab on
+// to it. A box that refuses to be left keeps the focus, as it does for the user: the test
+// sees where the focus stayed.
+inline void TabOnto(QWidget* target)
+{
+    ASSERT_NE(target, nullptr);
+    QWidget* box = nullptr;
+    int steps = 0;
+    for (QWidget* w = target->previousInFocusChain(); w != target && steps < 10000;
+         w = w->previousInFocusChain(), ++steps) {
+        if (w->window() == target->window() && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus && !qobject_cast<QAbstractButton*>(w)) {
+            box = w;
+            break;
+        }
+    }
+    ASSERT_NE(box, nullptr) << "no box before " << target->objectName().toStdString();
+    if (QApplication::focusWidget() != box) {
+        Click(box);
+        if (QApplication::focusWidget() != box)
+            return;   // the box left would not be left
+    }
+    for (int i = 0; i <= steps && QApplication::focusWidget() != target; ++i) {
+        QWidget* from = QApplication::focusWidget();
+        Tab();
+        if (QApplication::focusWidget() == from)
+            return;
+    }
 }
 
 // A menu command by its access keys: Alt with the menu's key, then each item's key in turn

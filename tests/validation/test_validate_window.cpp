@@ -1,6 +1,7 @@
 #include "validation/ui/KT_Validate.h"
 
 #include "TestEnv.h"
+#include "UserInput.h"
 
 #include "core/Schema.h"
 #include "core/ui/Dialogs.h"
@@ -20,6 +21,7 @@
 
 using namespace kt;
 using kt::ui::Dialogs;
+namespace user = kt::test::user;
 
 namespace {
 
@@ -139,8 +141,9 @@ TEST_F(ValidateWindowTest, SecondStartEmptiesTheLogAndResizeTurnsPrintOff)
 TEST_F(ValidateWindowTest, EnterAfterARunClosesAndEnablesTheOpener)
 {
     open("Validating Folder");
-    window->StartClicked();
-    QTest::keyClick(window->DoneButton(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    user::Click(window->StartButton());
+    user::Key(Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(opener.isEnabled());
