@@ -68,6 +68,30 @@ inline const EditorCase& EvalCase()
 
 inline void PrintTo(const EditorCase& c, std::ostream* os) { *os << c.name; }
 
+// A box (line, pick or memo) showing text with the caret at a place and nothing selected,
+// or with a selection.
+inline void ShowText(QWidget* box, const QString& text, int from, int length)
+{
+    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
+        p->setPlainText(text);
+        QTextCursor c = p->textCursor();
+        c.setPosition(from);
+        c.setPosition(from + length, QTextCursor::KeepAnchor);
+        p->setTextCursor(c);
+        return;
+    }
+    QLineEdit* e = qobject_cast<QLineEdit*>(box);
+    if (auto* c = qobject_cast<QComboBox*>(box)) {
+        c->setEditText(text);
+        e = c->lineEdit();
+    }
+    ASSERT_NE(e, nullptr);
+    e->setText(text);
+    e->setSelection(from, length);
+    if (length == 0)
+        e->setCursorPosition(from);
+}
+
 class EditorFixture : public TempEnvTest {
 protected:
     FakeMainWindow main;

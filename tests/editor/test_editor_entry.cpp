@@ -102,30 +102,6 @@ void LookAtTheEditMenu()
         user::Key(Qt::Key_Escape);
 }
 
-// A box (line, pick or memo) showing text with the caret at a place and nothing selected,
-// or with a selection.
-void ShowText(QWidget* box, const QString& text, int from, int length)
-{
-    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
-        p->setPlainText(text);
-        QTextCursor c = p->textCursor();
-        c.setPosition(from);
-        c.setPosition(from + length, QTextCursor::KeepAnchor);
-        p->setTextCursor(c);
-        return;
-    }
-    QLineEdit* e = qobject_cast<QLineEdit*>(box);
-    if (auto* c = qobject_cast<QComboBox*>(box)) {
-        c->setEditText(text);
-        e = c->lineEdit();
-    }
-    ASSERT_NE(e, nullptr);
-    e->setText(text);
-    e->setSelection(from, length);
-    if (length == 0)
-        e->setCursorPosition(from);
-}
-
 TEST_P(EditorEntryTest, DelDeletesTheNextCharacterWhileEditDeleteIsDisabled)
 {
     ASSERT_TRUE(openNew());

@@ -76,23 +76,6 @@ void FocusOn(QWidget* control)
         user::Click(control);
 }
 
-// A text box (line, pick or memo) showing text with from..from+length selected.
-void ShowSelected(QWidget* box, const QString& text, int from, int length)
-{
-    if (auto* p = qobject_cast<QPlainTextEdit*>(box)) {
-        p->setPlainText(text);
-        QTextCursor c = p->textCursor();
-        c.setPosition(from);
-        c.setPosition(from + length, QTextCursor::KeepAnchor);
-        p->setTextCursor(c);
-        return;
-    }
-    auto* combo = qobject_cast<QComboBox*>(box);
-    QLineEdit* e = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
-    e->setText(text);
-    e->setSelection(from, length);
-}
-
 TEST_P(EditorTest, ASaveStoresTheFocusedBoxAsLeavingItWouldAndLeavesNothingChanged)
 {
     // A new report from the main window, and one begun with File > New (which gets its
@@ -214,7 +197,7 @@ TEST_P(EditorTest, AMenuDoesNotLeaveTheBoxAndItsCommandFindsTheSelection)
             Dialogs::reset();
             QWidget* w = control(n(box));
             FocusOn(w);
-            ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 4);   // "GOOD"
+            ShowText(w, QStringLiteral("A GOOD JOB"), 2, 4);   // "GOOD"
             editor::ui::SetNextSynonym(QStringLiteral("FINE"));
             way.thesaurus(editor);
             EXPECT_EQ(shownTexts().value(0), QStringLiteral("Finished"));
@@ -238,7 +221,7 @@ TEST_P(EditorTest, AMenuClosedWithEscLeavesItsBoxToTheNextMenuCommand)
         Dialogs::reset();
         QWidget* w = control(n(box));
         FocusOn(w);
-        ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 4);   // "GOOD"
+        ShowText(w, QStringLiteral("A GOOD JOB"), 2, 4);   // "GOOD"
         Press(editor, Qt::Key_T, Qt::AltModifier);
         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu did not open";
         Press(editor, Qt::Key_Escape);
@@ -249,7 +232,7 @@ TEST_P(EditorTest, AMenuClosedWithEscLeavesItsBoxToTheNextMenuCommand)
         EXPECT_EQ(editor::ui::ControlText(w), QStringLiteral("A FINE JOB"));
         EXPECT_EQ(QApplication::focusWidget(), w);
         // The Edit menu too: its Cut is offered for the selection and cuts it.
-        ShowSelected(w, QStringLiteral("A FINE JOB"), 2, 5);   // "FINE "
+        ShowText(w, QStringLiteral("A FINE JOB"), 2, 5);   // "FINE "
         Press(editor, Qt::Key_E, Qt::AltModifier);
         Press(editor, Qt::Key_Escape);
         Press(editor, Qt::Key_E, Qt::AltModifier);
@@ -267,7 +250,7 @@ TEST_P(EditorTest, TheEditMenuOpenedByItsKeysCutsTheSelection)
         SCOPED_TRACE(box);
         QWidget* w = control(n(box));
         FocusOn(w);
-        ShowSelected(w, QStringLiteral("A GOOD JOB"), 2, 5);   // "GOOD "
+        ShowText(w, QStringLiteral("A GOOD JOB"), 2, 5);   // "GOOD "
         Press(editor, Qt::Key_E, Qt::AltModifier);
         EXPECT_TRUE(act("%1Cut")->isEnabled());
         ClickItem(QApplication::activePopupWidget(), [](const QAction* a) { return a->text() == QLatin1String("Cut"); });
@@ -353,7 +336,7 @@ TEST_P(EditorTest, DelRemovesOnlyASelection)
         SCOPED_TRACE(std::string(c.box) + " " + std::to_string(c.length));
         QWidget* w = control(n(c.box));
         FocusOn(w);
-        ShowSelected(w, QStringLiteral("USS KIDD"), c.from, c.length);
+        ShowText(w, QStringLiteral("USS KIDD"), c.from, c.length);
         Press(editor, Qt::Key_Delete);
         EXPECT_EQ(editor::ui::ControlText(w), c.after);
     }

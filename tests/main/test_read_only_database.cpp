@@ -2,6 +2,7 @@
 // from read-only media): the main window shows it, and every command that would write it
 // says that it is read-only and writes nothing. Run as a user who is not the superuser.
 #include "MainWindowFixture.h"
+#include "ReadOnlyFile.h"
 #include "OtherUser.h"
 #include "UserInput.h"
 
@@ -40,27 +41,9 @@ protected:
                                 {{"Parent", FolderKey(folder)}, {"Name", name}, {"ReportType", kind}});
     }
 
-    static QByteArray contents(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QStringList state() const { return kt::test::FileState(path); }
 
-    // The file as it stands, with what lies beside it.
-    QStringList state() const
-    {
-        const QFileInfo info(path);
-        return {QString::fromLatin1(contents(path).toHex()),
-                QString::number(info.lastModified().toMSecsSinceEpoch()),
-                QString::number(QFileInfo::exists(path + QStringLiteral("-journal"))),
-                QString::number(QFileInfo::exists(path + QStringLiteral("-wal")))};
-    }
-
-    static QString lastMessage()
-    {
-        const QList<ui::ShownDialog> shown = ui::Dialogs::shown();
-        return shown.isEmpty() ? QString() : shown.last().text;
-    }
+    static QString lastMessage() { return kt::test::LastMessage(); }
 
     static void clickNode(KT_Main& w, int folder)
     {
