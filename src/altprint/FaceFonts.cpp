@@ -98,6 +98,14 @@ const CellMetrics& MetricsFor(const QString& face, int pixelSize, int weight)
 GlyphInk InkOf(const QString& face, int weight, QChar c)
 {
     static std::map<std::pair<QString, bool>, std::array<GlyphInk, 256>> cache;
+    // A page asks for one face's characters one after another: the last table answers
+    // without building the key again.
+    static QString lastFace;
+    static bool lastBold = false;
+    static const std::array<GlyphInk, 256>* last = nullptr;
+    const int index = c.unicode() < 256 ? c.unicode() : '?';
+    if (last && lastBold == (weight >= 600) && lastFace == face)
+        return (*last)[index];
     const auto key = std::make_pair(face.toLower(), weight >= 600);
     auto found = cache.find(key);
     if (found == cache.end()) {
@@ -115,7 +123,10 @@ GlyphInk InkOf(const QString& face, int weight, QChar c)
         }
         found = cache.emplace(key, inks).first;
     }
-    return found->second[c.unicode() < 256 ? c.unicode() : '?'];
+    lastFace = face;
+    lastBold = weight >= 600;
+    last = &found->second;
+    return found->second[index];
 }
 
 } // namespace kt::altprint

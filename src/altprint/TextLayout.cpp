@@ -7,19 +7,17 @@ namespace {
 QStringList Paragraphs(const QString& text)
 {
     QStringList out;
-    QString current;
-    for (int i = 0; i < text.size(); ++i) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            out << current;
-            current.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current += c;
-        }
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        out << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
-    out << current;
+    out << text.mid(start);
     return out;
 }
 
@@ -105,36 +103,60 @@ bool LinesWhole(const QList<LaidLine>& lines, const TextRect& rect, const CellMe
     return true;
 }
 
+namespace {
+
+// The largest height from `height` down to 2 that passes `fits`, or 1 when none does. A text
+// that fits at one height fits at every smaller one, so the heights are halved, not walked:
+// a value that must shrink a long way takes a few layouts, not one for each height.
+template <typename Fits>
+int LargestPassing(int height, Fits fits)
+{
+    if (height <= 1)
+        return 1;
+    if (fits(height))
+        return height;
+    int found = 1;
+    int low = 2;
+    int high = height - 1;
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        if (fits(mid)) {
+            found = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 int LargestWholeHeight(const QString& text, const TextRect& rect, int format, const QString& face, int height,
                        int weight)
 {
-    for (int h = height; h > 1; --h) {
+    return LargestPassing(height, [&](int h) {
         const CellMetrics& metrics = MetricsFor(face, h, weight);
-        if (LinesWhole(LayoutDrawText(text, rect, format, metrics), rect, metrics, face, h, weight))
-            return h;
-    }
-    return 1;
+        return LinesWhole(LayoutDrawText(text, rect, format, metrics), rect, metrics, face, h, weight);
+    });
 }
 
 int LargestFittingHeight(const QString& text, const TextRect& rect, const QString& face, int height, int weight)
 {
-    for (int h = height; h > 1; --h) {
+    return LargestPassing(height, [&](int h) {
         const CellMetrics& metrics = MetricsFor(face, h, weight);
         const qsizetype lines = WrapText(text, rect.right - rect.left, metrics).size();
         if (rect.top + (lines - 1) * metrics.cellHeight() >= rect.bottom)
-            continue;
-        if (LinesWhole(LayoutDrawText(text, rect, DT_WORDBREAK, metrics), rect, metrics, face, h, weight))
-            return h;
-    }
-    return 1;
+            return false;
+        return LinesWhole(LayoutDrawText(text, rect, DT_WORDBREAK, metrics), rect, metrics, face, h, weight);
+    });
 }
 
 int LargestHeightHolding(int characters, int width, const QString& face, int height, int weight)
 {
-    for (int h = height; h > 1; --h)
-        if (characters * MetricsFor(face, h, weight).advance(QLatin1Char('0')) <= width)
-            return h;
-    return 1;
+    return LargestPassing(height, [&](int h) {
+        return characters * MetricsFor(face, h, weight).advance(QLatin1Char('0')) <= width;
+    });
 }
 
 QList<LaidLine> LayoutDrawText(const QString& text, const TextRect& rect, int format, const CellMetrics& metrics)
