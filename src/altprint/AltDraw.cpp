@@ -103,17 +103,20 @@ void AltDraw::PrintTextBox_Alt(const QString& text, int left, int right, int top
 {
     if (text.isEmpty())
         return;
-    const QString face = QString::fromLatin1(DataTextFace);
+    const TextRect rect{left, top, right, bottom};
     int height = FontHeight(points, pixelsPerInch);
-    if (height < 0) {
-        // Several boxes of the forms are lower than a line at the size they ask for: a value
-        // that would be cut by its box's edge is drawn at the largest size it shows whole at.
-        const int whole = LargestWholeHeight(text, TextRect{left, top, right, bottom}, format, face, -height, 400);
-        height = -whole;
-    }
-    const int font = hDC().CreateFontIndirect(LogFont{height, 400, face});
+    // Several boxes of the forms are lower than a line at the size they ask for: a value
+    // that would be cut by its box's edge is drawn at the largest size it shows whole at.
+    if (height < 0)
+        height = -LargestWholeHeight(text, rect, format, QString::fromLatin1(DataTextFace), -height, 400);
+    drawTextAt(text, rect, format, height);
+}
+
+void AltDraw::drawTextAt(const QString& text, const TextRect& rect, int format, int height)
+{
+    const int font = hDC().CreateFontIndirect(LogFont{height, 400, QString::fromLatin1(DataTextFace)});
     const int previous = font ? hDC().SelectObject(font) : 0;
-    hDC().DrawText(text, TextRect{left, top, right, bottom}, format);
+    hDC().DrawText(text, rect, format);
     if (font)
         release(font, previous, false);
 }
@@ -133,8 +136,9 @@ void AltDraw::PrintFittedTextBox_Alt(const QString& text, int left, int right, i
         PrintTextBox_Alt(text, left, right, top, bottom, DT_WORDBREAK | DT_EDITCONTROL, points, pixelsPerInch);
         return;
     }
-    const int fitting = LargestFittingHeight(text, TextRect{left, top, right, bottom}, face, height, 400);
-    PrintTextBox_Alt(text, left, right, top, bottom, DT_WORDBREAK, fitting * 72.0 / pixelsPerInch, pixelsPerInch);
+    // Every line at that size is whole already: drawn at it without measuring it again.
+    const TextRect rect{left, top, right, bottom};
+    drawTextAt(text, rect, DT_WORDBREAK, -LargestFittingHeight(text, rect, face, height, 400));
 }
 
 void AltDraw::DrawTextGroup(const QStringList& lines, int x, int y, const QList<int>& dx, const QList<int>& dy,

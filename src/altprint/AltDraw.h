@@ -76,6 +76,8 @@ public:
 private:
     int makeFormFont(double points);
     void release(int font, int previous, bool report);
+    // The text in the data face at a font height (negative: an em height), as it stands.
+    void drawTextAt(const QString& text, const TextRect& rect, int format, int height);
 
     AltJob& job_;
     LogFont fontRecord_;

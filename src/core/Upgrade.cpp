@@ -39,16 +39,10 @@ UpgradeResult UpgradeDatabase(const QString& path)
 {
     db::Database db;
     try {
-        try {
-            db = db::Database::open(path);
-        } catch (const db::DbError& e) {
-            // A file the user may only read is checked all the same, through a read-only
-            // connection: a file already up to date needs no write, and one that does is
-            // told that it is read-only.
-            if (e.number() != db::err::ReadOnly)
-                throw;
-            db = db::Database::open(path, db::OpenMode::ReadOnly);
-        }
+        // A file the user may only read is checked all the same, through a read-only
+        // connection: a file already up to date needs no write, and one that does is told
+        // that it is read-only.
+        db = db::Database::open(path, db::OpenMode::ReadWriteWhereAllowed);
         db.tableDef(QStringLiteral("Folders"));
         db.tableDef(QStringLiteral("Reports"));
     } catch (const db::DbError& e) {

@@ -71,6 +71,34 @@ protected:
         return db.openRecordset(one, {1}).value(QStringLiteral("Text")).toString();
     }
 
+    // The row, taken into edit, with a new text to save.
+    Recordset editedRow(Database& db)
+    {
+        Recordset rs = db.openRecordset(one, {1}, RecordsetType::Dynaset, SeeChanges);
+        rs.edit();
+        rs.setValue(QStringLiteral("Text"), QStringLiteral("SECOND"));
+        return rs;
+    }
+
+    // After a save the disk refused: the edit stays for another try, nothing is stored,
+    // and the next save is a transaction of its own once the disk takes writes again.
+    void expectRefusedSaveLeftAll(Recordset& rs, Database& db, FailingDisk& disk)
+    {
+        EXPECT_EQ(rs.editMode(), EditMode::InProgress) << "the edit stays for another try";
+        disk.failWrites(0);
+        EXPECT_TRUE(nextSaveIsOwnTransaction(db));
+        EXPECT_EQ(storedText(), QStringLiteral("FIRST"));
+    }
+
+    // The save then goes through, and the file is whole.
+    void expectSaveGoesThrough(Recordset& rs, Database& db)
+    {
+        rs.update();
+        EXPECT_EQ(storedText(), QStringLiteral("SECOND"));
+        db.close();
+        expectWholeFile();
+    }
+
     void expectWholeFile()
     {
         EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal"))) << "a hot journal stayed beside the file";
@@ -104,9 +132,7 @@ TEST_F(FullDiskTest, AFailedCommitAndItsFailedRollbackAreToldAndTheFileIsRestore
 {
     FailingDisk disk;
     Database db = Database::open(file);
-    Recordset rs = db.openRecordset(one, {1}, RecordsetType::Dynaset, SeeChanges);
-    rs.edit();
-    rs.setValue(QStringLiteral("Text"), QStringLiteral("SECOND"));
+    Recordset rs = editedRow(db);
 
     struct Case {
         const char* what;
@@ -124,15 +150,9 @@ TEST_F(FullDiskTest, AFailedCommitAndItsFailedRollbackAreToldAndTheFileIsRestore
         EXPECT_TRUE(message.startsWith(QStringLiteral("The disk is full."))) << message.toStdString();
         EXPECT_FALSE(message.contains(QStringLiteral("cannot rollback")));
         EXPECT_EQ(message.contains(QStringLiteral("could not be restored")), !c.restoredAtOnce) << message.toStdString();
-        EXPECT_EQ(rs.editMode(), EditMode::InProgress) << "the edit stays for another try";
-        disk.failWrites(0);
-        EXPECT_TRUE(nextSaveIsOwnTransaction(db));
-        EXPECT_EQ(storedText(), QStringLiteral("FIRST"));
+        expectRefusedSaveLeftAll(rs, db, disk);
     }
-    rs.update();
-    EXPECT_EQ(storedText(), QStringLiteral("SECOND"));
-    db.close();
-    expectWholeFile();
+    expectSaveGoesThrough(rs, db);
 }
 
 TEST_F(FullDiskTest, AWriteSpilledIntoTheFileIsUndoneOnTheSameConnectionWhenItsRollbackFailed)
@@ -168,9 +188,7 @@ TEST_F(FullDiskTest, AWriteTheSystemRefusesSaysTheFileCannotBeWrittenAndWhy)
 {
     FailingDisk disk;
     Database db = Database::open(file);
-    Recordset rs = db.openRecordset(one, {1}, RecordsetType::Dynaset, SeeChanges);
-    rs.edit();
-    rs.setValue(QStringLiteral("Text"), QStringLiteral("SECOND"));
+    Recordset rs = editedRow(db);
 
     struct Case {
         const char* what;
@@ -198,13 +216,7 @@ TEST_F(FullDiskTest, AWriteTheSystemRefusesSaysTheFileCannotBeWrittenAndWhy)
                                        .arg(reason)),
                   !c.restoredAtOnce)
             << message.toStdString();
-        EXPECT_EQ(rs.editMode(), EditMode::InProgress) << "the edit stays for another try";
-        disk.failWrites(0);
-        EXPECT_TRUE(nextSaveIsOwnTransaction(db));
-        EXPECT_EQ(storedText(), QStringLiteral("FIRST"));
+        expectRefusedSaveLeftAll(rs, db, disk);
     }
-    rs.update();
-    EXPECT_EQ(storedText(), QStringLiteral("SECOND"));
-    db.close();
-    expectWholeFile();
+    expectSaveGoesThrough(rs, db);
 }

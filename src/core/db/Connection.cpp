@@ -53,7 +53,7 @@ void ThrowSqlite(sqlite3* db, int rc, const QString& context)
         throw DbError(err::RecordLocked,
                       QStringLiteral("Could not update; the database is currently locked by another user."));
     case SQLITE_READONLY:
-        throw DbError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+        throw ReadOnlyError();
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         throw DbError(err::NotADatabase, QStringLiteral("The database file is damaged or is not a database (%1).").arg(msg));
@@ -201,7 +201,7 @@ void Connection::requireWritable() const
 {
     requireOpen();
     if (readOnly_)
-        throw DbError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+        throw ReadOnlyError();
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params)

@@ -177,7 +177,8 @@ Database Database::open(const QString& path, OpenMode mode)
         throw DbError(err::NotADatabase, QStringLiteral("'%1' is a folder, not a database file.").arg(path));
     const FileUseMark probe(path);
     checkHeader(path, probe);
-    const bool readOnly = mode == OpenMode::ReadOnly;
+    const bool readOnly =
+        mode == OpenMode::ReadOnly || (mode == OpenMode::ReadWriteWhereAllowed && !writable(info));
     if (!readOnly && !writable(info))
         throw DbError(err::ReadOnly,
                       QStringLiteral("'%1' is read-only (the file or its folder cannot be written).").arg(path));

@@ -11,7 +11,9 @@ namespace kt::db {
 
 class Connection;
 
-enum class OpenMode { ReadWrite, ReadOnly };
+// ReadWriteWhereAllowed opens read-write, or read-only where the file or its folder may
+// not be written (instead of refusing it as ReadWrite does).
+enum class OpenMode { ReadWrite, ReadOnly, ReadWriteWhereAllowed };
 
 // One connection to a database file: our files are SQLite files whose table definitions
 // (field order, types, sizes, defaults, autonumbers, the primary index) live in the

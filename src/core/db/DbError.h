@@ -50,4 +50,10 @@ private:
     QString description_;
 };
 
+// A write refused because the database, or the row, may not be written.
+inline DbError ReadOnlyError()
+{
+    return DbError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
 } // namespace kt::db

@@ -20,11 +20,6 @@ DbError noCurrentRecord()
     return DbError(err::NoCurrentRecord, QStringLiteral("No current record."));
 }
 
-DbError readOnlyError()
-{
-    return DbError(err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
-}
-
 DbError notEditing()
 {
     return DbError(err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
@@ -207,7 +202,7 @@ struct Recordset::Impl {
     void requireUpdatable() const
     {
         if (!canUpdate)
-            throw readOnlyError();
+            throw ReadOnlyError();
     }
 
     void requireCurrent() const

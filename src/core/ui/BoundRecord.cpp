@@ -72,13 +72,8 @@ bool BoundRecord::Refresh()
         db_.close();
     }
     if (!db_.isOpen()) {
-        try {
-            db_ = db::Database::open(databaseName_, db::OpenMode::ReadWrite);
-        } catch (const db::DbError& e) {
-            if (!allowReadOnly_ || e.number() != db::err::ReadOnly)
-                throw;
-            db_ = db::Database::open(databaseName_, db::OpenMode::ReadOnly);
-        }
+        db_ = db::Database::open(databaseName_,
+                                 allowReadOnly_ ? db::OpenMode::ReadWriteWhereAllowed : db::OpenMode::ReadWrite);
         openName_ = databaseName_;
     }
     rows_ = std::make_unique<db::Recordset>(
@@ -97,7 +92,7 @@ bool BoundRecord::AddNew()
     db::Recordset& rs = Recordset();
     // Checked before the row is left, which would drop a pending edit for nothing.
     if (!rs.updatable())
-        throw db::DbError(db::err::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+        throw db::ReadOnlyError();
     if (!leaveRow(ActionAddNew))
         return false;
     rs.addNew();

@@ -229,10 +229,8 @@ private:
         void restore() const;
     };
     HeldFocus held_;
-    // The box entered last and not yet left: the one whose focus can be held.
-    QPointer<QWidget> enteredBox_;
-    // The box that last took the focus and its text then (or when a row was last shown in
-    // it): what the user has changed in it since.
+    // The box entered last and not yet left (the one whose focus can be held), and its text
+    // then or when a row was last shown in it: what the user has changed in it since.
     struct Entered {
         QPointer<QWidget> control;
         QString text;

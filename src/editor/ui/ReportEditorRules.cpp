@@ -348,7 +348,7 @@ bool ReportEditor::eventFilter(QObject* watched, QEvent* event)
         // to this one took it before the box was entered, and it is entered when the
         // focus comes back.
         if (!MovesBetweenControls(static_cast<QFocusEvent*>(event)->reason()) || !w->window()->isEnabled()) {
-            if (w == enteredBox_)
+            if (w == entered_.control)
                 held_ = HeldFocus::Of(w);
         } else
             LostFocus(w, r);
@@ -444,7 +444,6 @@ void ReportEditor::BringIntoView(const BlockRow& row)
 
 void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReason reason)
 {
-    enteredBox_ = control;
     Highlight(row, true);
     // A press gives the focus before the control has its click: the block scrolls into view
     // once the button is up, so that the release lands on the control pressed. A pick box
@@ -504,8 +503,8 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReas
 
 void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
 {
-    if (enteredBox_ == control)
-        enteredBox_ = nullptr;
+    if (entered_.control == control)
+        entered_ = {};
     if (!row.pointer.isEmpty())
         if (QWidget* pointer = controls_.value(row.pointer))
             pointer->hide();
