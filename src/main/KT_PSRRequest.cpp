@@ -7,6 +7,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ListChoice.h"
+#include "core/ui/MultiLineBox.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
 #include "core/ui/WindowShow.h"
@@ -84,7 +85,7 @@ KT_PSRRequest::KT_PSRRequest(MainWindowContext& main, QWidget* parent)
     rank_ = Named(new QLineEdit(this), "PSRRank");
     date_ = Named(new QLineEdit(this), "PSRDate");
     date_->setInputMask(QStringLiteral(">99aaa99;_"));
-    address_ = Named(new QPlainTextEdit(this), "PSRAddress");
+    address_ = Named(new ui::MultiLineBox(this), "PSRAddress");
     address_->setLineWrapMode(QPlainTextEdit::NoWrap);
     address_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     address_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -6,6 +6,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ListChoice.h"
+#include "core/ui/MultiLineBox.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
 #include "core/ui/WindowShow.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -104,7 +104,7 @@ KT_SummaryLetter::KT_SummaryLetter(MainWindowContext& main, QWidget* parent)
     onTimeNo_ = Placed(LeftCaptionBox(this, QStringLiteral("NO")), "OnTimeNo", 2280, 600, 615, 255);
 
     Placed(new QLabel(QStringLiteral("ISIC Address"), this), "Label1", 120, 960);
-    isicAddress_ = Placed(new QPlainTextEdit(this), "ISICAddress", 120, 1200, 4095, 975);
+    isicAddress_ = Placed(new ui::MultiLineBox(this), "ISICAddress", 120, 1200, 4095, 975);
     isicAddress_->setTabChangesFocus(true);
 
     Placed(new QLabel(QStringLiteral("E-Mail"), this), "Label3", 120, 2280);

@@ -1,6 +1,7 @@
 #include "core/ui/FormBuilder.h"
 
 #include "core/ui/BoundWidgets.h"
+#include "core/ui/MultiLineBox.h"
 #include "core/ui/Twips.h"
 
 #include <QBoxLayout>
@@ -8,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace kt::ui {
 
@@ -45,7 +45,7 @@ QWidget* MakeFormControl(const FormControlRow& row)
         w = new PickBox;
         break;
     case BlockKind::Memo: {
-        auto* p = new QPlainTextEdit;
+        auto* p = new MultiLineBox;
         p->setTabChangesFocus(true);
         p->setMinimumHeight(TwipsToPixelsY(600));   // gives way to the blocks around it
         w = p;

@@ -6,6 +6,7 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/HelpWindow.h"
 #include "core/ui/ListChoice.h"
+#include "core/ui/MultiLineBox.h"
 #include "core/ui/OleColor.h"
 #include "editor/Speller.h"
 #include "editor/ui/FormPageView.h"
@@ -152,7 +153,7 @@ QWidget* ReportEditor::MakeControl(const BlockRow& row, QWidget* page)
         break;
     }
     case ControlKind::Memo: {
-        auto* p = new QPlainTextEdit(page);
+        auto* p = new kt::ui::MultiLineBox(page);
         p->setTabChangesFocus(true);
         w = p;
         break;
