@@ -378,10 +378,10 @@ void KT_FolderTemplate::done(int result)
 {
     // Every way of closing passes here once: Save, Cancel, Esc, the close box.
     if (!unloaded_) {
-        // A refusal whose message still waits (a click on Cancel right after leaving the
-        // box) is told before the window goes.
-        refused_.Flush();
         unloaded_ = true;
+        // A refusal whose message still waits (a click on Cancel right after leaving the
+        // box) is told before the window goes, without the focus going back.
+        refused_.Flush();
         Unload();
     }
     QDialog::done(result);
