@@ -325,7 +325,7 @@ bool ReportEditor::SaveReportData()
         return false;
     // With the caret still in a box the user changed, the save stores what leaving the box
     // would make of it (capitals, a report date), so that leaving it after the save changes
-    // nothing. The box is not left: no message, no highlight change. A box the user has not
+    // nothing. The box is not left: no highlight change. A box the user has not
     // changed since it took the focus is stored as it was read, mixed case and all.
     QWidget* const f = ActiveControl();
     if (f && f == entered_.control && ControlText(f) != entered_.text) {
