@@ -6,6 +6,7 @@
 #include "core/ReportDate.h"
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
+#include "core/ui/BoundControl.h"
 #include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/FormBuilder.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
-#include <QTimer>
 #include <optional>
 
 namespace kt {
@@ -152,7 +152,8 @@ KT_FolderTemplate::KT_FolderTemplate(MainWindowContext& main, QWidget* opener)
     // No parent: the main window is disabled while this window is open, and a disabled
     // window disables the windows it owns.
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(&main), opener_(opener)
+      main_(&main), opener_(opener),
+      refused_(this, [this](QWidget* control, const QString& message) { ShowEntryError(control, message); })
 {
     setObjectName(kKey);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -378,6 +379,9 @@ void KT_FolderTemplate::done(int result)
     // Every way of closing passes here once: Save, Cancel, Esc, the close box.
     if (!unloaded_) {
         unloaded_ = true;
+        // A refusal whose message still waits (a click on Cancel right after leaving the
+        // box) is told before the window goes, without the focus going back.
+        refused_.Flush();
         Unload();
     }
     QDialog::done(result);
@@ -415,8 +419,8 @@ bool KT_FolderTemplate::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::FocusIn && type != QEvent::FocusOut)
         return QDialog::eventFilter(watched, event);
     auto* w = qobject_cast<QWidget*>(watched);
-    const TemplateBlock* block = w ? FindTemplateBlock(w->objectName()) : nullptr;
-    if (!block || controls_.value(block->name) != w)
+    const TemplateBlock* block = LeaveRuleOf(w);
+    if (!block)
         return QDialog::eventFilter(watched, event);
 
     if (block->rule == FocusRule::DefaultButton) {
@@ -431,7 +435,22 @@ bool KT_FolderTemplate::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+const TemplateBlock* KT_FolderTemplate::LeaveRuleOf(const QWidget* control) const
+{
+    const TemplateBlock* block = control ? FindTemplateBlock(control->objectName()) : nullptr;
+    if (!block || block->rule == FocusRule::None || controls_.value(block->name) != control)
+        return nullptr;
+    return block;
+}
+
 void KT_FolderTemplate::LostFocus(QWidget* control, const TemplateBlock& block)
+{
+    const QString message = Leave(control, block);
+    if (!message.isEmpty())
+        refused_.Later(control, message);
+}
+
+QString KT_FolderTemplate::Leave(QWidget* control, const TemplateBlock& block)
 {
     QString message;
     if (auto* list = qobject_cast<QComboBox*>(control)) {
@@ -447,26 +466,22 @@ void KT_FolderTemplate::LostFocus(QWidget* control, const TemplateBlock& block)
         if (upper != box->text())
             box->setText(upper);
     }
-    if (!message.isEmpty())
-        ShowEntryError(control, message);
+    return message;
 }
 
 void KT_FolderTemplate::ShowEntryError(QWidget* control, const QString& message)
 {
-    // Shown once the focus has settled: a message box opened while the focus is still
-    // moving (a mouse press on another control) would leave that control half-clicked.
-    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(control), message] {
-        if (unloaded_ || !target)
-            return;
-        Dialogs::message(message, ui::OKOnly, ui::ErrorTitleText(), this);
-        // The control the focus had moved to did not really take it: its rule does not run.
-        returningFocus_ = true;
-        for (int i = 0; i < tabs_->count(); ++i)
-            if (tabs_->widget(i)->isAncestorOf(target))
-                tabs_->setCurrentIndex(i);
-        target->setFocus(Qt::OtherFocusReason);
-        returningFocus_ = false;
-    });
+    // Told once the focus has settled, or at once by a save or a close (RefusedEntries).
+    Dialogs::message(message, ui::OKOnly, ui::ErrorTitleText(), this);
+    if (unloaded_ || !control)
+        return;
+    // The control the focus had moved to did not really take it: its rule does not run.
+    returningFocus_ = true;
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (tabs_->widget(i)->isAncestorOf(control))
+            tabs_->setCurrentIndex(i);
+    control->setFocus(Qt::OtherFocusReason);
+    returningFocus_ = false;
 }
 
 void KT_FolderTemplate::ExclusionClick(const QString& box, bool ticked)
@@ -509,6 +524,15 @@ void KT_FolderTemplate::ApplyMarkRow(int row, const MarkRowState& state)
 
 void KT_FolderTemplate::SaveButtonClick()
 {
+    // Enter saves with the focus still in a box: the box is left first, as a move to another
+    // box would leave it. A refused entry, there or in the box a click on Save left, stops
+    // the save with its message.
+    const auto leave = [this](QWidget* control) {
+        const TemplateBlock* block = LeaveRuleOf(control);
+        return block ? Leave(control, *block) : QString();
+    };
+    if (!refused_.Settle(focusWidget(), leave))
+        return;
     try {
         if (Save())
             accept();
@@ -529,6 +553,17 @@ bool KT_FolderTemplate::Save()
         return false;
     db::Recordset& rs = folderData_.Recordset();
     const bool newFolder = rs.editMode() == db::EditMode::Add;
+
+    // A date box the user emptied stores no date (its bound control writes nothing for a
+    // blank box); one the user left alone keeps its field.
+    for (const TemplateBlock& b : TemplateBlocks()) {
+        if (b.rule != FocusRule::DateCheck)
+            continue;
+        auto* box = qobject_cast<QLineEdit*>(controls_.value(b.name));
+        const ui::BoundControl* c = folderData_.control(box);
+        if (c && c->DataChanged() && IsBlank(box->text()))
+            rs.setValue(b.field, QVariant());
+    }
 
     const auto* autoSummary = qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("AutoSummary")));
     if (RecountsOnSave(autoSummary->isChecked(), newFolder))

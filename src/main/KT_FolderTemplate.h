@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/BoundRecord.h"
+#include "core/ui/RefusedEntries.h"
 #include "folders/FolderTemplateRules.h"
 #include "main/FolderTemplateBlocks.h"
 
@@ -68,6 +69,10 @@ private:
     void Unload();
 
     void LostFocus(QWidget* control, const TemplateBlock& block);
+    // What leaving a block does to its entry (capitals), and the message refusing it.
+    QString Leave(QWidget* control, const TemplateBlock& block);
+    // The block a control with a leave rule is, or null.
+    const TemplateBlock* LeaveRuleOf(const QWidget* control) const;
     void ShowEntryError(QWidget* control, const QString& message);
     void ExclusionClick(const QString& box, bool ticked);
     void NobClick(bool ticked);
@@ -86,6 +91,7 @@ private:
     QList<ui::MarkRow*> markRows_;
     bool unloaded_ = false;
     bool returningFocus_ = false;   // an entry error puts the focus back
+    ui::RefusedEntries refused_;
 };
 
 } // namespace kt

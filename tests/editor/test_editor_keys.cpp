@@ -4,11 +4,14 @@
 // no date, the periodic end date of an unusable rate and the averages of a new report.
 #include "editor/DateRules.h"
 #include "editor/EditorFixture.h"
+#include "editor/ui/KT_MoreReports.h"
 #include "editor/ui/ReportEditorParts.h"
 #include "editor/ui/TextTools.h"
 #include "UserInput.h"
 
 #include <QAbstractItemView>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QClipboard>
 #include <QDate>
 #include <QMenu>
@@ -342,7 +345,7 @@ TEST_P(EditorTest, DelRemovesOnlyASelection)
     }
 }
 
-TEST_P(EditorTest, ADateBoxHoldingNoDateStoresNull)
+TEST_P(EditorTest, ADateBoxHoldingNoDateIsRefusedAndEmptiedStoresNull)
 {
     for (const char* box : {"DateReported", "FromDate", "ToDate"}) {
         SCOPED_TRACE(box);
@@ -353,7 +356,19 @@ TEST_P(EditorTest, ADateBoxHoldingNoDateStoresNull)
         line(n(box))->selectAll();
         KeyIn(editor, QStringLiteral("PENDING"));
         Press(editor, Qt::Key_Tab);   // refused: the focus goes back to the box
+        ASSERT_EQ(QApplication::focusWidget(), control(n(box)));
+        Dialogs::reset();
+        // A save refuses it again and stores nothing.
         Press(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(shownTexts().size(), 1);
+        for (const char* field : {"DateReported", "FromDate", "ToDate"})
+            EXPECT_FALSE(stored(id, field).isNull()) << field;
+        EXPECT_EQ(line(n(box))->text(), QStringLiteral("PENDING"));
+        // Emptied, the box stores no date.
+        line(n(box))->selectAll();
+        Press(editor, Qt::Key_Backspace);
+        Press(editor, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(shownTexts().size(), 1);
         for (const char* field : {"DateReported", "FromDate", "ToDate"})
             EXPECT_EQ(stored(id, field).isNull(), QLatin1String(field) == QLatin1String(box)) << field;
         EXPECT_EQ(line(n(box))->text(), QString());
@@ -361,6 +376,111 @@ TEST_P(EditorTest, ADateBoxHoldingNoDateStoresNull)
         editor->close();
         delete editor.data();
     }
+}
+
+// Records the reports the editor hands to the printing.
+class CountingPrinting : public editor::ReportPrinting {
+public:
+    int printed = 0;
+    void PrintStandard(QWidget*, const db::Recordset&, const QString&, editor::PrintPart) override { ++printed; }
+    void PrintSetup(QWidget*) override {}
+    void PrintAlternate(QWidget*, const db::Recordset&, const QString&, const QString&) override { ++printed; }
+};
+
+// Every way of saving first leaves the box holding the caret, as a move to another box
+// would: an entry it refuses stops the save with its message, the caret back in the box,
+// the editor open on its report and nothing stored, nothing begun and nothing printed.
+TEST_P(EditorTest, EverySaveStopsAtAnEntryTheFocusedBoxRefuses)
+{
+    CountingPrinting printing;
+    editor::ui::ReportEditor::SetPrinting(&printing);
+    const QString refusedDate = QStringLiteral("Invalid FromDate entry.");
+    const QString saveReport = QStringLiteral("Save report?");
+    const QString dataChanged = QStringLiteral("Data has changed. Do you want to save?");
+    struct Case {
+        const char* way;
+        const char* box;
+        QString typed;
+        QStringList asked;   // the question answered Yes, then the refusal
+    };
+    const Case cases[] = {
+        {"Ctrl+S", "FromDate", "TBD", {refusedDate}},
+        {"Save", "FromDate", "TBD", {refusedDate}},
+        {"Save and New", "FromDate", "TBD", {refusedDate}},
+        {"New", "FromDate", "TBD", {saveReport, refusedDate}},
+        {"Close", "FromDate", "TBD", {saveReport, refusedDate}},
+        {"Open", "FromDate", "TBD", {dataChanged, refusedDate}},
+        {"More Reports", "FromDate", "TBD", {dataChanged, refusedDate}},
+        {"Print", "FromDate", "TBD",
+         {QStringLiteral("Data has changed. Do you want to save before you print?"), refusedDate}},
+        {"Ctrl+S", "DateReported", "99FEB30", {QStringLiteral("Invalid Date Reported entry.")}},
+        {"Ctrl+S", "DateCounseled", "soon", {QStringLiteral("Invalid Date Counseled entry.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.way) + " " + c.box);
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        const FieldValues stored0{{"Name", "DOE, JOHN"}, {"DateReported", QDate(1999, 7, 15)},
+                                  {"FromDate", QDate(1999, 1, 1)}, {"DateCounseled", "NOT REQ"}};
+        const int id = addSaved(stored0);
+        const int other = addSaved({{"Name", "ZED, ZOE"}});
+        ASSERT_TRUE(openReport(id));
+        type(n("1_Name"), QStringLiteral("roe, jane"));
+        QWidget* box = control(n(c.box));
+        type(n(c.box), c.typed);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        Dialogs::reset();
+        const std::string way = c.way;
+        if (c.asked.size() > 1)
+            Dialogs::setNextAnswer(ui::AnswerYes);
+        if (way == "Ctrl+S")
+            Press(editor, Qt::Key_S, Qt::ControlModifier);
+        else if (way == "Save")
+            MenuKeys(editor, Qt::Key_F, Qt::Key_S);
+        else if (way == "Save and New")
+            MenuKeys(editor, Qt::Key_F, Qt::Key_A);
+        else if (way == "New")
+            MenuKeys(editor, Qt::Key_F, Qt::Key_N);
+        else if (way == "Close")
+            MenuKeys(editor, Qt::Key_F, Qt::Key_C);
+        else if (way == "Print")
+            MenuKeys(editor, Qt::Key_F, Qt::Key_P);
+        else if (way == "Open") {
+            MenuKeys(editor, Qt::Key_F, Qt::Key_O);
+            ClickItem(QApplication::activePopupWidget(),
+                      [other](const QAction* a) { return a->data().toInt() == other; });
+        } else if (way == "More Reports") {
+            act(QStringLiteral("MoreReports"))->trigger();
+            auto* dialog = Shown<editor::ui::KT_MoreReports>();
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->Reports()->topLevelItemCount(); ++i)
+                if (dialog->Reports()->topLevelItem(i)->text(1) == QLatin1String("ZED, ZOE"))
+                    dialog->Reports()->setCurrentItem(dialog->Reports()->topLevelItem(i));
+            user::Click(dialog->OKButton());
+            // The refused switch leaves the dialog open over the editor; closed, it gives
+            // the editor back.
+            if (auto* still = Shown<editor::ui::KT_MoreReports>()) {
+                still->close();
+                settle();
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(shownTexts(), c.asked);
+        if (!editor || !editor->isVisible()) {
+            ADD_FAILURE() << "the editor closed";
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the caret goes back";
+        EXPECT_EQ(host.recordId, QString::number(id));
+        EXPECT_EQ(line(n("1_Name"))->text(), QStringLiteral("ROE, JANE"));
+        for (const auto& [field, value] : stored0)
+            EXPECT_EQ(stored(id, field), value) << field.toStdString() << ": nothing is stored";
+        EXPECT_EQ(reportCount(), 2);
+        EXPECT_EQ(printing.printed, 0);
+        Dialogs::setNextAnswer(ui::AnswerNo);
+        editor->close();
+        delete editor.data();
+    }
+    editor::ui::ReportEditor::SetPrinting(nullptr);
 }
 
 TEST_P(EditorTest, PeriodicWithARateWithoutAnEndDateEmptiesTheEndDate)

@@ -141,6 +141,14 @@ TEST_P(EditorTest, DatesShowAsReportDatesAndSaveAsDates)
     EXPECT_TRUE(shownTexts().contains(QStringLiteral("Invalid ToDate entry.")));
     EXPECT_EQ(line(n("ToDate"))->text(), QStringLiteral("SOON"));
     line(n("DateReported"))->clear();
+    // The caret is back in the refused box: a save refuses it again and stores nothing.
+    ASSERT_EQ(QApplication::focusWidget(), control(n("ToDate")));
+    Dialogs::reset();
+    editor->SaveClick();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Invalid ToDate entry.")});
+    EXPECT_EQ(stored(id, "DateReported").toDate(), QDate(1999, 7, 15));
+    // Emptied, it stores no date, as the emptied date reported does.
+    line(n("ToDate"))->clear();
     editor->SaveClick();
     EXPECT_EQ(stored(id, "FromDate").toDate(), QDate(1999, 7, 1));
     EXPECT_TRUE(stored(id, "DateReported").isNull());

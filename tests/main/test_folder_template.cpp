@@ -288,7 +288,7 @@ TEST_F(FolderTemplateTest, SaveStoresTheBlocksDatesAndMarks)
 
     typeInto(w, line(w, "Block_2"), QStringLiteral("ltjg"));
     typeInto(w, line(w, "Block_4"), QStringLiteral("123456789"));
-    typeInto(w, line(w, "Block_9"), QString());             // cleared: the stored date stays
+    typeInto(w, line(w, "Block_9"), QString());             // emptied: no date
     user::Key(Qt::Key_Delete);
     typeInto(w, line(w, "Block_14"), QStringLiteral("89dec31"));
     clickBox(w, box(w, "Block_5c"));
@@ -296,15 +296,20 @@ TEST_F(FolderTemplateTest, SaveStoresTheBlocksDatesAndMarks)
     keyBox(w, markBox(w, "Block_45", 5));
     control<QComboBox>(w, "Block_8")->setCurrentIndex(2);
     typeInto(w, control<QPlainTextEdit>(w, "Block_43"), QStringLiteral("good"));
-    // Last: the box is refused on leaving and takes the focus back.
-    typeInto(w, line(w, "Block_15"), QStringLiteral("99FEB30"));   // no date: the stored one stays
+    // Last: the box is refused on leaving and takes the focus back; a save refuses it
+    // again and stores nothing, until the box holds a date.
+    typeInto(w, line(w, "Block_15"), QStringLiteral("99FEB30"));
     leave(w);
+    w->SaveButtonClick();
+    ASSERT_EQ(KT_FolderTemplate::Current(), w);
+    EXPECT_EQ(stored(f, "Rate"), QVariant());
+    typeInto(w, line(w, "Block_15"), QStringLiteral("02feb02"));
     w->SaveButtonClick();
     ASSERT_EQ(KT_FolderTemplate::Current(), nullptr);
 
     EXPECT_EQ(stored(f, "Rate"), QVariant(QStringLiteral("LTJG")));
     EXPECT_EQ(stored(f, "SSN"), QVariant(QStringLiteral("123456789")));
-    EXPECT_EQ(stored(f, "DateReported"), QVariant(QDate(1999, 7, 15)));
+    EXPECT_EQ(stored(f, "DateReported"), QVariant());
     EXPECT_EQ(stored(f, "FromDate"), QVariant(QDate(2089, 12, 31)));
     EXPECT_EQ(stored(f, "ToDate"), QVariant(QDate(2002, 2, 2)));
     EXPECT_EQ(stored(f, "TAR"), QVariant(true));
@@ -578,12 +583,95 @@ TEST_F(FolderTemplateTest, EnterSavesExceptInAMultiLineBlock)
     EXPECT_EQ(KT_FolderTemplate::Current(), w);
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("a\nb"));
 
-    // Enter leaves the box without its upper-case rule.
+    // Enter leaves the box first, as a move to another box would: its upper-case rule runs.
     typeInto(w, line(w, "Block_1"), QStringLiteral("doe"));
     user::Key(Qt::Key_Return);
     EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
-    EXPECT_EQ(stored(f, "Name"), QVariant(QStringLiteral("doe")));
+    EXPECT_EQ(stored(f, "Name"), QVariant(QStringLiteral("DOE")));
     EXPECT_EQ(stored(f, "Achievements"), QVariant(QStringLiteral("a\r\nb")));
+}
+
+// Save, by Enter or by a click, first leaves the box holding the focus: its rule runs, and
+// an entry it refuses stops the save with its message, the focus back in the box and
+// nothing stored. A click on Cancel right after typing shows the message all the same.
+TEST_F(FolderTemplateTest, ASaveLeavesTheFocusedBoxFirstAndStopsAtARefusedEntry)
+{
+    enum How { Enter, ClickSave, ClickCancel };
+    struct Case {
+        const char* box;
+        QString typed;
+        How how;
+        QString message;     // empty: none
+        const char* field;   // the box's field
+        QVariant stored;     // the field afterwards
+        bool staysOpen;
+        bool refusedAgain = true;   // a second save refuses it again (else stores it)
+    };
+    const QVariant from(QDate(2001, 1, 1));
+    const QVariant reported(QDate(1999, 7, 15));
+    const QVariant none;
+    const std::vector<Case> cases = {
+        {"Block_14", "12/06/2023", Enter, "Invalid Block 14 entry.", "FromDate", from, true},
+        {"Block_14", "12/06/2023", ClickSave, "Invalid Block 14 entry.", "FromDate", from, true},
+        {"Block_9", "99feb30", Enter, "Invalid Block 9 entry.", "DateReported", reported, true},
+        {"Block_30", "not perf", ClickSave, "Invalid Block 30 entry.", "DateCounseled", "NOT REQ", true, false},
+        {"Block_14", "12/06/2023", ClickCancel, "Invalid Block 14 entry.", "FromDate", from, false},
+        {"Block_14", "23dec06", Enter, "", "FromDate", QDate(2023, 12, 6), false},
+        {"Block_14", "", Enter, "", "FromDate", none, false},
+        {"Block_9", "", ClickSave, "", "DateReported", none, false},
+        {"Block_1", "doe", Enter, "", "Name", "DOE", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString() + " " + std::to_string(c.how));
+        const int f = addFolder(QStringLiteral("Deck"), 1,
+                                {{"DateReported", reported}, {"FromDate", from}, {"Name", "OLD"},
+                                 {"DateCounseled", "NOT REQ"}, {"Rate", "LT"}});
+        if (!main)
+            start();
+        else
+            main->RefreshFolders();
+        KT_FolderTemplate* w = edit(f);
+        ASSERT_NE(w, nullptr);
+        typeInto(w, line(w, "Block_2"), QStringLiteral("ltjg"));
+        QWidget* box = w->Control(QString::fromLatin1(c.box));
+        typeInto(w, box, c.typed);
+        if (auto* e = qobject_cast<QLineEdit*>(box); e && c.typed.isEmpty())
+            user::Key(Qt::Key_Delete);
+        ui::Dialogs::reset();
+        if (c.how == Enter)
+            user::Key(Qt::Key_Return);
+        else
+            user::Click(w->Control(c.how == ClickSave ? QStringLiteral("SaveButton") : QStringLiteral("CancelButton")));
+        QApplication::processEvents();
+        EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(stored(f, QString::fromLatin1(c.field)), c.stored);
+        if (!c.staysOpen) {
+            EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
+            EXPECT_EQ(stored(f, "Rate"), QVariant(c.how == ClickCancel ? "LT" : "LTJG"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        if (KT_FolderTemplate::Current() != w) {
+            ADD_FAILURE() << "the window closed";
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), box) << "the focus goes back";
+        EXPECT_EQ(stored(f, "Rate"), QVariant("LT")) << "nothing is stored";
+        // Saved again as it stands: refused again, or stored as leaving left it ("NOT PERF").
+        user::Key(Qt::Key_Return);
+        if (!c.refusedAgain) {
+            EXPECT_EQ(messages().size(), 1);
+            EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
+            EXPECT_EQ(stored(f, QString::fromLatin1(c.field)), QVariant(c.typed.toUpper()));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        EXPECT_EQ(messages().size(), 2);
+        EXPECT_EQ(KT_FolderTemplate::Current(), w);
+        w->CancelButtonClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(stored(f, "Rate"), QVariant("LT"));
+    }
 }
 
 TEST_F(FolderTemplateTest, TextBoxesTakeTheirLimitsFromTheDatabase)

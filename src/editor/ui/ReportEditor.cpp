@@ -89,7 +89,11 @@ void ReportEditor::SetDialogOpeners(std::function<void(QWidget*)> options, std::
 
 ReportEditor::ReportEditor(MainWindowContext& main, const EditorForm& form, const print::forms::FormPage& front,
                            const print::forms::FormPage& back)
-    : main_(main), form_(form)
+    : main_(main), form_(form), refused_(this, [this](QWidget* box, const QString& message) {
+          Dialogs::message(message, kt::ui::OKOnly, QString::fromLatin1(kt::ui::ErrorTitle), this);
+          if (box)
+              box->setFocus();
+      })
 {
     setObjectName(form_.window);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -314,9 +318,14 @@ void ReportEditor::ClearBoxes()
 
 bool ReportEditor::SaveReportData()
 {
+    // Every save (the commands, the questions of leaving the row, switching and printing)
+    // first leaves the box the user works in, as a move to another box would: a text its
+    // rule refuses stops the save, told now with the caret back in the box.
+    if (!refused_.Settle(ActiveControl(), [this](QWidget* w) { return LeaveBeforeSave(w); }))
+        return false;
     // With the caret still in a box the user changed, the save stores what leaving the box
     // would make of it (capitals, a report date), so that leaving it after the save changes
-    // nothing. The box is not left: no message, no highlight change. A box the user has not
+    // nothing. The box is not left: no highlight change. A box the user has not
     // changed since it took the focus is stored as it was read, mixed case and all.
     QWidget* const f = ActiveControl();
     if (f && f == entered_.control && ControlText(f) != entered_.text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/EditorContext.h"
 #include "core/ui/BoundRecord.h"
+#include "core/ui/RefusedEntries.h"
 #include "editor/DateRules.h"
 #include "editor/EditorForm.h"
 #include "editor/NobTracker.h"
@@ -159,6 +160,12 @@ private:
     void Highlight(const BlockRow& row, bool on);
     void BringIntoView(const BlockRow& row);
     void DateRule(QWidget* control, const BlockRow& row);
+    // The message with which leaving a box refuses its text (a date box's text that is no
+    // date, a date counseled that is neither a date nor a list entry), or empty.
+    QString Refusal(const BlockRow& row, const QString& text) const;
+    // What leaving the box does before a save: a refused text is upper-cased and its
+    // message returned.
+    QString LeaveBeforeSave(QWidget* control);
     // What leaving a box makes of its text (capitals, a report date, the periodic end
     // date, a list's pitch), without the messages and the focus moves of leaving it.
     QString LeftText(const BlockRow& row, const QString& text) const;
@@ -241,6 +248,7 @@ private:
     NobTracker nob_;
     std::unique_ptr<EditorValidation, EditorValidationDeleter> validation_;
     QHash<QString, int> dateLengths_;
+    kt::ui::RefusedEntries refused_;
 };
 
 } // namespace kt::editor::ui

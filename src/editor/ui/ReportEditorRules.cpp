@@ -205,16 +205,38 @@ QString ReportEditor::LeftText(const BlockRow& row, const QString& t) const
     return t;
 }
 
-void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
+QString ReportEditor::Refusal(const BlockRow& row, const QString& t) const
 {
-    const DateEntry entry = ReportDateEntry(ControlText(control));
-    SetControlText(control, entry.text);
-    if (entry.outcome == DateEntry::Refused) {
+    if (row.kind == ControlKind::Date && ReportDateEntry(t).outcome == DateEntry::Refused) {
         const QString name = row.control == form_.roles.dateReported ? QStringLiteral("Date Reported")
                              : row.control == form_.roles.fromDate   ? QStringLiteral("FromDate")
                                                                      : QStringLiteral("ToDate");
-        Dialogs::message(QStringLiteral("Invalid %1 entry.").arg(name), kt::ui::OKOnly,
-                         QString::fromLatin1(kt::ui::ErrorTitle), this);
+        return QStringLiteral("Invalid %1 entry.").arg(name);
+    }
+    if (row.control == form_.roles.dateCounseled && !IsValidCounselingDate(t))
+        return QStringLiteral("Invalid Date Counseled entry.");
+    return QString();
+}
+
+QString ReportEditor::LeaveBeforeSave(QWidget* control)
+{
+    BlockRow row;
+    if (!FocusRowOf(control, row) || controls_.value(row.control) != control)
+        return QString();
+    const QString refusal = Refusal(row, ControlText(control));
+    // Leaving upper-cases a refused text too.
+    if (!refusal.isEmpty())
+        SetControlText(control, ControlText(control).toUpper());
+    return refusal;
+}
+
+void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
+{
+    const QString refusal = Refusal(row, ControlText(control));
+    const DateEntry entry = ReportDateEntry(ControlText(control));
+    SetControlText(control, entry.text);
+    if (!refusal.isEmpty()) {
+        Dialogs::message(refusal, kt::ui::OKOnly, QString::fromLatin1(kt::ui::ErrorTitle), this);
         QTimer::singleShot(0, control, [control] { control->setFocus(); });
         return;
     }
@@ -532,9 +554,8 @@ void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
     if (row.control == form_.roles.nob)
         NobLeave();
     else if (row.control == form_.roles.dateCounseled) {
-        if (!IsValidCounselingDate(ControlText(control))) {
-            Dialogs::message(QStringLiteral("Invalid Date Counseled entry."), kt::ui::OKOnly,
-                             QString::fromLatin1(kt::ui::ErrorTitle), this);
+        if (const QString refusal = Refusal(row, ControlText(control)); !refusal.isEmpty()) {
+            Dialogs::message(refusal, kt::ui::OKOnly, QString::fromLatin1(kt::ui::ErrorTitle), this);
             QTimer::singleShot(0, control, [control] { control->setFocus(); });
         }
         SetControlText(control, ControlText(control).toUpper());
