@@ -112,6 +112,9 @@ KT_FolderTemplate* KT_FolderTemplate::EditFolder(MainWindowContext& main, QWidge
         data.SetDatabaseName(main.DBPath());
         data.SetRecordSource(FolderTemplateQuery(), {folderId});
         data.SetOptions(db::SeeChanges);
+        // A file the user may only read shows its folder's template; Save says it is
+        // read-only. A new folder there is refused at once.
+        data.SetAllowReadOnly(true);
         data.Refresh();
         if (data.findFirst(QStringLiteral("FolderID"), folderId)) {
             // Taken into edit as stored now: another user's change since it was shown is
@@ -566,7 +569,8 @@ bool KT_FolderTemplate::Save()
     }
 
     const auto* autoSummary = qobject_cast<QCheckBox*>(controls_.value(QStringLiteral("AutoSummary")));
-    if (RecountsOnSave(autoSummary->isChecked(), newFolder))
+    // A file that may only be read keeps its counts.
+    if (RecountsOnSave(autoSummary->isChecked(), newFolder) && !folderData_.IsReadOnly())
         UpdateFolderSummary({main_->DBPath(), main_->SelectedFolderKey(), QString(), nullptr,
                              main_->ReportListCount() > 0});
 

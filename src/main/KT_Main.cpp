@@ -27,6 +27,7 @@
 #include "main/PrintDialogCommands.h"
 #include "main/MainMenus.h"
 #include "main/ReportDragAction.h"
+#include "main/ReportDragPointer.h"
 #include "main/ReportEditorCommands.h"
 #include "core/HelpTopics.h"
 #include "core/ui/HelpWindow.h"

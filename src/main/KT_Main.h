@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 namespace kt {
 
 class FolderTree;
+class ReportDragPointer;
 struct MenuItem;
 
 // Where a drag with the mouse stands: none, a report row clicked (a drag may start from
@@ -110,6 +111,7 @@ public:
     void StartReportDrag(Qt::KeyboardModifiers held);
     void SetReportDragAction(bool copy);
     void DragKeysHeld(Qt::KeyboardModifiers held);   // the keys held at a drag event over the tree
+    void DragKey(int key, bool down);                // a key going down or up while a report drag runs
     void EndDragState();
     void ReportsItemClick();
     void ReportsMouseMoveWithoutLeft();
@@ -198,6 +200,7 @@ private:
     DragState dragMode_ = DragState::None;
     Qt::KeyboardModifiers dragHeld_;          // the keys held at the report drag's last event
     std::unique_ptr<QObject> dragKeyWatch_;   // sees the keys pressed while a report drag runs
+    std::unique_ptr<ReportDragPointer> reportPointer_;   // the pointer of the report drag that runs
     int sortColumn_ = 1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool loadingTree_ = false;

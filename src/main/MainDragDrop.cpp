@@ -12,11 +12,13 @@
 #include "folders/ReportStore.h"
 #include "main/FolderTree.h"
 #include "main/ReportDragAction.h"
+#include "main/ReportDragPointer.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <functional>
 
 namespace kt {
@@ -27,26 +29,27 @@ using ui::PixelsToTwipsY;
 namespace {
 
 // While a report drag runs, the platform's drag takes every key before any control sees
-// it; this filter, installed on the application once the drag runs (so that it comes
-// before the drag's own), hands the keys that are not modifiers to the window. The
-// modifiers are read from the drag's events instead.
+// it, wherever the pointer is; this filter, installed on the application once the drag
+// runs (so that it comes before the drag's own), hands each key going down or up to the
+// window.
 class DragKeyWatch : public QObject {
 public:
-    explicit DragKeyWatch(std::function<void(int)> keyDown) : keyDown_(std::move(keyDown)) {}
+    explicit DragKeyWatch(std::function<void(int, bool)> key) : key_(std::move(key)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
             const auto* key = static_cast<const QKeyEvent*>(event);
-            if (!key->isAutoRepeat() && !IsModifierKey(key->key()))
-                keyDown_(key->key());
+            if (!key->isAutoRepeat())
+                key_(key->key(), type == QEvent::KeyPress);
         }
         return false;
     }
 
 private:
-    std::function<void(int)> keyDown_;
+    std::function<void(int, bool)> key_;
 };
 
 } // namespace
@@ -79,14 +82,19 @@ void KT_Main::StartReportDrag(Qt::KeyboardModifiers held)
     auto* mime = new QMimeData;
     mime->setData(QLatin1String(DragMimeType), QByteArrayLiteral("Reports"));
     drag->setMimeData(mime);
-    const QPixmap move = ui::ProgramPixmap(QStringLiteral("MoveRep.ico"));
-    const QPixmap copyIcon = ui::ProgramPixmap(QStringLiteral("CopyRep.ico"));
-    if (!move.isNull())
-        drag->setDragCursor(move, Qt::MoveAction);
-    if (!copyIcon.isNull())
-        drag->setDragCursor(copyIcon, Qt::CopyAction);
-    drag->setPixmap(copy ? copyIcon : move);
+    // The icon is the pointer itself, which follows a change between copy and move; a
+    // picture beside it would keep the icon of the start.
+    reportPointer_ = std::make_unique<ReportDragPointer>(ui::ProgramPixmap(QStringLiteral("MoveRep.ico")),
+                                                         ui::ProgramPixmap(QStringLiteral("CopyRep.ico")));
+    reportPointer_->attach(drag, copy);
+    QTimer::singleShot(0, this, [this] {
+        if (!reportPointer_ || dragKeyWatch_)
+            return;   // the drag has already ended
+        dragKeyWatch_ = std::make_unique<DragKeyWatch>([this](int key, bool down) { DragKey(key, down); });
+        qApp->installEventFilter(dragKeyWatch_.get());
+    });
     drag->exec(Qt::MoveAction | Qt::CopyAction, copy ? Qt::CopyAction : Qt::MoveAction);
+    reportPointer_.reset();
     dragKeyWatch_.reset();   // leaves the application's filters as it goes
 }
 
@@ -95,6 +103,8 @@ void KT_Main::SetReportDragAction(bool copy)
     if (dragMode_ == DragState::MoveReport || dragMode_ == DragState::CopyReport) {
         dragMode_ = copy ? DragState::CopyReport : DragState::MoveReport;
         folders_->setReportDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
+        if (reportPointer_)
+            reportPointer_->show(copy);
     }
 }
 
@@ -104,10 +114,17 @@ void KT_Main::DragKeysHeld(Qt::KeyboardModifiers held)
         return;
     SetReportDragAction(CopiesAfterHeldChange(dragMode_ == DragState::CopyReport, dragHeld_, held));
     dragHeld_ = held;
-    if (!dragKeyWatch_) {
-        dragKeyWatch_ = std::make_unique<DragKeyWatch>([this](int key) { ReportsKeyDown(key); });
-        qApp->installEventFilter(dragKeyWatch_.get());
-    }
+}
+
+void KT_Main::DragKey(int key, bool down)
+{
+    if (dragMode_ != DragState::MoveReport && dragMode_ != DragState::CopyReport)
+        return;
+    // The keys held are kept in step, so that the next drag event over the tree sees no
+    // change that was taken already.
+    dragHeld_ = HeldAfterKey(dragHeld_, key, down);
+    const bool copies = dragMode_ == DragState::CopyReport;
+    SetReportDragAction(down ? CopiesAfterKeyDown(copies, key) : CopiesAfterKeyUp(copies, key));
 }
 
 void KT_Main::EndDragState()

@@ -36,10 +36,17 @@ bool CopiesAfterHeldChange(bool copies, Qt::KeyboardModifiers before, Qt::Keyboa
     return copies;
 }
 
-bool IsModifierKey(int key)
+Qt::KeyboardModifiers HeldAfterKey(Qt::KeyboardModifiers held, int key, bool down)
 {
-    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta
-           || key == Qt::Key_AltGr;
+    Qt::KeyboardModifiers modifier = Qt::NoModifier;
+    switch (key) {
+    case Qt::Key_Control: modifier = Qt::ControlModifier; break;
+    case Qt::Key_Shift: modifier = Qt::ShiftModifier; break;
+    case Qt::Key_Alt: modifier = Qt::AltModifier; break;
+    case Qt::Key_Meta: modifier = Qt::MetaModifier; break;
+    default: break;
+    }
+    return down ? held | modifier : held & ~modifier;
 }
 
 } // namespace kt

@@ -16,7 +16,7 @@ bool CopiesAfterKeyUp(bool copies, int key);
 // and not now came up. Ctrl going down together with another key counts as a move.
 bool CopiesAfterHeldChange(bool copies, Qt::KeyboardModifiers before, Qt::KeyboardModifiers now);
 
-// True for the keys that are modifiers (their going down and up shows in the held keys).
-bool IsModifierKey(int key);
+// The keys held after a key went down or up: a modifier key adds or takes away its own.
+Qt::KeyboardModifiers HeldAfterKey(Qt::KeyboardModifiers held, int key, bool down);
 
 } // namespace kt

@@ -14,7 +14,11 @@
 #include <QDate>
 #include <QTest>
 #include <QTimer>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPrinter>
+#include <QVBoxLayout>
+#include <functional>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -167,6 +171,60 @@ TEST(DialogService, ScriptedAnswersAreTakenInTurnAndRecorded)
     EXPECT_EQ(shown[0].title, QStringLiteral("Kestrane"));
     EXPECT_EQ(shown[1].title, QStringLiteral("Kestrane Error"));
     EXPECT_EQ(shown[1].style, OKCancel | Critical);
+    Dialogs::reset();
+    Dialogs::setScripted(false);
+}
+
+// Some window managers give the focus, when a dialog closes, to another window of the
+// program than the one that opened it: a window it had disabled, say. Every dialog of the
+// service gives the keyboard back to the window that was active, on the control that had it.
+TEST(DialogService, TheWindowActiveBeforeADialogIsActiveAgainAfterIt)
+{
+    Dialogs::setScripted(true);
+    Dialogs::reset();
+    QWidget disabled;
+    disabled.setEnabled(false);
+    disabled.show();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    kt::test::user::Tab();
+    ASSERT_EQ(QApplication::focusWidget(), second);
+
+    QPrinter printer;
+    QColor color;
+    QString text;
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"the printer dialog", [&] { Dialogs::choosePrinter(&window, printer, QStringLiteral("Print")); }},
+        {"the print commands' printer dialog",
+         [&] { Dialogs::choosePrinterAllPages(&window, printer, QStringLiteral("Print")); }},
+        {"the printer set-up", [&] { Dialogs::printerSetup(&window, printer, QStringLiteral("Print Setup")); }},
+        {"a message box", [&] { Dialogs::message(QStringLiteral("Printing stopped"), Critical, QString(), &window); }},
+        {"an input box", [&] { Dialogs::input(QStringLiteral("Rate?"), QString(), text, &window); }},
+        {"a file dialog", [&] { Dialogs::saveFileName(&window, QString(), QString(), QString()); }},
+        {"the colour dialog", [&] { Dialogs::chooseColor(&window, color); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogs::setWhileNextShown([&] {
+            disabled.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&disabled));
+        });
+        c.open();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(QApplication::focusWidget(), second);
+    }
     Dialogs::reset();
     Dialogs::setScripted(false);
 }

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/db/Database.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/ProgramIcons.h"
 #include "core/ui/TreeHelpers.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -873,6 +875,57 @@ TEST_F(ReportDragTest, TheKeysHeldAndPressedDecideCopyOrMove)
         EXPECT_EQ(reportCount(src), c.copies ? 1 : 0);
         EXPECT_EQ(parentOf(r), FolderKey(c.copies ? src : dst));
         EXPECT_EQ(w.DragMode(), DragState::None);
+    }
+}
+
+// The report drag's icon is its pointer, for whatever the control under the pointer
+// accepts: a picture beside the pointer would keep the icon of the drag's start after a
+// key turned a move into a copy or back.
+TEST_F(ReportDragTest, TheIconOfTheDragsStartIsItsPointerWithNoPictureBesideIt)
+{
+    kt::test::InstallResources(QStringLiteral("ICONS"));
+    const int src = addFolder(QStringLiteral("Source"), 1);
+    addReport(src, QStringLiteral("A"), QStringLiteral("Eval"));
+    struct Case {
+        const char* what;
+        Qt::KeyboardModifiers held;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {"no key: a move", Qt::NoModifier, "MoveRep.ico"},
+        {"Ctrl: a copy", Qt::ControlModifier, "CopyRep.ico"},
+        {"Ctrl and Shift: a move", Qt::ControlModifier | Qt::ShiftModifier, "MoveRep.ico"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KT_Main w;
+        w.Load();
+        w.resize(640, 520);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        QTreeWidgetItem* source = ui::FindNode(w.Folders(), FolderKey(src));
+        kt::test::user::Click(w.Folders()->viewport(), w.Folders()->visualItemRect(source).center());
+        ASSERT_EQ(w.Reports()->topLevelItemCount(), 1);
+
+        // The drag here ends as it starts; its object stays until the events are next run.
+        QWidget* list = w.Reports()->viewport();
+        const QPoint row = w.Reports()->visualItemRect(w.Reports()->topLevelItem(0)).center();
+        QTest::mousePress(list, Qt::LeftButton, c.held, row);
+        const QPoint away = row + QPoint(0, QApplication::startDragDistance() + 5);
+        QMouseEvent move(QEvent::MouseMove, away, list->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, c.held);
+        QApplication::sendEvent(list, &move);
+        auto* drag = w.Reports()->findChild<QDrag*>();
+        ASSERT_NE(drag, nullptr);
+
+        EXPECT_TRUE(drag->pixmap().isNull());
+        const QImage icon = ui::ProgramPixmap(QLatin1String(c.icon)).toImage();
+        ASSERT_FALSE(icon.isNull());
+        for (Qt::DropAction action : {Qt::MoveAction, Qt::CopyAction, Qt::LinkAction, Qt::IgnoreAction}) {
+            SCOPED_TRACE(int(action));
+            EXPECT_EQ(drag->dragCursor(action).toImage(), icon);
+        }
+        QTest::mouseRelease(list, Qt::LeftButton, c.held, away);
+        QApplication::processEvents();
     }
 }
 

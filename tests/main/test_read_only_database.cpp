@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -119,9 +120,11 @@ TEST_F(ReadOnlyDatabaseTest, IsShownAndEveryCommandThatWouldWriteItSaysItIsReadO
              clickNode(w, a);
              user::Menu(Qt::Key_F, {Qt::Key_N, Qt::Key_F});
          }},
-        {"Edit Folder, from the Edit menu", [&] {
+        {"Save in Edit Folder, from the Edit menu", [&] {
              clickNode(w, a);
              user::Menu(Qt::Key_E, {Qt::Key_F});
+             ASSERT_NE(KT_FolderTemplate::Current(), nullptr) << lastMessage().toStdString();
+             user::Key(Qt::Key_Return);
          }},
         {"New Evaluation, by its button", [&] {
              clickNode(w, a);
@@ -205,4 +208,63 @@ TEST_F(ReadOnlyDatabaseTest, OpensWhenItsFolderMayBeWrittenAndNotOtherwise)
         // A failed open leaves the setting; the next case starts the same way.
         WriteSetting(QStringLiteral("KT_Main"), QStringLiteral("DB"), path);
     }
+}
+
+// Edit Folder shows the folder's template as stored: a read-only archive's folder defaults
+// can be seen. Save says the file is read-only, writes nothing and keeps the window and the
+// user's change, as the report editors do; Cancel closes it.
+TEST_F(ReadOnlyDatabaseTest, EditFolderShowsTheTemplateAndItsSaveSaysTheFileIsReadOnly)
+{
+    if (kt::test::RanAsOtherUser())
+        return;
+    // Auto Summary on, with counts out of date: a recount would write every report.
+    const int a = kt::test::AddRow(path, QStringLiteral("Folders"),
+                                   {{"FolderName", "WARDROOM"}, {"Parent", 1}, {"Name", "JONES, A"},
+                                    {"UIC", "12345"}, {"AutoSummary", true}});
+    addReport(a, QStringLiteral("ABLE, X"), QStringLiteral("Eval"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QStringList before = state();
+
+    KT_Main w;
+    w.Load();
+    w.resize(640, 520);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    clickNode(w, a);
+    user::Menu(Qt::Key_E, {Qt::Key_F});
+    KT_FolderTemplate* t = KT_FolderTemplate::Current();
+    ASSERT_NE(t, nullptr) << lastMessage().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+    EXPECT_TRUE(ui::Dialogs::shown().isEmpty()) << "opening says nothing: " << lastMessage().toStdString();
+    const auto box = [&](const char* name) { return qobject_cast<QLineEdit*>(t->Control(QLatin1String(name))); };
+    EXPECT_EQ(box("FolderName")->text(), QStringLiteral("WARDROOM"));
+    EXPECT_EQ(box("Block_1")->text(), QStringLiteral("JONES, A"));
+    EXPECT_EQ(box("Block_6")->text(), QStringLiteral("12345"));
+    EXPECT_FALSE(w.isEnabled());
+
+    // A blank name is asked for first, as on a file that may be written: no recount ran.
+    ASSERT_EQ(QApplication::focusWidget(), box("FolderName"));
+    box("FolderName")->selectAll();
+    user::Key(Qt::Key_Delete);
+    user::Key(Qt::Key_Return);
+    EXPECT_EQ(lastMessage(), QStringLiteral("You must name this folder!"));
+
+    user::Type(QStringLiteral("MESS"));
+    const int shownBefore = int(ui::Dialogs::shown().size());
+    user::Key(Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(ui::Dialogs::shown().size(), shownBefore + 1);
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("read-only"))) << lastMessage().toStdString();
+    ASSERT_EQ(KT_FolderTemplate::Current(), t) << "the window closed";
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(box("FolderName")->text(), QStringLiteral("MESS"));
+    EXPECT_EQ(ui::FindNode(w.Folders(), FolderKey(a))->text(0), QStringLiteral("WARDROOM"));
+    EXPECT_EQ(state(), before) << "the file or what lies beside it changed";
+
+    user::Click(qobject_cast<QPushButton*>(t->Control(QStringLiteral("CancelButton"))));
+    QApplication::processEvents();
+    EXPECT_EQ(KT_FolderTemplate::Current(), nullptr);
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(ui::FindNode(w.Folders(), FolderKey(a))->text(0), QStringLiteral("WARDROOM"));
+    EXPECT_EQ(state(), before);
 }

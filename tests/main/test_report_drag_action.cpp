@@ -80,3 +80,30 @@ TEST(ReportDragAction, HeldKeysSeenAtTheDragsEvents)
         EXPECT_EQ(CopiesAfterHeldChange(c.copies, c.before, c.now), c.after);
     }
 }
+
+TEST(ReportDragAction, KeysHeldFollowTheModifierKeys)
+{
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    struct Case {
+        const char* what;
+        Qt::KeyboardModifiers held;
+        int key;
+        bool down;
+        Qt::KeyboardModifiers after;
+    };
+    const Case cases[] = {
+        {"Ctrl down", none, Qt::Key_Control, true, ctrl},
+        {"Ctrl up, Shift still held", ctrl | shift, Qt::Key_Control, false, shift},
+        {"Shift down with Ctrl held", ctrl, Qt::Key_Shift, true, ctrl | shift},
+        {"Alt down", none, Qt::Key_Alt, true, Qt::AltModifier},
+        {"a letter down", ctrl, Qt::Key_A, true, ctrl},
+        {"a letter up", ctrl, Qt::Key_A, false, ctrl},
+        {"Ctrl up when not held", shift, Qt::Key_Control, false, shift},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HeldAfterKey(c.held, c.key, c.down), c.after);
+    }
+}

@@ -318,3 +318,37 @@ TEST_F(ValidateWindowTest, PrintedLogToAPdfThroughTheDialogHasAPrintersPrintable
     EXPECT_EQ(kt::test::WordsOutside(words, pages, 18), QStringList());
     EXPECT_NEAR(kt::test::TopLeftOfWords(words).x(), 18, 0.05);
 }
+
+// Under some window managers the focus passes, when the print dialog closes, to the opener
+// that the Validate window disabled, where every key would be lost. The Validate window
+// takes it back, with the focus on the control that had it, and the next key reaches it.
+TEST_F(ValidateWindowTest, AfterPrintTheKeysGoToTheValidateWindowAgain)
+{
+    print::RecordingBackend* recording = nullptr;
+    KT_Validate::SetPrintDeviceFactory([&](QPrinter&) { return print::MakeRecordingDevice(&recording); });
+    addReport(QStringLiteral("DOE, J A"));
+    opener.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    open("Validating Folder");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_FALSE(opener.isEnabled());
+    user::Click(window->StartButton());
+    ASSERT_FALSE(shown().isEmpty());
+    user::BackTab();
+    ASSERT_EQ(QApplication::focusWidget(), window->PrintButton());
+
+    Dialogs::setWhileNextShown([&] {
+        opener.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&opener));
+    });
+    user::Key(Qt::Key_Space);
+    ASSERT_NE(recording, nullptr) << "nothing was printed";
+    ASSERT_EQ(Dialogs::shown().last().kind, QStringLiteral("printer"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::focusWidget(), window->PrintButton());
+
+    user::Key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the key was lost";
+    EXPECT_TRUE(opener.isEnabled());
+}

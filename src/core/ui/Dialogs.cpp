@@ -7,10 +7,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QQueue>
 #include <QSpacerItem>
+#include <functional>
 
 namespace kt::ui {
 
@@ -23,6 +25,7 @@ struct Script {
     QQueue<QString> fileNames;
     QQueue<QColor> colors;
     QQueue<bool> printers;
+    std::function<void()> whileShown;
     QList<ShownDialog> shown;
 };
 
@@ -36,7 +39,34 @@ void record(const QString& kind, const QString& title, const QString& text, int 
             const QString& start = QString())
 {
     script().shown.append(ShownDialog{kind, title, text, style, start});
+    if (const std::function<void()> action = std::exchange(script().whileShown, {}))
+        action();
 }
+
+// Gives the keyboard back, when a dialog has closed, to the window that was active when it
+// opened, with the focus on the control that had it. Window managers choose the window that
+// takes the focus after a dialog; some pass over a tool window (Validate) for the main
+// window, which is disabled while the tool window is open, and every key is lost there.
+class FocusReturn {
+public:
+    FocusReturn() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+    ~FocusReturn()
+    {
+        if (!window_ || !window_->isVisible() || !window_->isEnabled() || QApplication::activeWindow() == window_)
+            return;
+        if (focus_ && focus_->window() == window_ && window_->focusWidget() != focus_)
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+        window_->raise();
+        window_->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
 
 // The answers of a button set, in the order the buttons stand.
 QList<int> answersOf(int buttons)
@@ -78,6 +108,7 @@ int DefaultAnswer(int style)
 
 int Dialogs::message(const QString& text, int style, const QString& title, QWidget* parent)
 {
+    const FocusReturn focusReturn;
     const int buttons = style & 0x0F;
     const int icon = style & 0x70;
     if (script().on) {
@@ -124,6 +155,7 @@ int Dialogs::message(const QString& text, int style, const QString& title, QWidg
 
 bool Dialogs::input(const QString& prompt, const QString& title, QString& value, QWidget* parent)
 {
+    const FocusReturn focusReturn;
     if (script().on) {
         record(QStringLiteral("input"), title, prompt, 0, value);
         if (script().inputs.isEmpty())
@@ -143,6 +175,7 @@ bool Dialogs::input(const QString& prompt, const QString& title, QString& value,
 
 QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
+    const FocusReturn focusReturn;
     if (script().on) {
         record(QStringLiteral("open"), caption, filter, 0, folder);
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
@@ -152,6 +185,7 @@ QString Dialogs::openFileName(QWidget* parent, const QString& caption, const QSt
 
 QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
+    const FocusReturn focusReturn;
     if (script().on) {
         record(QStringLiteral("save"), caption, filter, 0, folder);
         return script().fileNames.isEmpty() ? QString() : script().fileNames.dequeue();
@@ -161,6 +195,7 @@ QString Dialogs::saveFileName(QWidget* parent, const QString& caption, const QSt
 
 bool Dialogs::chooseColor(QWidget* parent, QColor& color, const QString& title)
 {
+    const FocusReturn focusReturn;
     if (script().on) {
         record(QStringLiteral("color"), QString(), title);
         const QColor next = script().colors.isEmpty() ? QColor() : script().colors.dequeue();
@@ -178,6 +213,7 @@ bool Dialogs::chooseColor(QWidget* parent, QColor& color, const QString& title)
 
 bool Dialogs::choosePrinter(QWidget* parent, QPrinter& printer, const QString& title)
 {
+    const FocusReturn focusReturn;
     if (script().on) {
         record(QStringLiteral("printer"), title, QString());
         return script().printers.isEmpty() ? true : script().printers.dequeue();
@@ -189,6 +225,7 @@ bool Dialogs::choosePrinter(QWidget* parent, QPrinter& printer, const QString& t
 
 bool Dialogs::choosePrinterAllPages(QWidget* parent, QPrinter& printer, const QString& title)
 {
+    const FocusReturn focusReturn;
     if (script().on) {
         record(QStringLiteral("printer"), title, QString());
         return script().printers.isEmpty() ? true : script().printers.dequeue();
@@ -204,6 +241,7 @@ bool Dialogs::choosePrinterAllPages(QWidget* parent, QPrinter& printer, const QS
 
 bool Dialogs::printerSetup(QWidget* parent, QPrinter& printer, const QString& title)
 {
+    const FocusReturn focusReturn;
     if (script().on) {
         record(QStringLiteral("printsetup"), title, QString());
         return script().printers.isEmpty() ? true : script().printers.dequeue();
@@ -221,6 +259,7 @@ void Dialogs::setNextInputCancelled() { script().inputs.enqueue(std::nullopt); }
 void Dialogs::setNextFileName(const QString& path) { script().fileNames.enqueue(path); }
 void Dialogs::setNextColor(const QColor& color) { script().colors.enqueue(color); }
 void Dialogs::setNextPrinterAccepted(bool accepted) { script().printers.enqueue(accepted); }
+void Dialogs::setWhileNextShown(std::function<void()> action) { script().whileShown = std::move(action); }
 QList<ShownDialog> Dialogs::shown() { return script().shown; }
 
 void Dialogs::reset()

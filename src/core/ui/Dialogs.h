@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 class QPrinter;
@@ -66,6 +67,9 @@ public:
     static void setNextFileName(const QString& path);   // empty: the dialog is cancelled
     static void setNextColor(const QColor& color);      // invalid: cancelled
     static void setNextPrinterAccepted(bool accepted);
+    // Runs action while the next dialog is up: what happens meanwhile, such as another
+    // window made active as a window manager may do.
+    static void setWhileNextShown(std::function<void()> action);
     static QList<ShownDialog> shown();
     static void reset();   // clears queued answers and the record
 };
