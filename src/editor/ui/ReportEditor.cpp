@@ -147,6 +147,7 @@ bool ReportEditor::Load()
     // The folder and the report are taken now: the main window may select others while
     // the editor is open.
     folderKey_ = main_.SelectedFolderKey();
+    newReportFolder_ = folderKey_;
     folderPath_ = main_.SelectedFolderPath();
     reportId_ = main_.RecordID();
     const bool adding = main_.ReportType().contains(QLatin1String("Add"));
@@ -445,6 +446,7 @@ void ReportEditor::NewClick()
         if (!report_.AddNew())
             return;
         SetRecordId(report_.Recordset().value(QStringLiteral("ReportID")).toString());
+        TakeNewReportFolder();
         LoadFolderDefaults();
         // As at the window's load: the folder's duties start behind the primary duty box,
         // where the user sees them, and a blank pitch takes the default.

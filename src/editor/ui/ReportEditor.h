@@ -147,6 +147,7 @@ private:
     // editor took its folder (ReportEditorFolder.cpp).
     bool TakeStoredFolder();
     void FollowReportTo(const QString& folder);
+    void TakeNewReportFolder();
     void TakeOtherUsersFolderAndCounts();
     void RecountStoredRows(const QString& folder);
     bool ListShowsRows(const QString& folder) const;
@@ -216,6 +217,7 @@ private:
     qint32 backGroundColor_ = 0;
     qint32 highLightColor_ = 0;
     QString folderKey_;
+    QString newReportFolder_;   // where a new report goes: the folder selected at the load
     QString folderPath_;
     QString reportId_;
     bool newReport_ = false;

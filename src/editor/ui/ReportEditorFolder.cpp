@@ -41,6 +41,16 @@ void ReportEditor::FollowReportTo(const QString& folder)
     ShowAverages();
 }
 
+void ReportEditor::TakeNewReportFolder()
+{
+    // A new report goes into the folder the main window had selected, whatever folder the
+    // report left lay in: the editor works on that folder again.
+    if (folderKey_ == newReportFolder_)
+        return;
+    folderKey_ = newReportFolder_;
+    InitReportMenu();
+}
+
 void ReportEditor::TakeOtherUsersFolderAndCounts()
 {
     // A save refused for another user's change has read the row again. Its folder is taken
