@@ -69,14 +69,14 @@ void ReportEditor::TakeOtherUsersFolderAndCounts()
     // now show the counts the other user stored, which leave out the recommendation on
     // screen. Counted again, the next save stores the folder's counts.
     db::Recordset& rs = report_.Recordset();
-    bool recounted = false;
+    bool countsTouched = false;
     for (int i : rs.otherUsersChanges()) {
         const QString field = rs.fieldName(i);
-        recounted = recounted || field.compare(QLatin1String("Parent"), Qt::CaseInsensitive) == 0;
+        countsTouched = countsTouched || field.compare(QLatin1String("Parent"), Qt::CaseInsensitive) == 0;
         for (const MarkRowField& sum : form_.summaryBoxes)
-            recounted = recounted || field.compare(sum.field, Qt::CaseInsensitive) == 0;
+            countsTouched = countsTouched || field.compare(sum.field, Qt::CaseInsensitive) == 0;
     }
-    if (recounted && leftCounted)
+    if (countsTouched && leftCounted)
         Recount();
 }
 
