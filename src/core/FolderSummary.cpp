@@ -5,17 +5,37 @@
 #include "core/db/Database.h"
 
 #include <QLocale>
+#include <optional>
 
 namespace kt {
 
 using db::DbError;
 namespace err = db::err;
 
-void UpdateFolderSummary(const SummaryRecount& what)
+namespace {
+
+// The folder a report is stored in (its Parent as text); none for a report not stored.
+// RecordID names a report by its decimal text, exactly.
+std::optional<QString> StoredFolder(db::Database& db, const QString& recordId)
+{
+    bool ok = false;
+    const int id = recordId.toInt(&ok);
+    if (!ok || QString::number(id) != recordId)
+        return std::nullopt;
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Parent FROM Reports WHERE ReportID = ?"), {id},
+                                        db::RecordsetType::Snapshot);
+    if (rs.isEOF())
+        return std::nullopt;
+    return rs.value(0).toString();
+}
+
+} // namespace
+
+QString UpdateFolderSummary(const SummaryRecount& what)
 {
     SummaryEditor* editor = what.editor;
     if (editor && editor->ClearingBoxes())
-        return;
+        return what.folderKey;
     if (what.dbPath.isEmpty())
         throw DbError(err::FileNotFound, QStringLiteral("No database is open."));
     const QString& folderKey = what.folderKey;
@@ -27,6 +47,12 @@ void UpdateFolderSummary(const SummaryRecount& what)
     SummaryCounts counts{0, 0, 0, 0, 0};
     db::Database db = db::Database::open(what.dbPath);
     db::Transaction tx(db);
+    // Read within the transaction that writes the counts: no move can come between.
+    QString reportFolder = folderKey;
+    if (editor)
+        reportFolder = StoredFolder(db, recordId).value_or(folderKey);
+    if (reportFolder != folderKey)
+        editor = nullptr;   // its report lies elsewhere: counted here from the stored rows alone
     int stored = 0;
     {
         db::Recordset rs = db.openRecordset(
@@ -80,6 +106,7 @@ void UpdateFolderSummary(const SummaryRecount& what)
         for (int box = 0; box < 5; ++box)
             if (NumericValue(editor->SummaryBoxText(box)) != counts[box])
                 editor->SetSummaryBoxText(box, QString::number(counts[box]));
+    return reportFolder;
 }
 
 QString TraitAverage(const QString& kind, const std::function<QVariant(const QString&)>& field)

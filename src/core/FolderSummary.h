@@ -29,7 +29,14 @@ struct SummaryRecount {
 // the write (its summary boxes take the counts and its save stores them). Does nothing
 // while the editor is clearing its boxes. Failures are thrown as db::DbError; nothing is then
 // written.
-void UpdateFolderSummary(const SummaryRecount& what);
+//
+// The editor's boxes count only in the folder its report lies in, as the transaction
+// reads the report's Parent; a report not stored yet lies in the folder recounted, which
+// its save stores it into. When another user has moved the report to another folder, the
+// folder is counted from its stored rows alone and the editor's boxes are left as they
+// are. Returns the folder the edited report lies in: the folder recounted unless another
+// user moved the report out of it (with no editor, or while clearing, always that folder).
+QString UpdateFolderSummary(const SummaryRecount& what);
 
 // The five counts for a folder's rows, as UpdateFolderSummary forms them.
 using SummaryCounts = std::array<int, 5>;

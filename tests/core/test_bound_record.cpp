@@ -511,6 +511,37 @@ TEST_F(BoundRecordTest, ABoxBothUsersChangedAlikeIsNotNamed)
     EXPECT_EQ(stored(id, QStringLiteral("Rate")), QVariant(QStringLiteral("BM1")));
 }
 
+TEST_F(BoundRecordTest, ABoxTheWindowWorksOutItselfIsNotNamed)
+{
+    const int id = addFolder({{QStringLiteral("Name"), QStringLiteral("FIRST")}, {QStringLiteral("Rate"), QStringLiteral("BM1")}});
+    auto* name = widget<QLineEdit>();
+    auto* rate = widget<QLineEdit>();
+    binder.bind(name, QStringLiteral("Name"));
+    binder.bind(rate, QStringLiteral("Rate"));
+    binder.SetWorkedOut([rate](const QWidget* w) { return w == rate; });
+    open(id, SeeChanges);
+    binder.Recordset().edit();
+    name->setText(QStringLiteral("OURS"));
+    rate->setText(QStringLiteral("BM2"));
+    ASSERT_EQ(kt::test::RunDbPeer({QStringLiteral("exec"), file,
+                                   QStringLiteral("UPDATE Folders SET Name = 'THEIRS', Rate = 'BM3' WHERE FolderID = %1")
+                                       .arg(id)}),
+              0);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QString message;
+    try {
+        binder.UpdateRecord();
+    } catch (const DbError& e) {
+        message = e.description();
+    }
+    EXPECT_TRUE(message.endsWith(QStringLiteral(" You and the other user both changed Name: it now shows their text, "
+                                                "and yours is on the clipboard.")))
+        << message.toStdString();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("OURS"));
+    EXPECT_EQ(name->text(), QStringLiteral("THEIRS"));
+    EXPECT_EQ(rate->text(), QStringLiteral("BM3")) << "it shows the stored value like any other box";
+}
+
 TEST_F(BoundRecordTest, DataChangedIsSetByUserAndCodeAndClearedByShowingTheRow)
 {
     struct Case {

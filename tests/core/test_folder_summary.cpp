@@ -117,6 +117,39 @@ TEST_F(FolderSummaryTest, EditorSourceCountsItsBoxesInPlaceOfTheStoredRow)
     EXPECT_EQ(countsOf(b), (QStringList{"0", "0", "2", "0", "0"})) << "with Folder the stored row counts";
 }
 
+TEST_F(FolderSummaryTest, TheEditorsBoxesCountOnlyInTheFolderItsReportIsStoredIn)
+{
+    const int open = addReport(QStringLiteral("a 2"), 3);
+    const int other = addReport(QStringLiteral("a 2"), 3);
+    const int moved = addReport(QStringLiteral("a 3"), 2);   // another user moved it out of "a 2"
+    struct Case {
+        const char* what;
+        QString record;          // the report the editor edits
+        QString folder;          // what the recount answers: where that report lies
+        QStringList counts;      // what the other report of "a 2" then holds
+        QString shown;           // the editor's Must Promote box afterwards
+    };
+    const Case cases[] = {
+        {"a report another user moved away", QString::number(moved), QStringLiteral("a 3"),
+         {"0", "0", "2", "0", "0"}, QStringLiteral("7")},
+        {"a report of the folder", QString::number(open), QStringLiteral("a 2"), {"0", "0", "1", "1", "0"},
+         QStringLiteral("1")},
+        {"a new report not saved yet", QStringLiteral("999"), QStringLiteral("a 2"), {"0", "0", "2", "1", "0"},
+         QStringLiteral("1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main.record = c.record;
+        editor.boxes[4] = Qt::Checked;
+        editor.sums[3] = QStringLiteral("7");
+        const QString folder = UpdateFolderSummary({main.path, main.folder, main.record, &editor, true});
+        EXPECT_EQ(folder, c.folder);
+        EXPECT_EQ(countsOf(other), c.counts);
+        EXPECT_EQ(editor.sums[3], c.shown) << "the boxes take the counts of the report's own folder only";
+        EXPECT_EQ(countsOf(moved), (QStringList{"0", "0", "0", "0", "0"})) << "the other folder is not touched";
+    }
+}
+
 TEST_F(FolderSummaryTest, NothingIsWrittenWithoutRowsOrWhileClearing)
 {
     // Empty folder: no rows written; editor boxes holding another number go to 0.

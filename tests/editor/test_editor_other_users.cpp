@@ -1,6 +1,7 @@
 // The report editor while other users work on the same folder: a save refused because
 // another user changed the report, another user's recount while a report is being shown,
 // a report another user moved to another folder; and a save that meets a full disk.
+#include "core/FolderSummary.h"
 #include "editor/EditorFixture.h"
 #include "FailingDisk.h"
 #include "UserInput.h"
@@ -54,6 +55,35 @@ protected:
     {
         user::Key(Qt::Key_S, Qt::ControlModifier);
         settle();
+    }
+
+    // Every report of the folders carries its own folder's counts as a fresh recount of
+    // the stored reports gives them.
+    void expectFreshCounts(const QStringList& folders)
+    {
+        db::Database check = db();
+        for (const QString& folder : folders) {
+            int counts[5] = {};
+            QList<int> members;
+            for (db::Recordset rs = check.openRecordset(
+                     QStringLiteral("SELECT ReportID, PromotionRecom FROM Reports WHERE Parent = ?"), {folder},
+                     db::RecordsetType::Snapshot);
+                 !rs.isEOF(); rs.moveNext()) {
+                members << rs.value(0).toInt();
+                if (const int r = rs.value(1).toInt(); r >= 1 && r <= 5)
+                    ++counts[r - 1];
+            }
+            for (int id : members) {
+                QStringList want;
+                QStringList have;
+                int box = 0;
+                for (const char* f : {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"}) {
+                    want << QString::number(counts[box++]);
+                    have << stored(id, QString::fromLatin1(f)).toString();
+                }
+                EXPECT_EQ(have, want) << folder.toStdString() << " report " << id;
+            }
+        }
     }
 };
 
@@ -233,6 +263,104 @@ TEST_P(EditorOtherUsersTest, ASaveKeepsTheFolderAnotherUserMovedTheReportTo)
     }
 }
 
+TEST_P(EditorOtherUsersTest, AReportAnotherUserMovedCountsAndIsCountedInTheFolderItLiesIn)
+{
+    // Two Auto Summary folders, each counted afresh.
+    db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {true, folderId});
+    db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (3, 'Deck', 1, ?)"),
+                 {true});
+    const QString wardroom = host.folderKey;
+    const QString deck = FolderKey(3);
+    const auto recountBoth = [&] {
+        for (const QString& folder : {wardroom, deck})
+            UpdateFolderSummary({host.dbPath, folder, QString(), nullptr, true});
+    };
+    const int moved = addSaved({{"Name", "DOE, JOHN"}, {"PromotionRecom", 3}});
+    QList<int> stays;
+    for (int recom : {1, 2, 5})
+        stays << addSaved({{"Name", QStringLiteral("WARD %1").arg(recom)}, {"PromotionRecom", recom}});
+    for (int recom : {2, 2, 4})
+        addReport({{"Parent", deck}, {"Name", QStringLiteral("DECK %1").arg(recom)}, {"PromotionRecom", recom}});
+    recountBoth();
+
+    // The other user's move: while the editor is open on the report, after the list showed
+    // it and before Edit Report, or before the editor switches to it from another report.
+    enum class When { WhileOpen, BeforeOpen, BeforeSwitch };
+    struct Case {
+        const char* what;
+        When when;
+        bool recommendation;   // the user changes the promotion recommendation, else the comments only
+        bool listedCounts = true;   // Auto Summary is on for the folder the main window lists
+    };
+    const Case cases[] = {
+        {"moved while open, the recommendation changed", When::WhileOpen, true},
+        {"moved while open, the comments changed", When::WhileOpen, false},
+        {"moved before Edit Report, the recommendation changed", When::BeforeOpen, true},
+        {"moved before Edit Report, the comments changed", When::BeforeOpen, false},
+        {"moved before the switch to it, the recommendation changed", When::BeforeSwitch, true},
+        {"moved before Edit Report out of a folder without Auto Summary", When::BeforeOpen, true, false},
+        {"moved before the switch to it out of a folder without Auto Summary", When::BeforeSwitch, true, false},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {c.listedCounts, folderId});
+        // The report starts in the folder the main window lists, as a fresh recount leaves it.
+        db().execute(QStringLiteral("UPDATE Reports SET Parent = ?, PromotionRecom = 3 WHERE ReportID = ?"),
+                     {wardroom, moved});
+        recountBoth();
+        const auto otherUserMoves = [&] {
+            db().execute(QStringLiteral("UPDATE Reports SET Parent = ? WHERE ReportID = ?"), {deck, moved});
+            recountBoth();
+        };
+        if (c.when == When::BeforeOpen)
+            otherUserMoves();
+        Dialogs::reset();
+        if (c.when == When::BeforeSwitch) {
+            ASSERT_TRUE(openReport(stays[0]));
+            otherUserMoves();
+            ASSERT_TRUE(editor->OpenReport(moved));
+        } else {
+            ASSERT_TRUE(openReport(moved));
+        }
+        if (c.when == When::WhileOpen)
+            otherUserMoves();
+
+        const QString comments = QStringLiteral("Round %1.").arg(++round);
+        if (c.recommendation) {
+            user::Key(Qt::Key_B, Qt::ControlModifier);   // Edit > Back Page
+            user::Click(box(n("Prom_Recom(4)")));
+        } else {
+            type(n("Comments"), comments);
+        }
+        leaveTo(n("1_Name"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        save();
+        if (c.when == When::WhileOpen) {
+            // Refused: the other user changed the report. The counts the editor makes are
+            // made again, not handed to the user as text of theirs that was lost.
+            ASSERT_EQ(shownTexts().size(), 1);
+            EXPECT_TRUE(shownTexts()[0].endsWith(QStringLiteral("changed by another user since you began editing "
+                                                                 "it; your changes were not saved. The other user's "
+                                                                 "changes are now shown; save again to store yours.")))
+                << shownTexts()[0].toStdString();
+            EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+            Dialogs::reset();
+            save();
+        }
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        EXPECT_EQ(stored(moved, "Parent").toString(), deck) << "the move stands";
+        EXPECT_EQ(stored(moved, "PromotionRecom").toInt(), c.recommendation ? 4 : 3);
+        if (!c.recommendation)
+            EXPECT_EQ(stored(moved, "Comments").toString(), comments);
+        EXPECT_EQ(editor->FolderKey(), deck) << "the editor works on the folder its report lies in";
+        expectFreshCounts({wardroom, deck});
+        editor->close();
+        settle();
+    }
+}
+
 TEST_P(EditorOtherUsersTest, ASaveOnAFullDiskKeepsTheWindowAndTheEditsTellsWhyAndSucceedsOnceThereIsSpace)
 {
     FailingDisk disk;
@@ -388,27 +516,7 @@ TEST_P(EditorOtherUsersTest, WithOtherProgramsMovingAndRecountingEveryOpenAndEdi
         if (!last.isEOF())
             EXPECT_EQ(stored(id, "Parent").toString(), last.value(0).toString()) << "a move was undone";
     }
-    // Every report carries its folder's counts as a fresh recount gives them.
-    for (const QString folder : {QStringLiteral("a 2"), QStringLiteral("a 3")}) {
-        int counts[5] = {};
-        QList<int> members;
-        for (db::Recordset rs = check.openRecordset(QStringLiteral("SELECT ReportID, PromotionRecom FROM Reports WHERE Parent = ?"),
-                                                    {folder}, db::RecordsetType::Snapshot);
-             !rs.isEOF(); rs.moveNext()) {
-            members << rs.value(0).toInt();
-            ++counts[rs.value(1).toInt() - 1];
-        }
-        for (int id : members) {
-            QStringList want;
-            QStringList have;
-            int box = 0;
-            for (const char* f : {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"}) {
-                want << QString::number(counts[box++]);
-                have << stored(id, QString::fromLatin1(f)).toString();
-            }
-            EXPECT_EQ(have, want) << folder.toStdString() << " report " << id;
-        }
-    }
+    expectFreshCounts({QStringLiteral("a 2"), QStringLiteral("a 3")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EditorOtherUsersTest, ::testing::Values(FitRepCase(), EvalCase()),

@@ -235,6 +235,8 @@ QString BoundRecord::showAfterConflict()
     for (const Held& h : held) {
         if (h.control->shownText() == h.text)
             continue;   // the same change: nothing of the user's is lost
+        if (workedOut_ && workedOut_(h.control->widget()))
+            continue;   // the window works it out again: nothing of the user's is lost either
         QString yours = h.text;
         if (qobject_cast<const QAbstractButton*>(h.control->widget()))
             yours = h.text == QLatin1String("1") ? QStringLiteral("ticked") : QStringLiteral("not ticked");

@@ -147,6 +147,12 @@ public:
     // How a control is named to the user (a conflict's message); by default its DataField.
     using CaptionOf = std::function<QString(const QWidget*)>;
     void SetCaptions(CaptionOf captionOf) { captionOf_ = std::move(captionOf); }
+    // Whether a control now holds a value the window works out itself (a count it makes
+    // again after the conflict) rather than the user's: such a control both users changed
+    // shows the stored value like any other, but is not named and goes to no clipboard.
+    // By default no control is.
+    using WorkedOut = std::function<bool(const QWidget*)>;
+    void SetWorkedOut(WorkedOut workedOut) { workedOut_ = std::move(workedOut); }
 
     // True while a bound control with a non-blank DataField has DataChanged set.
     bool DataChanged() const;
@@ -183,6 +189,7 @@ private:
     QList<ui::BoundControl*> controls_;
     ValidateHandler validate_;
     CaptionOf captionOf_;
+    WorkedOut workedOut_;
     int showing_ = 0;
 };
 

@@ -114,6 +114,7 @@ ReportEditor::ReportEditor(MainWindowContext& main, const EditorForm& form, cons
             entered_.text = ControlText(entered_.control);
     });
     report_.SetCaptions([this](const QWidget* w) { return ControlCaption(form_, w->objectName()); });
+    report_.SetWorkedOut([this](const QWidget* w) { return IsCountedSummaryBox(w); });
     validation_ = RegisterEditorValidation(*this);
 }
 
@@ -150,6 +151,7 @@ bool ReportEditor::Load()
     // The folder and the report are taken now: the main window may select others while
     // the editor is open.
     folderKey_ = main_.SelectedFolderKey();
+    newReportFolder_ = folderKey_;
     folderPath_ = main_.SelectedFolderPath();
     reportId_ = main_.RecordID();
     const bool adding = main_.ReportType().contains(QLatin1String("Add"));
@@ -176,6 +178,8 @@ bool ReportEditor::Load()
             // Showing the row took a while (the grade rules read the folder); another
             // user's change meanwhile (a recount) is taken, and shown below.
             report_.Recordset().editAsStored();
+            // Another user may have moved the report since the main window listed it.
+            TakeStoredFolder();
         }
         report_.UpdateControls();
         AdjustData();
@@ -369,6 +373,8 @@ bool ReportEditor::SaveReportData()
     } catch (const db::DbError& e) {
         Dialogs::message(QStringLiteral("The report was not saved: ") + QString::fromStdString(e.what()),
                          kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
+        if (e.number() == db::err::WriteConflict)
+            TakeOtherUsersFolderAndCounts();
         return false;
     }
     if (auto* c = report_.control(controls_.value(form_.roles.pitch)))
@@ -427,8 +433,14 @@ bool ReportEditor::Rebind(int reportId, bool afterSave)
                 rs.setValue(c->DataField(), *v);
             c->setDataChanged(false);
         }
+        // A report another user moved meanwhile is worked on, and counted, where it lies.
+        const bool moved = TakeStoredFolder();
+        if (moved)
+            InitReportMenu();
         if (!afterSave)
             PromotionClick(shownMark(promRow_));
+        else if (moved && actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+            Recount();
         ShowAverages();
         return true;
     } catch (const db::DbError& e) {
@@ -443,6 +455,7 @@ void ReportEditor::NewClick()
         if (!report_.AddNew())
             return;
         SetRecordId(report_.Recordset().value(QStringLiteral("ReportID")).toString());
+        TakeNewReportFolder();
         LoadFolderDefaults();
         // As at the window's load: the folder's duties start behind the primary duty box,
         // where the user sees them, and a blank pitch takes the default.

@@ -39,7 +39,8 @@ std::unique_ptr<EditorValidation, EditorValidationDeleter> RegisterEditorValidat
 // block, every rule run from the form's description (EditorForm). It edits the row the
 // main window's editing context names (an "Add" mode: a new row of the selected folder;
 // otherwise the row RecordID names), keeps RecordID naming the row it shows, and works on
-// the folder and the report it bound, whatever the main window selects meanwhile. It
+// the folder and the report it bound, whatever the main window selects meanwhile: the
+// folder the report lies in, which follows the report when another user moves it. It
 // talks to the main window only through MainWindowContext and its closed() signal.
 class ReportEditor : public QMainWindow, public SummaryEditor {
     Q_OBJECT
@@ -90,7 +91,8 @@ public:
     // Edit > Front Page and Back Page: the page, its caption and the focus on its block 1.
     void ShowPage(Page page);
     const EditorForm& Form() const { return form_; }
-    // The folder and the report the editor works on, taken when the row was bound.
+    // The folder and the report the editor works on, taken when the row was bound; the
+    // folder follows the report when another user moves it.
     QString FolderKey() const { return folderKey_; }
     QString ReportId() const { return reportId_; }
 
@@ -142,6 +144,16 @@ private:
     void InitReportMenu();
     void Recount();
     void RecountStored();
+    // The folder the report lies in, which another user may have moved it to since the
+    // editor took its folder (ReportEditorFolder.cpp).
+    bool TakeStoredFolder();
+    void FollowReportTo(const QString& folder);
+    void TakeNewReportFolder();
+    void TakeOtherUsersFolderAndCounts();
+    void RecountStoredRows(const QString& folder);
+    bool ListShowsRows(const QString& folder) const;
+    // A summary box while Auto Summary is on: its count is the editor's, not the user's.
+    bool IsCountedSummaryBox(const QWidget* w) const;
     void ReportError(const QString& text);
     void SetRecordId(const QString& id);
 
@@ -212,6 +224,7 @@ private:
     qint32 backGroundColor_ = 0;
     qint32 highLightColor_ = 0;
     QString folderKey_;
+    QString newReportFolder_;   // where a new report goes: the folder selected at the load
     QString folderPath_;
     QString reportId_;
     bool newReport_ = false;

@@ -62,25 +62,25 @@ void ReportEditor::Recount()
     // The recount follows what is shown; a file that may only be read keeps its counts.
     if (clearing_ || rebinding_ || report_.IsReadOnly())
         return;
+    QString lies;
     try {
-        UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this,
-                             main_.ReportListCount() > 0});
+        lies = UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this, ListShowsRows(folderKey_)});
     } catch (const db::DbError& e) {
         ReportError(QString::fromStdString(e.what()));
+        return;
     }
+    // Another user has moved the report: the folder it left has just been counted without
+    // it, and it is counted in the folder it lies in.
+    if (!lies.isEmpty() && lies != folderKey_)
+        FollowReportTo(lies);
 }
 
 void ReportEditor::RecountStored()
 {
     // With Auto Summary on, the folder's counts took in the recommendation on screen;
     // dropping the change counts the stored rows again.
-    if (!actions_.value(QStringLiteral("AutoSummary"))->isChecked() || report_.IsReadOnly())
-        return;
-    try {
-        UpdateFolderSummary({main_.DBPath(), folderKey_, QString(), nullptr, main_.ReportListCount() > 0});
-    } catch (const db::DbError& e) {
-        ReportError(QString::fromStdString(e.what()));
-    }
+    if (actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+        RecountStoredRows(folderKey_);
 }
 
 int ReportEditor::shownMark(kt::ui::MarkRow* row) const
@@ -157,6 +157,16 @@ void ReportEditor::AutoSummaryClick()
             qobject_cast<QLineEdit*>(controls_.value(s.control))->setReadOnly(!on);
         ReportError(QString::fromStdString(e.what()));
     }
+}
+
+bool ReportEditor::IsCountedSummaryBox(const QWidget* w) const
+{
+    if (!actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+        return false;
+    for (const auto& s : form_.summaryBoxes)
+        if (controls_.value(s.control) == w)
+            return true;
+    return false;
 }
 
 void ReportEditor::SummaryChanged(int box)
