@@ -52,6 +52,24 @@ TEST_P(EditorMaskedBoxTest, EveryDigitTypedAfterAClickIsKeptAndSaved)
     }
 }
 
+TEST_P(EditorMaskedBoxTest, TabIntoAFilledSsnSelectsItWhole)
+{
+    ASSERT_TRUE(openNew());
+    for (const char* page : {"1_", "2_"}) {
+        SCOPED_TRACE(page);
+        QLineEdit* ssn = line(n(QLatin1String(page) + QLatin1String("SSN")));
+        ASSERT_NE(ssn, nullptr);
+        reveal(ssn);
+        leaveTo(n(QLatin1String(page) + QLatin1String("Desig")));
+        ssn->setText(QStringLiteral("987654321"));
+        user::Tab();
+        ASSERT_EQ(QApplication::focusWidget(), ssn);
+        EXPECT_EQ(ssn->selectedText(), QStringLiteral("987-65-4321"));
+        user::Type(QStringLiteral("444"));
+        EXPECT_EQ(ssn->displayText(), QStringLiteral("444-__-____"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EditorMaskedBoxTest, ::testing::Values(FitRepCase(), EvalCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
