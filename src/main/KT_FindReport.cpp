@@ -4,6 +4,7 @@
 #include "core/TextHelpers.h"
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/MaskedBox.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
 #include "core/ui/WindowShow.h"
@@ -72,7 +73,7 @@ KT_FindReport::KT_FindReport(MainWindowContext& main, QWidget* opener)
     auto* label = new QLabel(QStringLiteral("Enter Criteria:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     MakeBold(label);
-    criteria_ = new QLineEdit(this);
+    criteria_ = new ui::MaskedBox(QString(), this);   // masked while searching by SSN
     criteria_->setObjectName(QStringLiteral("Criteria"));
     criteria_->installEventFilter(this);
 

@@ -7,6 +7,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ListChoice.h"
+#include "core/ui/MaskedBox.h"
 #include "core/ui/MultiLineBox.h"
 #include "core/ui/WaitCursor.h"
 #include "core/ui/WindowPosition.h"
@@ -80,11 +81,9 @@ KT_PSRRequest::KT_PSRRequest(MainWindowContext& main, QWidget* parent)
     name_ = Named(new QComboBox(this), "PSRName");
     name_->setEditable(true);
     name_->setInsertPolicy(QComboBox::NoInsert);
-    ssn_ = Named(new QLineEdit(this), "PSRSSN");
-    ssn_->setInputMask(QStringLiteral("999-99-9999;_"));
+    ssn_ = Named(new ui::MaskedBox(QStringLiteral("999-99-9999;_"), this), "PSRSSN");
     rank_ = Named(new QLineEdit(this), "PSRRank");
-    date_ = Named(new QLineEdit(this), "PSRDate");
-    date_->setInputMask(QStringLiteral(">99aaa99;_"));
+    date_ = Named(new ui::MaskedBox(QStringLiteral(">99aaa99;_"), this), "PSRDate");
     address_ = Named(new ui::MultiLineBox(this), "PSRAddress");
     address_->setLineWrapMode(QPlainTextEdit::NoWrap);
     address_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -6,6 +6,7 @@
 #include "core/db/DbError.h"
 #include "core/ui/Dialogs.h"
 #include "core/ui/ListChoice.h"
+#include "core/ui/MaskedBox.h"
 #include "core/ui/MultiLineBox.h"
 #include "core/ui/Twips.h"
 #include "core/ui/WindowPosition.h"
@@ -110,8 +111,7 @@ KT_SummaryLetter::KT_SummaryLetter(MainWindowContext& main, QWidget* parent)
     Placed(new QLabel(QStringLiteral("E-Mail"), this), "Label3", 120, 2280);
     email_ = Placed(new QLineEdit(this), "EMail", 720, 2280, 3495, 285);
     Placed(new QLabel(QStringLiteral("Phone"), this), "Label4", 120, 2640);
-    phone_ = Placed(new QLineEdit(this), "Phone", 720, 2640, 1575, 255);
-    phone_->setInputMask(PhoneInputMask());
+    phone_ = Placed(new ui::MaskedBox(PhoneInputMask(), this), "Phone", 720, 2640, 1575, 255);
 
     auto* cancel = BoldButton(this, "Cancel", QStringLiteral("Cancel"), 1515);
     auto* save = BoldButton(this, "SaveProfile", QStringLiteral("Save Profile"), 1890);

@@ -1,4 +1,5 @@
 // The main window's small windows: Find Report, About, Options and the help window.
+#include "MaskedClicks.h"
 #include "TestEnv.h"
 #include "UserInput.h"
 
@@ -255,6 +256,32 @@ TEST_F(DialogsTest, FindReportBySsnAndTheSearchTypeIsKept)
     find = KT_FindReport::Open(w, &w);
     EXPECT_TRUE(Child<QRadioButton>(find, "SearchSSN")->isChecked()) << "the next opening starts in SSN mode";
     EXPECT_EQ(find->x(), ui::TwipsToPixelsX(1500));
+}
+
+TEST_F(DialogsTest, FindReportKeepsEveryDigitOfAnSsnTypedAfterAClick)
+{
+    namespace user = kt::test::user;
+    KT_Main w;
+    w.Load();
+    KT_FindReport* find = KT_FindReport::Open(w, &w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(find));
+    user::ClickBox(Child<QRadioButton>(find, "SearchSSN"));
+    kt::test::MaskedBoxUse use;
+    use.box = Child<QLineEdit>(find, "Criteria");
+    use.leave = [box = use.box] {
+        if (QApplication::focusWidget() == box)
+            user::Tab();
+    };
+    use.entrySelects = true;
+    use.full = QStringLiteral("444556666");
+    use.fullShown = QStringLiteral("444-55-6666");
+    use.other = QStringLiteral("987654321");
+    use.start = QStringLiteral("44455");
+    use.rest = QStringLiteral("6666");
+    use.place = 4;
+    use.key = QStringLiteral("9");
+    use.corrected = QStringLiteral("444-95-6666");
+    kt::test::CheckClicksInMaskedBox(use);
 }
 
 TEST_F(DialogsTest, FindWithNoDatabaseOpenOnlyChangesTheCaption)

@@ -2,6 +2,7 @@
 // its parent's template, editing and saving, cancelling, the block entry rules, the field
 // limits, the tree after Save and the summary recount.
 #include "MainWindowFixture.h"
+#include "MaskedClicks.h"
 #include "UserInput.h"
 
 #include "core/FolderKey.h"
@@ -545,6 +546,37 @@ TEST_F(FolderTemplateTest, LeavingABlockChecksDatesAndTurnsTextToCapitals)
             qobject_cast<QLineEdit*>(target)->clear();
         leave(w);
     }
+}
+
+TEST_F(FolderTemplateTest, EveryDigitTypedIntoAnSsnAfterAClickIsKept)
+{
+    const int f = addFolder(QStringLiteral("Deck"), 1);
+    start();
+    KT_FolderTemplate* w = edit(f);
+    ASSERT_NE(w, nullptr);
+    for (const char* name : {"Block_4", "Block_27"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* ssn = line(w, QString::fromLatin1(name));
+        ASSERT_NE(ssn, nullptr);
+        reveal(w, ssn);
+        kt::test::MaskedBoxUse use;
+        use.box = ssn;
+        use.leave = [w] { leave(w); };
+        use.full = QStringLiteral("444556666");
+        use.fullShown = QStringLiteral("444-55-6666");
+        use.other = QStringLiteral("987654321");
+        use.start = QStringLiteral("44455");
+        use.rest = QStringLiteral("6666");
+        use.place = 4;
+        use.key = QStringLiteral("9");
+        use.corrected = QStringLiteral("444-95-6666");
+        kt::test::CheckClicksInMaskedBox(use);
+    }
+    leave(w);
+    w->SaveButtonClick();
+    ASSERT_EQ(KT_FolderTemplate::Current(), nullptr);
+    EXPECT_EQ(stored(f, "SSN"), QVariant(QStringLiteral("444956666")));
+    EXPECT_EQ(stored(f, "RSSSN"), QVariant(QStringLiteral("444956666")));
 }
 
 TEST_F(FolderTemplateTest, PickListsKeepWhatIsTypedAsTyped)

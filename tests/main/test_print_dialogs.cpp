@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/ui/Dialogs.h"
 #include "FakeMainWindow.h"
+#include "MaskedClicks.h"
 #include "PdfText.h"
 #include "main/KT_PSRRequest.h"
 #include "main/KT_SummaryLetter.h"
@@ -390,6 +391,49 @@ TEST_F(PrintDialogsTest, RequestWindowPrintsThePsrFormForThePsrCaption)
     EXPECT_TRUE(recording->text().contains(QLatin1String("Performance Summary Record (PSR)")));
     EXPECT_TRUE(recording->lines().contains(R"(text 450 1170 "Courier New" 10 0 "TYPED, NAME")"));
     window->close();
+}
+
+TEST_F(PrintDialogsTest, EveryCharacterTypedIntoAMaskedBoxAfterAClickIsKept)
+{
+    struct Case {
+        const char* window;   // "request" or "letter"
+        const char* box;
+        const char* leaveTo;  // a plain box of the same window
+        QString full, fullShown, other, start, rest;
+        int place;
+        QString key, corrected;
+    };
+    const Case cases[] = {
+        {"request", "PSRSSN", "PSRRank", "444556666", "444-55-6666", "987654321", "44455", "6666", 4, "9", "444-95-6666"},
+        {"request", "PSRDate", "PSRRank", "99jul15", "99JUL15", "01feb02", "99j", "ul15", 1, "8", "98JUL15"},
+        {"letter", "Phone", "EMail", "5551234567", "(555) 123-4567", "8005550199", "55512", "34567", 7, "9",
+         "(555) 193-4567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QPointer<QDialog> window;
+        if (QLatin1String(c.window) == QLatin1String("request"))
+            window = KT_PSRRequest::Open(main, &opener, KT_PSRRequest::PSRCaption());
+        else
+            window = KT_SummaryLetter::Open(main, &opener);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        kt::test::MaskedBoxUse use;
+        use.box = Child<QLineEdit>(window, c.box);
+        QLineEdit* other = Child<QLineEdit>(window, c.leaveTo);
+        use.leave = [other] { user::Click(other); };
+        use.full = c.full;
+        use.fullShown = c.fullShown;
+        use.other = c.other;
+        use.start = c.start;
+        use.rest = c.rest;
+        use.place = c.place;
+        use.key = c.key;
+        use.corrected = c.corrected;
+        kt::test::CheckClicksInMaskedBox(use);
+        window->close();
+        DeleteClosedWindows();
+    }
 }
 
 TEST_F(PrintDialogsTest, EnterPrintsExceptInTheAddress)

@@ -1,6 +1,7 @@
 #include "core/ui/FormBuilder.h"
 
 #include "core/ui/BoundWidgets.h"
+#include "core/ui/MaskedBox.h"
 #include "core/ui/MultiLineBox.h"
 #include "core/ui/Twips.h"
 
@@ -29,12 +30,9 @@ QWidget* MakeFormControl(const FormControlRow& row)
     case BlockKind::Date:
         w = new DateBox;
         break;
-    case BlockKind::Masked: {
-        auto* e = new QLineEdit;
-        e->setInputMask(row.mask);
-        w = e;
+    case BlockKind::Masked:
+        w = new MaskedBox(row.mask);
         break;
-    }
     case BlockKind::PickList: {
         auto* c = new QComboBox;
         MakeTypedList(c);

@@ -6,6 +6,7 @@
 #include "core/ui/Dialogs.h"
 #include "core/ui/HelpWindow.h"
 #include "core/ui/ListChoice.h"
+#include "core/ui/MaskedBox.h"
 #include "core/ui/MultiLineBox.h"
 #include "core/ui/OleColor.h"
 #include "editor/Speller.h"
@@ -140,9 +141,7 @@ QWidget* ReportEditor::MakeControl(const BlockRow& row, QWidget* page)
         w = new kt::ui::DateBox(page);
         break;
     case ControlKind::Masked: {
-        auto* e = new QLineEdit(page);
-        e->setInputMask(QStringLiteral("999-99-9999;_"));
-        w = e;
+        w = new kt::ui::MaskedBox(QStringLiteral("999-99-9999;_"), page);
         break;
     }
     case ControlKind::Pick: {

@@ -6,6 +6,7 @@
 #include "core/ui/BlockHighlight.h"
 #include "core/ui/BoundWidgets.h"
 #include "core/ui/Dialogs.h"
+#include "core/ui/EntryClick.h"
 #include "core/ui/OleColor.h"
 #include "core/ui/Twips.h"
 #include "editor/DateRules.h"
@@ -480,8 +481,10 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReas
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (auto* combo = qobject_cast<QComboBox*>(control))
         edit = combo->lineEdit();
+    bool selected = false;   // the entry selects the box's entry
     switch (row.entry) {
     case Entry::Whole:
+        selected = true;
         if (edit)
             edit->selectAll();
         else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
@@ -489,7 +492,8 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReas
         break;
     case Entry::Start:
         if (edit) {
-            if (dateLengths_.contains(row.control))
+            selected = dateLengths_.contains(row.control);
+            if (selected)
                 edit->selectAll();
             else
                 edit->setCursorPosition(0);
@@ -500,6 +504,7 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReas
         }
         break;
     case Entry::First8:
+        selected = true;
         if (edit)
             edit->setSelection(0, 8);
         break;
@@ -520,6 +525,9 @@ void ReportEditor::GotFocus(QWidget* control, const BlockRow& row, Qt::FocusReas
     case Entry::None:
         break;
     }
+    // The click entering the box would drop the selection where it lands.
+    if (selected && reason == Qt::MouseFocusReason)
+        kt::ui::KeepSelectionThroughEnteringClick(control);
     entered_ = {control, ControlText(control)};
 }
 
