@@ -30,18 +30,7 @@ TEST_P(EditorMaskedBoxTest, EveryDigitTypedAfterAClickIsKeptAndSaved)
         QLineEdit* ssn = line(n(b.box));
         ASSERT_NE(ssn, nullptr);
         reveal(ssn);
-        MaskedBoxUse use;
-        use.box = ssn;
-        use.leave = [this, &b] { leaveTo(n(b.leaveTo)); };
-        use.entrySelects = true;
-        use.full = QStringLiteral("444556666");
-        use.fullShown = QStringLiteral("444-55-6666");
-        use.other = QStringLiteral("987654321");
-        use.start = QStringLiteral("44455");
-        use.rest = QStringLiteral("6666");
-        use.place = 4;
-        use.key = QStringLiteral("9");
-        use.corrected = QStringLiteral("444-95-6666");
+        MaskedBoxUse use = SsnUse(ssn, [this, &b] { leaveTo(n(b.leaveTo)); }, true);
         use.then = [this, id, &b](const QString& shown) {
             ui::Dialogs::reset();
             user::Key(Qt::Key_S, Qt::ControlModifier);

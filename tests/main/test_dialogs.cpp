@@ -266,21 +266,14 @@ TEST_F(DialogsTest, FindReportKeepsEveryDigitOfAnSsnTypedAfterAClick)
     KT_FindReport* find = KT_FindReport::Open(w, &w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(find));
     user::ClickBox(Child<QRadioButton>(find, "SearchSSN"));
-    kt::test::MaskedBoxUse use;
-    use.box = Child<QLineEdit>(find, "Criteria");
-    use.leave = [box = use.box] {
-        if (QApplication::focusWidget() == box)
-            user::Tab();
-    };
-    use.entrySelects = true;
-    use.full = QStringLiteral("444556666");
-    use.fullShown = QStringLiteral("444-55-6666");
-    use.other = QStringLiteral("987654321");
-    use.start = QStringLiteral("44455");
-    use.rest = QStringLiteral("6666");
-    use.place = 4;
-    use.key = QStringLiteral("9");
-    use.corrected = QStringLiteral("444-95-6666");
+    QLineEdit* criteria = Child<QLineEdit>(find, "Criteria");
+    const kt::test::MaskedBoxUse use = kt::test::SsnUse(
+        criteria,
+        [criteria] {
+            if (QApplication::focusWidget() == criteria)
+                user::Tab();
+        },
+        true);
     kt::test::CheckClicksInMaskedBox(use);
 }
 

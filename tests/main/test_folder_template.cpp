@@ -559,17 +559,7 @@ TEST_F(FolderTemplateTest, EveryDigitTypedIntoAnSsnAfterAClickIsKept)
         QLineEdit* ssn = line(w, QString::fromLatin1(name));
         ASSERT_NE(ssn, nullptr);
         reveal(w, ssn);
-        kt::test::MaskedBoxUse use;
-        use.box = ssn;
-        use.leave = [w] { leave(w); };
-        use.full = QStringLiteral("444556666");
-        use.fullShown = QStringLiteral("444-55-6666");
-        use.other = QStringLiteral("987654321");
-        use.start = QStringLiteral("44455");
-        use.rest = QStringLiteral("6666");
-        use.place = 4;
-        use.key = QStringLiteral("9");
-        use.corrected = QStringLiteral("444-95-6666");
+        const kt::test::MaskedBoxUse use = kt::test::SsnUse(ssn, [w] { leave(w); }, false);
         kt::test::CheckClicksInMaskedBox(use);
     }
     leave(w);

@@ -25,6 +25,25 @@ struct MaskedBoxUse {
     std::function<void(const QString& shown)> then;
 };
 
+// The SSN boxes' use: 444-55-6666 typed whole or in two parts, 987-65-4321 in a filled box,
+// and the fifth place corrected to 9.
+inline MaskedBoxUse SsnUse(QLineEdit* box, std::function<void()> leave, bool entrySelects)
+{
+    MaskedBoxUse use;
+    use.box = box;
+    use.leave = std::move(leave);
+    use.entrySelects = entrySelects;
+    use.full = QStringLiteral("444556666");
+    use.fullShown = QStringLiteral("444-55-6666");
+    use.other = QStringLiteral("987654321");
+    use.start = QStringLiteral("44455");
+    use.rest = QStringLiteral("6666");
+    use.place = 4;
+    use.key = QStringLiteral("9");
+    use.corrected = QStringLiteral("444-95-6666");
+    return use;
+}
+
 namespace masked {
 
 enum class Where { Left, Middle, Right };
