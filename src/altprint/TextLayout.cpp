@@ -12,16 +12,22 @@ namespace {
 template <typename Paragraph>
 bool ForEachParagraph(QStringView text, Paragraph paragraph)
 {
+    // The next CR and the next LF from the paragraph's start on, each found by a search
+    // that skips ahead rather than by looking at every character here.
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        if (!paragraph(start, i))
+    qsizetype cr = text.indexOf(QLatin1Char('\r'));
+    qsizetype lf = text.indexOf(QLatin1Char('\n'));
+    while (cr >= 0 || lf >= 0) {
+        const qsizetype end = cr < 0 ? lf : lf < 0 ? cr : qMin(cr, lf);
+        if (!paragraph(start, end))
             return false;
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
+        start = end + 1;
+        if (end == cr && lf == start)
+            ++start;
+        if (cr >= 0 && cr < start)
+            cr = text.indexOf(QLatin1Char('\r'), start);
+        if (lf >= 0 && lf < start)
+            lf = text.indexOf(QLatin1Char('\n'), start);
     }
     return paragraph(start, text.size());
 }
@@ -36,15 +42,17 @@ QStringList Paragraphs(const QString& text)
     return out;
 }
 
-// Calls line(start, end) for each line a paragraph (a text without line breaks) wraps
-// into at the given width, in order, until it returns false; false then. An empty
-// paragraph is one empty line.
+// Calls line(start, end, withinWidth) for each line a paragraph (a text without line
+// breaks) wraps into at the given width, in order, until it returns false; false then. An
+// empty paragraph is one empty line. withinWidth is false only for a line of one character
+// wider than the width: the cells of every other line's characters that are not blanks end
+// within it.
 template <typename Line>
 bool ForEachWrappedLine(QStringView paragraph, int width, const CellMetrics& metrics, Line line)
 {
     const qsizetype n = paragraph.size();
     if (n == 0)
-        return line(0, 0);
+        return line(0, 0, true);
     qsizetype pos = 0;
     while (pos < n) {
         int used = 0;
@@ -64,19 +72,19 @@ bool ForEachWrappedLine(QStringView paragraph, int width, const CellMetrics& met
             ++i;
         }
         if (!overflow)
-            return line(pos, n);
+            return line(pos, n, true);
         if (lastBlank >= pos) {
             // Break at the last run of blanks before the word that does not fit.
             qsizetype end = lastBlank;
             while (end > pos && paragraph.at(end - 1) == QLatin1Char(' '))
                 --end;
-            if (!line(pos, end))
+            if (!line(pos, end, true))
                 return false;
             pos = lastBlank + 1;
         } else {
             // A word wider than the rectangle: break it between characters.
             const qsizetype end = qMax(i, pos + 1);
-            if (!line(pos, end))
+            if (!line(pos, end, i > pos))
                 return false;
             pos = end;
         }
@@ -86,16 +94,28 @@ bool ForEachWrappedLine(QStringView paragraph, int width, const CellMetrics& met
     return true;
 }
 
-// Calls line(text of the line) for each line the text wraps into at the given width:
-// its paragraphs, each wrapped; false when line stopped it.
+// Calls line(text of the line, withinWidth) for each line the text wraps into at the
+// given width: its paragraphs, each wrapped (see ForEachWrappedLine); false when line
+// stopped it.
 template <typename Line>
 bool ForEachWrappedTextLine(QStringView text, int width, const CellMetrics& metrics, Line line)
 {
     return ForEachParagraph(text, [&](qsizetype start, qsizetype end) {
         const QStringView paragraph = text.mid(start, end - start);
-        return ForEachWrappedLine(paragraph, width, metrics,
-                                  [&](qsizetype from, qsizetype to) { return line(paragraph.mid(from, to - from)); });
+        return ForEachWrappedLine(paragraph, width, metrics, [&](qsizetype from, qsizetype to, bool withinWidth) {
+            return line(paragraph.mid(from, to - from), withinWidth);
+        });
     });
+}
+
+// Whether a line's cell, its top at y, leaves room above and below the base line for the
+// furthest reaching glyph of the face inside the rectangle: then no glyph of the line
+// needs measuring.
+bool RoomForAnyGlyph(int y, const TextRect& rect, const CellMetrics& metrics, const FaceGlyphs& glyphs, int height)
+{
+    const double baseLine = y + metrics.ascent;
+    return baseLine - glyphs.furthest.above * height >= rect.top &&
+           baseLine + glyphs.furthest.below * height <= rect.bottom;
 }
 
 // Whether one line of text, its cells' top-left at (x, y), stands whole inside the
@@ -103,11 +123,7 @@ bool ForEachWrappedTextLine(QStringView text, int width, const CellMetrics& metr
 bool LineWhole(QStringView text, int x, int y, const TextRect& rect, const CellMetrics& metrics,
                const FaceGlyphs& glyphs, int height)
 {
-    const double baseLine = y + metrics.ascent;
-    // When the cell leaves room above and below the base line for the furthest reaching
-    // glyph of the face, no glyph of the line needs measuring.
-    const bool roomForAnyGlyph = baseLine - glyphs.furthest.above * height >= rect.top &&
-                                 baseLine + glyphs.furthest.below * height <= rect.bottom;
+    const bool roomForAnyGlyph = RoomForAnyGlyph(y, rect, metrics, glyphs, height);
     int inkLeft = -1;   // the cells of the first and the last character that is not a blank
     int inkRight = 0;
     int at = 0;
@@ -118,6 +134,7 @@ bool LineWhole(QStringView text, int x, int y, const TextRect& rect, const CellM
                 inkLeft = at;
             inkRight = at + advance;
             if (!roomForAnyGlyph) {
+                const double baseLine = y + metrics.ascent;
                 const GlyphInk& ink = glyphs.inkOf(c);
                 if (baseLine - ink.above * height < rect.top || baseLine + ink.below * height > rect.bottom)
                     return false;
@@ -155,7 +172,7 @@ QList<LaidLine> LayOutLines(const QStringList& lines, const TextRect& rect, int 
 QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics& metrics)
 {
     QStringList lines;
-    ForEachWrappedLine(paragraph, width, metrics, [&](qsizetype start, qsizetype end) {
+    ForEachWrappedLine(paragraph, width, metrics, [&](qsizetype start, qsizetype end, bool) {
         lines << paragraph.mid(start, end - start);
         return true;
     });
@@ -165,7 +182,7 @@ QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics
 QStringList WrapText(const QString& text, int width, const CellMetrics& metrics)
 {
     QStringList lines;
-    ForEachWrappedTextLine(text, width, metrics, [&](QStringView line) {
+    ForEachWrappedTextLine(text, width, metrics, [&](QStringView line, bool) {
         lines << line.toString();
         return true;
     });
@@ -175,7 +192,7 @@ QStringList WrapText(const QString& text, int width, const CellMetrics& metrics)
 bool WrapsInto(const QString& text, int width, const CellMetrics& metrics, int maxLines)
 {
     int lines = 0;
-    return ForEachWrappedTextLine(text, width, metrics, [&](QStringView) { return ++lines <= maxLines; });
+    return ForEachWrappedTextLine(text, width, metrics, [&](QStringView, bool) { return ++lines <= maxLines; });
 }
 
 bool LinesWhole(const QList<LaidLine>& lines, const TextRect& rect, const CellMetrics& metrics,
@@ -263,8 +280,13 @@ int LargestFittingHeight(const QString& text, const TextRect& rect, const QStrin
         const CellMetrics& metrics = MetricsFor(face, h, weight);
         const int cell = qMax(1, metrics.cellHeight());
         int y = rect.top;
-        return ForEachWrappedTextLine(text, width, metrics, [&](QStringView line) {
-            if (y >= rect.bottom || !LineWhole(line, rect.left, y, rect, metrics, glyphs, h))
+        return ForEachWrappedTextLine(text, width, metrics, [&](QStringView line, bool withinWidth) {
+            if (y >= rect.bottom)
+                return false;
+            // A line the wrapping keeps within the width, with room for any glyph, is whole
+            // without a look at its characters.
+            if (!(withinWidth && RoomForAnyGlyph(y, rect, metrics, glyphs, h)) &&
+                !LineWhole(line, rect.left, y, rect, metrics, glyphs, h))
                 return false;
             y += cell;
             return true;

@@ -128,8 +128,9 @@ TEST(AltTextLayout, LargestFittingHeightKeepsEveryBaseLineInside)
     EXPECT_GT(thirdBaseLine(h + 1), 110);
 }
 
-// Texts far longer than the comments' box holds (927 units high, 2260 wide) shrink to the
-// largest height at which every line is drawn whole, found by trying every height in turn.
+// Texts far longer than their boxes hold (the comments' box is 927 units high, 2260 wide)
+// shrink to the largest height at which every line is drawn whole, as trying every height
+// in turn finds it.
 TEST(AltTextLayout, LargestFittingHeightOfATextFarTooLongForItsBox)
 {
     const QString face = QStringLiteral("Courier New");
@@ -154,6 +155,7 @@ TEST(AltTextLayout, LargestFittingHeightOfATextFarTooLongForItsBox)
         {"short paragraphs", paragraphs, box},
         {"a box a few lines high", QString(90, QLatin1Char('w')).replace(QLatin1Char('w'), QStringLiteral("word ")),
          TextRect{432, 1079, 773, 1189}},
+        {"a box narrower than a character", QStringLiteral("WW"), TextRect{100, 200, 120, 400}},
     };
     const auto expectLargest = [&](const QString& text, const TextRect& rect, int asked) {
         int expected = 1;
