@@ -1,7 +1,8 @@
 // Times the alternate printing method: 200 filled evaluations and 200 filled fitness
 // reports, both pages, one print job per report as the main window prints them, to PDF
 // files and to the recording device. Target: at most 5 s median for 200 reports to PDF.
-// Usage: kt_bench_altprint [runs]. Runs offscreen with throw-away settings.
+// Usage: kt_bench_altprint [runs] [reports]; fewer reports (the target then scaled to them)
+// suit a run under an instruction counter. Runs offscreen with throw-away settings.
 #include "BenchTiming.h"
 #include "altprint/PrintJob.h"
 #include "core/ProgramFolder.h"
@@ -23,7 +24,8 @@ using namespace kt::altprint;
 
 namespace {
 
-constexpr int kReports = 200;
+constexpr int kDefaultReports = 200;
+constexpr double kTargetMs = 5000;   // for the default number of reports
 
 ReportValues Report(const QString& kind, int n)
 {
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int reportCount = argc > 2 ? std::max(1, std::atoi(argv[2])) : kDefaultReports;
+    const double targetMs = kTargetMs * reportCount / kDefaultReports;
 
     QTemporaryDir temp;
     SetProgramFolder(temp.path());
@@ -76,7 +80,7 @@ int main(int argc, char** argv)
     bool met = true;
     for (const QString kind : {QStringLiteral("Eval"), QStringLiteral("FitRep")}) {
         std::vector<ReportValues> reports;
-        for (int n = 0; n < kReports; ++n)
+        for (int n = 0; n < reportCount; ++n)
             reports.push_back(Report(kind, n));
         std::vector<double> pdf, recording;
         for (int run = 0; run <= runs; ++run) {   // run 0 warms the font caches and is not counted
@@ -90,10 +94,10 @@ int main(int argc, char** argv)
             }
         }
         const double pdfMedian = Median(pdf);
-        met = met && pdfMedian <= 5000;
-        std::printf("Alternate method, %d reports of kind %s (both pages), one job each:\n", kReports,
+        met = met && pdfMedian <= targetMs;
+        std::printf("Alternate method, %d reports of kind %s (both pages), one job each:\n", reportCount,
                     qPrintable(kind));
-        std::printf("  to PDF          median %8.1f ms   (target 5000 ms)\n", pdfMedian);
+        std::printf("  to PDF          median %8.1f ms   (target %.0f ms)\n", pdfMedian, targetMs);
         std::printf("  to recording    median %8.1f ms\n", Median(recording));
     }
     return met ? 0 : 1;

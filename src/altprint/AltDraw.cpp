@@ -131,8 +131,9 @@ void AltDraw::PrintFittedTextBox_Alt(const QString& text, int left, int right, i
     if (height <= 0)
         return PrintTextBox_Alt(text, left, right, top, bottom, DT_WORDBREAK | DT_EDITCONTROL, points, pixelsPerInch);
     const CellMetrics& metrics = MetricsFor(face, height, 400);
-    const qsizetype lines = WrapText(text, right - left, metrics).size();
-    if (lines <= 1 || lines * metrics.cellHeight() <= bottom - top) {
+    // One line, or as many as the box holds whole.
+    const int boxLines = metrics.cellHeight() > 0 ? (bottom - top) / metrics.cellHeight() : 0;
+    if (WrapsInto(text, right - left, metrics, qMax(1, boxLines))) {
         PrintTextBox_Alt(text, left, right, top, bottom, DT_WORDBREAK | DT_EDITCONTROL, points, pixelsPerInch);
         return;
     }

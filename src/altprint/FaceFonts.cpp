@@ -4,9 +4,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 namespace kt::altprint {
 
@@ -45,9 +45,15 @@ QString LoadFile(const QString& file)
 const FaceFile& FaceEntry(const QString& face)
 {
     for (const FaceFile& f : kFaces)
-        if (face.compare(QString::fromLatin1(f.face), Qt::CaseInsensitive) == 0)
+        if (face.compare(QLatin1String(f.face), Qt::CaseInsensitive) == 0)
             return f;
     throw FontLoadError(QStringLiteral("No font is known for the face \"%1\".").arg(face).toStdString());
+}
+
+// A face and weight as a small number, for the caches: the face's entry and bold or not.
+int FaceKey(const QString& face, int weight)
+{
+    return static_cast<int>(&FaceEntry(face) - kFaces) * 2 + (weight >= 600 ? 1 : 0);
 }
 
 } // namespace
@@ -80,9 +86,9 @@ int CellMetrics::width(const QString& text) const
 
 const CellMetrics& MetricsFor(const QString& face, int pixelSize, int weight)
 {
-    static std::map<std::tuple<QString, int, bool>, CellMetrics> cache;
-    const bool bold = weight >= 600;
-    const auto key = std::make_tuple(face.toLower(), pixelSize, bold);
+    // Node-based, so that the references handed out stay valid as it grows.
+    static std::unordered_map<qint64, CellMetrics> cache;
+    const qint64 key = (static_cast<qint64>(FaceKey(face, weight)) << 32) | static_cast<quint32>(pixelSize);
     const auto found = cache.find(key);
     if (found != cache.end())
         return found->second;
@@ -95,38 +101,35 @@ const CellMetrics& MetricsFor(const QString& face, int pixelSize, int weight)
     return cache.emplace(key, m).first->second;
 }
 
+const FaceGlyphs& GlyphsOf(const QString& face, int weight)
+{
+    static std::unordered_map<int, FaceGlyphs> cache;
+    const int key = FaceKey(face, weight);
+    const auto found = cache.find(key);
+    if (found != cache.end())
+        return found->second;
+    // At an em of 2048 pixels the bounds are the outlines' own, unrounded.
+    constexpr int em = 2048;
+    const QRawFont raw = QRawFont::fromFont(DrawingFont(face, em, weight));
+    FaceGlyphs glyphs;
+    for (int k = 0; k < 256; ++k) {
+        const QList<quint32> indexes = raw.glyphIndexesForString(QString(QChar(k)));
+        if (indexes.isEmpty())
+            continue;
+        glyphs.index[k] = indexes.first();
+        const QRectF bounds = raw.boundingRect(indexes.first());
+        if (bounds.isEmpty())
+            continue;
+        glyphs.ink[k] = GlyphInk{-bounds.top() / em, bounds.bottom() / em};
+        glyphs.furthest.above = std::max(glyphs.furthest.above, glyphs.ink[k].above);
+        glyphs.furthest.below = std::max(glyphs.furthest.below, glyphs.ink[k].below);
+    }
+    return cache.emplace(key, glyphs).first->second;
+}
+
 GlyphInk InkOf(const QString& face, int weight, QChar c)
 {
-    static std::map<std::pair<QString, bool>, std::array<GlyphInk, 256>> cache;
-    // A page asks for one face's characters one after another: the last table answers
-    // without building the key again.
-    static QString lastFace;
-    static bool lastBold = false;
-    static const std::array<GlyphInk, 256>* last = nullptr;
-    const int index = c.unicode() < 256 ? c.unicode() : '?';
-    if (last && lastBold == (weight >= 600) && lastFace == face)
-        return (*last)[index];
-    const auto key = std::make_pair(face.toLower(), weight >= 600);
-    auto found = cache.find(key);
-    if (found == cache.end()) {
-        // At an em of 2048 pixels the bounds are the outlines' own, unrounded.
-        constexpr int em = 2048;
-        const QRawFont raw = QRawFont::fromFont(DrawingFont(face, em, weight));
-        std::array<GlyphInk, 256> inks{};
-        for (int k = 0; k < 256; ++k) {
-            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(k)));
-            if (glyphs.isEmpty())
-                continue;
-            const QRectF bounds = raw.boundingRect(glyphs.first());
-            if (!bounds.isEmpty())
-                inks[k] = GlyphInk{-bounds.top() / em, bounds.bottom() / em};
-        }
-        found = cache.emplace(key, inks).first;
-    }
-    lastFace = face;
-    lastBold = weight >= 600;
-    last = &found->second;
-    return found->second[index];
+    return GlyphsOf(face, weight).inkOf(c);
 }
 
 } // namespace kt::altprint

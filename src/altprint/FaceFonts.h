@@ -45,4 +45,20 @@ struct GlyphInk {
 };
 GlyphInk InkOf(const QString& face, int weight, QChar c);
 
+// The glyphs of a face's characters of the ANSI code page, which no size changes: each
+// one's index in the font and its ink, measured once from the unhinted outlines (the
+// outlines a printer and a PDF draw), and the furthest any of them reaches above and
+// below the base line, so that a line whose cell leaves room for that needs no glyph
+// measured.
+struct FaceGlyphs {
+    std::array<quint32, 256> index{};
+    std::array<GlyphInk, 256> ink{};
+    GlyphInk furthest;
+
+    const GlyphInk& inkOf(QChar c) const { return ink[c.unicode() < 256 ? c.unicode() : '?']; }
+};
+
+// Cached per face and weight.
+const FaceGlyphs& GlyphsOf(const QString& face, int weight);
+
 } // namespace kt::altprint

@@ -6,6 +6,7 @@
 
 #include <QGlyphRun>
 #include <QPrinter>
+#include <algorithm>
 #include <cstdlib>
 
 namespace kt::altprint {
@@ -75,19 +76,29 @@ void PainterSurface::line(int x1, int y1, int x2, int y2, int width)
     }
 }
 
+namespace {
+
+bool SameFont(const DeviceFont& a, const DeviceFont& b)
+{
+    return a.height == b.height && a.layoutHeight == b.layoutHeight && a.weight == b.weight && a.face == b.face;
+}
+
+} // namespace
+
 void PainterSurface::useFont(const DeviceFont& font)
 {
-    const QString key = QStringLiteral("%1/%2/%3/%4").arg(font.face).arg(font.height).arg(font.weight).arg(font.layoutHeight);
-    if (key == currentKey_)
+    if (face_ && SameFont(face_->font, font))
         return;
-    auto found = faces_.find(key);
-    if (found == faces_.end()) {
-        const int layoutHeight = std::abs(font.layoutHeight != 0 ? font.layoutHeight : font.height);
-        found = faces_.insert(key, Face{QRawFont::fromFont(DrawingFont(font.face, std::abs(font.height), font.weight)),
-                                        &MetricsFor(font.face, layoutHeight, font.weight)});
+    for (const Face& f : std::as_const(faces_)) {
+        if (SameFont(f.font, font)) {
+            face_ = &f;
+            return;
+        }
     }
-    face_ = &*found;
-    currentKey_ = key;
+    const int layoutHeight = std::abs(font.layoutHeight != 0 ? font.layoutHeight : font.height);
+    faces_.append(Face{font, QRawFont::fromFont(DrawingFont(font.face, std::abs(font.height), font.weight)),
+                       &MetricsFor(font.face, layoutHeight, font.weight), &GlyphsOf(font.face, font.weight)});
+    face_ = &faces_.last();
 }
 
 void PainterSurface::textOut(int x, int y, const DeviceFont& font, const QString& text)
@@ -96,17 +107,34 @@ void PainterSurface::textOut(int x, int y, const DeviceFont& font, const QString
     const CellMetrics& m = *face_->metrics;
     // The character cells and the glyphs, at the layout's advances.
     painter_.fillRect(QRectF(x, y, m.width(text) * scale_, m.cellHeight() * scale_), Qt::white);
-    const QList<quint32> glyphs = face_->raw.glyphIndexesForString(text);
+    QList<quint32> glyphs;
     QList<QPointF> positions;
-    positions.reserve(glyphs.size());
+    glyphs.reserve(text.size());
+    positions.reserve(text.size());
+    const bool ansi = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 256; });
     int advance = 0;
-    for (int i = 0; i < text.size() && positions.size() < glyphs.size(); ++i) {
-        positions << QPointF(advance * scale_, 0);
-        advance += m.advance(text.at(i));
+    if (ansi) {
+        // A blank has no ink: only the glyphs that show are drawn.
+        for (const QChar c : text) {
+            if (c != QLatin1Char(' ')) {
+                glyphs << face_->glyphs->index[c.unicode()];
+                positions << QPointF(advance * scale_, 0);
+            }
+            advance += m.advance(c);
+        }
+    } else {
+        glyphs = face_->raw.glyphIndexesForString(text);
+        for (int i = 0; i < text.size() && positions.size() < glyphs.size(); ++i) {
+            positions << QPointF(advance * scale_, 0);
+            advance += m.advance(text.at(i));
+        }
+        glyphs.resize(positions.size());
     }
+    if (glyphs.isEmpty())
+        return;
     QGlyphRun run;
     run.setRawFont(face_->raw);
-    run.setGlyphIndexes(glyphs.mid(0, positions.size()));
+    run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     painter_.setPen(Qt::black);
     painter_.drawGlyphRun(QPointF(x, y + m.ascent * scale_), run);

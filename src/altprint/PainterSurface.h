@@ -3,7 +3,7 @@
 #include "altprint/FaceFonts.h"
 
 #include <QFont>
-#include <QHash>
+#include <QList>
 #include <QPainter>
 #include <QRawFont>
 
@@ -40,11 +40,13 @@ private:
     QPainter painter_;
     int pages_ = 0;
     struct Face {
+        DeviceFont font;
         QRawFont raw;
         const CellMetrics* metrics = nullptr;   // of the layout's font height
+        const FaceGlyphs* glyphs = nullptr;
     };
-    QHash<QString, Face> faces_;
-    QString currentKey_;
+    // Few fonts a page: looked up in order, the last one used first.
+    QList<Face> faces_;
     const Face* face_ = nullptr;
     double scale_ = 1;   // device units to a layout unit
 };

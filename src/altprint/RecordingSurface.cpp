@@ -6,6 +6,23 @@ namespace {
 
 QString N(int v) { return QString::number(v); }
 
+// How a character that would break the recording's line or quotes is written, else nullptr.
+const char* Escape(QChar c)
+{
+    switch (c.unicode()) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\r':
+        return "\\r";
+    case '\n':
+        return "\\n";
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 QString QuotedText(const QString& text)
@@ -13,16 +30,18 @@ QString QuotedText(const QString& text)
     QString out;
     out.reserve(text.size() + 2);
     out += QLatin1Char('"');
-    for (QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\'), out += c;
-        else if (c == QLatin1Char('\r'))
-            out += QLatin1String("\\r");
-        else if (c == QLatin1Char('\n'))
-            out += QLatin1String("\\n");
-        else
-            out += c;
+    // The runs between the characters that need escaping are copied whole.
+    const QChar* const chars = text.constData();
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char* escape = Escape(chars[i]);
+        if (!escape)
+            continue;
+        out.append(chars + copied, i - copied);
+        out += QLatin1String(escape);
+        copied = i + 1;
     }
+    out.append(chars + copied, text.size() - copied);
     out += QLatin1Char('"');
     return out;
 }

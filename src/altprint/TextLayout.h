@@ -43,6 +43,10 @@ QStringList WrapParagraph(const QString& paragraph, int width, const CellMetrics
 // The lines a text wraps into at the given width: its paragraphs, each wrapped.
 QStringList WrapText(const QString& text, int width, const CellMetrics& metrics);
 
+// True when the text wraps into at most maxLines lines at the given width; the wrapping
+// stops at the line after those.
+bool WrapsInto(const QString& text, int width, const CellMetrics& metrics, int maxLines);
+
 // True when every laid-out line stands whole inside the rectangle, so that clipping to it
 // cuts nothing of the text: the ink of each glyph between the rectangle's top and bottom
 // (a line's cell may reach further, below a box lower than the cell), and the cells of

@@ -257,3 +257,24 @@ TEST_F(PrintJobTest, A600DpiDevicePrintsTheFormAtItsTrueSize)
     EXPECT_TRUE(lines.contains(QStringLiteral("textout 82 2350 \"Times New Roman\" -58 0 \"PERFORMANCE\"")));
     EXPECT_TRUE(lines.contains(QStringLiteral("drawtext 70 90 2248 200 0 \"Courier New\" -100 400 \"DOE\"")));
 }
+
+// The recording keeps each operation on one line: quotes, backslashes and line breaks
+// inside a text are escaped, every other character stands as it is.
+TEST(AltRecording, QuotedTextEscapesQuotesBackslashesAndLineBreaks)
+{
+    const struct {
+        QString text, quoted;
+    } cases[] = {
+        {QString(), QStringLiteral("\"\"")},
+        {QStringLiteral("plain text, 12 & more"), QStringLiteral("\"plain text, 12 & more\"")},
+        {QStringLiteral("say \"hi\""), QStringLiteral("\"say \\\"hi\\\"\"")},
+        {QStringLiteral("a\\b\\"), QStringLiteral("\"a\\\\b\\\\\"")},
+        {QStringLiteral("one\r\ntwo\nthree\r"), QStringLiteral("\"one\\r\\ntwo\\nthree\\r\"")},
+        {QStringLiteral("\"\\\r\n"), QStringLiteral("\"\\\"\\\\\\r\\n\"")},
+        {QStringLiteral("caf\u00e9 \u2013 \u00fc"), QStringLiteral("\"caf\u00e9 \u2013 \u00fc\"")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(QuotedText(c.text), c.quoted);
+    }
+}

@@ -128,6 +128,62 @@ TEST(AltTextLayout, LargestFittingHeightKeepsEveryBaseLineInside)
     EXPECT_GT(thirdBaseLine(h + 1), 110);
 }
 
+// Texts far longer than their boxes hold (the comments' box is 927 units high, 2260 wide)
+// shrink to the largest height at which every line is drawn whole, as trying every height
+// in turn finds it.
+TEST(AltTextLayout, LargestFittingHeightOfATextFarTooLongForItsBox)
+{
+    const QString face = QStringLiteral("Courier New");
+    const TextRect box{20, 1332, 2280, 2259};
+    const auto whole = [&](const QString& text, const TextRect& rect, int h) {
+        const CellMetrics& m = MetricsFor(face, h, 400);
+        const qsizetype lines = WrapText(text, rect.right - rect.left, m).size();
+        return rect.top + (lines - 1) * m.cellHeight() < rect.bottom &&
+               LinesWhole(LayoutDrawText(text, rect, DT_WORDBREAK, m), rect, m, face, h, 400);
+    };
+    QString paragraphs;
+    for (int i = 0; i < 60; ++i)
+        paragraphs += QStringLiteral("Paragraph %1 of the comments, jq.\r\n").arg(i);
+    const struct {
+        const char* name;
+        QString text;
+        TextRect rect;
+    } cases[] = {
+        {"words", QString(1800, QLatin1Char('c')).replace(QLatin1Char('c'), QStringLiteral("comment ")), box},
+        {"descenders", QString(700, QLatin1Char('g')).replace(QLatin1Char('g'), QStringLiteral("jqpyg, ")), box},
+        {"one long word", QString(6000, QLatin1Char('W')), box},
+        {"short paragraphs", paragraphs, box},
+        {"a box a few lines high", QString(90, QLatin1Char('w')).replace(QLatin1Char('w'), QStringLiteral("word ")),
+         TextRect{432, 1079, 773, 1189}},
+        {"a box narrower than a character", QStringLiteral("WW"), TextRect{100, 200, 120, 400}},
+    };
+    const auto expectLargest = [&](const QString& text, const TextRect& rect, int asked) {
+        int expected = 1;
+        for (int h = asked; h >= 2 && expected == 1; --h)
+            if (whole(text, rect, h))
+                expected = h;
+        EXPECT_EQ(LargestFittingHeight(text, rect, face, asked, 400), expected)
+            << "asked " << asked << " in " << rect.right - rect.left << " by " << rect.bottom - rect.top;
+        return expected;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int asked : {42, 50})
+            EXPECT_LT(expectLargest(c.text, c.rect, asked), asked);
+    }
+    // Boxes of many heights, so that at the height found the last line just fits or just
+    // fails to fit, the rows of a text without blanks filled to the last cell.
+    const QString run(1500, QLatin1Char('W'));
+    const QString words = QString(300, QLatin1Char('w')).replace(QLatin1Char('w'), QStringLiteral("word "));
+    for (const int width : {341, 600, 2260}) {
+        for (int height = 60; height <= 700; height += 17) {
+            const TextRect rect{100, 200, 100 + width, 200 + height};
+            expectLargest(run, rect, 50);
+            expectLargest(words, rect, 50);
+        }
+    }
+}
+
 // Value boxes lower than a 12-point cell (57 units, base line 42 below the top): a value is
 // drawn at the size asked for when its glyphs stand whole inside the box, else smaller.
 TEST(AltTextLayout, LargestWholeHeightKeepsEveryGlyphInside)
