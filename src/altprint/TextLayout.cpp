@@ -206,6 +206,23 @@ bool LinesWhole(const QList<LaidLine>& lines, const TextRect& rect, const CellMe
 
 namespace {
 
+// The largest height from `low` to `high` that passes `fits`, found by halving the span, or
+// `found` when none does.
+template <typename Fits>
+int LargestPassingBetween(int low, int high, int found, Fits fits)
+{
+    while (low <= high) {
+        const int mid = low + (high - low) / 2;
+        if (fits(mid)) {
+            found = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return found;
+}
+
 // The largest height from `high` down to 2 that passes `fits`, or 1 when none does, when
 // `high` is a close first guess: the steps down from it double, then the last step's gap
 // is halved, so that a guess one or two too high costs a layout or two.
@@ -220,19 +237,8 @@ int LargestPassingFrom(int high, Fits fits)
         probe -= step;
         step *= 2;
     }
-    int found = probe >= 2 ? probe : 1;
-    int low = std::max(found + 1, 2);
-    int top = failed - 1;
-    while (low <= top) {
-        const int mid = low + (top - low) / 2;
-        if (fits(mid)) {
-            found = mid;
-            low = mid + 1;
-        } else {
-            top = mid - 1;
-        }
-    }
-    return found;
+    const int found = probe >= 2 ? probe : 1;
+    return LargestPassingBetween(std::max(found + 1, 2), failed - 1, found, fits);
 }
 
 // The largest height from `height` down to 2 that passes `fits`, or 1 when none does. A text
@@ -245,19 +251,7 @@ int LargestPassing(int height, Fits fits)
         return 1;
     if (fits(height))
         return height;
-    int found = 1;
-    int low = 2;
-    int high = height - 1;
-    while (low <= high) {
-        const int mid = low + (high - low) / 2;
-        if (fits(mid)) {
-            found = mid;
-            low = mid + 1;
-        } else {
-            high = mid - 1;
-        }
-    }
-    return found;
+    return LargestPassingBetween(2, height - 1, 1, fits);
 }
 
 } // namespace
