@@ -178,6 +178,7 @@ private:
     // What leaving the box does before a save: a refused text is upper-cased and its
     // message returned.
     QString LeaveBeforeSave(QWidget* control);
+    void RefuseOnLeave(QWidget* control, const QString& refusal);
     // What leaving a box makes of its text (capitals, a report date, the periodic end
     // date, a list's pitch), without the messages and the focus moves of leaving it.
     QString LeftText(const BlockRow& row, const QString& text) const;

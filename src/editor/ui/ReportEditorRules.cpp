@@ -219,6 +219,13 @@ QString ReportEditor::Refusal(const BlockRow& row, const QString& t) const
     return QString();
 }
 
+void ReportEditor::RefuseOnLeave(QWidget* control, const QString& refusal)
+{
+    // The focus is moving on as the box is left: it comes back once the move is over.
+    Dialogs::message(refusal, kt::ui::OKOnly, QString::fromLatin1(kt::ui::ErrorTitle), this);
+    QTimer::singleShot(0, control, [control] { control->setFocus(); });
+}
+
 QString ReportEditor::LeaveBeforeSave(QWidget* control)
 {
     BlockRow row;
@@ -237,8 +244,7 @@ void ReportEditor::DateRule(QWidget* control, const BlockRow& row)
     const DateEntry entry = ReportDateEntry(ControlText(control));
     SetControlText(control, entry.text);
     if (!refusal.isEmpty()) {
-        Dialogs::message(refusal, kt::ui::OKOnly, QString::fromLatin1(kt::ui::ErrorTitle), this);
-        QTimer::singleShot(0, control, [control] { control->setFocus(); });
+        RefuseOnLeave(control, refusal);
         return;
     }
     if (row.control == form_.roles.toDate && entry.outcome == DateEntry::Accepted && checked(form_.roles.periodic)) {
@@ -562,10 +568,8 @@ void ReportEditor::LostFocus(QWidget* control, const BlockRow& row)
     if (row.control == form_.roles.nob)
         NobLeave();
     else if (row.control == form_.roles.dateCounseled) {
-        if (const QString refusal = Refusal(row, ControlText(control)); !refusal.isEmpty()) {
-            Dialogs::message(refusal, kt::ui::OKOnly, QString::fromLatin1(kt::ui::ErrorTitle), this);
-            QTimer::singleShot(0, control, [control] { control->setFocus(); });
-        }
+        if (const QString refusal = Refusal(row, ControlText(control)); !refusal.isEmpty())
+            RefuseOnLeave(control, refusal);
         SetControlText(control, ControlText(control).toUpper());
     } else if (row.control == form_.roles.pitch) {
         auto* pitch = qobject_cast<QComboBox*>(control);
