@@ -11,6 +11,8 @@
 #include "core/FolderKey.h"
 #include "core/Schema.h"
 #include "core/db/Database.h"
+#include "folders/FolderPlacement.h"
+#include "folders/FolderStore.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -67,8 +69,9 @@ struct Rng {
 };
 
 // Folder 8 to 300 go three levels deep; two level-two folders were later moved under a
-// folder stored after them, as users do, so the tree needs more than one pass.
-int ParentOf(int id)
+// folder stored after them, as users do, so the tree needs more than one pass: folder 250,
+// or in a file of fewer folders 107, the last of level two (neither lies under them).
+int ParentOf(int id, int folderCount)
 {
     switch (id) {
     case 5:
@@ -78,7 +81,7 @@ int ParentOf(int id)
         return 5;
     case 20:
     case 21:
-        return 250;
+        return folderCount >= 250 ? 250 : 107;
     }
     if (id < 18)
         return 1;   // 2, 3, 4 and the ten top divisions 8 to 17
@@ -164,7 +167,7 @@ int main(int argc, char** argv)
         db::Transaction tx(db);
         for (int id = 2; id <= folderCount; ++id)
             db.execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (?, ?, ?, ?)"),
-                       {id, FolderName(id), ParentOf(id), id == kListFolder || id == kMoveTarget});
+                       {id, FolderName(id), ParentOf(id, folderCount), id == kListFolder || id == kMoveTarget});
 
         QStringList marks;
         for (int i = 0; i < kReportFields.size(); ++i)
@@ -201,6 +204,13 @@ int main(int argc, char** argv)
             db.execute(insert, ReportValues(rng, i + 1, folders[i]));
         tx.commit();
         db.close();
+        // Every folder hangs in the tree, as a user's file does.
+        const FolderPlacement placed = PlaceFolders(ReadFolderRows(path));
+        if (!placed.leftovers.isEmpty() || placed.nodes.size() != folderCount - 1) {
+            std::fprintf(stderr, "%s: %d folders lie outside the tree\n", qPrintable(path),
+                         int(folderCount - 1 - placed.nodes.size()));
+            return 1;
+        }
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
         return 1;
