@@ -12,10 +12,9 @@
 using namespace kt::db;
 using kt::test::FailingDisk;
 using kt::test::RunDbPeer;
+using kt::test::kPeerBusy;
 
 namespace {
-
-constexpr int kPeerBusy = 3;
 
 TableDef notesTable()
 {

@@ -302,6 +302,54 @@ TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
     EXPECT_EQ(kt::test::DbErrorNumberOf([&] { c.edit(); }), err::RecordDeleted);
 }
 
+TEST_F(DbLayerTest, ARefusedUpdatesOwnWorkRunsUnderTheLockThatFoundTheChangeAndIsStoredWithIt)
+{
+    const int id = addPerson(QStringLiteral("A"));
+    const int other = addPerson(QStringLiteral("B"), 1);
+    Database mine = Database::open(file);
+    Database theirs = Database::open(file);
+    const QString sql = QStringLiteral("SELECT * FROM People WHERE PersonID = ?");
+    const auto markOf = [&](int person) { return theirs.openRecordset(sql, {person}).value(QStringLiteral("Mark")).toInt(); };
+    struct Case {
+        const char* what;
+        bool failing;   // the work fails after its write
+    };
+    for (const Case& c : {Case{"the work is stored with the refusal", false}, Case{"a failing work stores nothing", true}}) {
+        SCOPED_TRACE(c.what);
+        theirs.execute(QStringLiteral("UPDATE People SET Mark = 1 WHERE PersonID = ?"), {other});
+        Recordset a = mine.openRecordset(sql, {id}, RecordsetType::Dynaset, SeeChanges);
+        a.edit();
+        a.setValue(QStringLiteral("Name"), QStringLiteral("MINE"));
+        const QString theirName = c.failing ? QStringLiteral("THEIRS 2") : QStringLiteral("THEIRS 1");
+        theirs.execute(QStringLiteral("UPDATE People SET Name = ? WHERE PersonID = ?"), {theirName, id});
+        int lockedMeanwhile = -1;
+        QString shownMeanwhile;
+        const int error = kt::test::DbErrorNumberOf([&] {
+            a.update([&] {
+                shownMeanwhile = a.value(QStringLiteral("Name")).toString();
+                lockedMeanwhile = kt::test::RunDbPeer({QStringLiteral("trywrite"), file});
+                mine.execute(QStringLiteral("UPDATE People SET Mark = 4 WHERE PersonID = ?"), {other});
+                if (c.failing)
+                    throw DbError(err::FieldTooSmall, QStringLiteral("The work failed."));
+            });
+        });
+        EXPECT_EQ(error, c.failing ? err::FieldTooSmall : err::WriteConflict);
+        EXPECT_EQ(shownMeanwhile, theirName) << "the work runs on the row read again";
+        EXPECT_EQ(lockedMeanwhile, kt::test::kPeerBusy) << "no other connection could write meanwhile";
+        EXPECT_EQ(markOf(other), c.failing ? 1 : 4);
+        EXPECT_EQ(kt::test::RunDbPeer({QStringLiteral("trywrite"), file}), 0) << "the lock was let go";
+        EXPECT_FALSE(mine.inTransaction());
+    }
+    // A stored update runs no such work.
+    Recordset a = mine.openRecordset(sql, {id}, RecordsetType::Dynaset, SeeChanges);
+    a.edit();
+    a.setValue(QStringLiteral("Name"), QStringLiteral("MINE"));
+    bool ran = false;
+    a.update([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(theirs.openRecordset(sql, {id}).value(QStringLiteral("Name")).toString(), QStringLiteral("MINE"));
+}
+
 TEST_F(DbLayerTest, UpdateOfARowDeletedMeanwhileFails)
 {
     const int id = addPerson(QStringLiteral("A"));

@@ -17,11 +17,11 @@
 using namespace kt;
 using namespace kt::db;
 using kt::test::RunDbPeer;
+using kt::test::kPeerBusy;
 
 namespace {
 
 constexpr int kPeerGotLock = 0;
-constexpr int kPeerBusy = 3;
 
 TableDef notesTable()
 {

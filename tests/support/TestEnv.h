@@ -54,5 +54,6 @@ void InstallResources(const QString& folder);
 // exit code: "trywrite <file>" (0 when it got the write lock at once, 3 when busy),
 // "crash <file>" (stops mid-write, leaving its journal), "exec <file> <sql>".
 int RunDbPeer(const QStringList& args);
+constexpr int kPeerBusy = 3;   // trywrite's exit code when another connection holds the lock
 
 } // namespace kt::test

@@ -496,7 +496,7 @@ QList<int> Recordset::otherUsersChanges() const
     return d->othersChanged;
 }
 
-void Recordset::update()
+void Recordset::update(const std::function<void()>& whileRefused)
 {
     d->requireOpen();
     if (d->mode == EditMode::None)
@@ -582,6 +582,23 @@ void Recordset::update()
             c.commit();
         for (int i = 0; i < d->columns.size(); ++i)
             row.values[i] = d->dirty[i] ? d->buffer[i] : stored[i];
+    } catch (const DbError& e) {
+        if (e.number() == err::WriteConflict && whileRefused) {
+            // The refusal's own work is done under the lock that read the row again.
+            try {
+                whileRefused();
+                if (own)
+                    c.commit();
+            } catch (...) {
+                if (own)
+                    c.rethrowAfterRollback();
+                throw;
+            }
+            throw;
+        }
+        if (own)
+            c.rethrowAfterRollback();
+        throw;
     } catch (...) {
         if (own)
             c.rethrowAfterRollback();

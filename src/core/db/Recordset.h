@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace kt::db {
@@ -76,8 +77,14 @@ public:
     bool editAsStored();
     // Stores the buffer. Under SeeChanges a row another user changed since the edit
     // began is not written (WriteConflict): the edit then starts again on the stored row,
-    // holding none of the caller's values.
-    void update();
+    // holding none of the caller's values. whileRefused, when given, runs at that point,
+    // still inside the transaction whose read found the change, before the WriteConflict
+    // is thrown: nobody can change the row between that read and its end, and what it
+    // writes through this recordset's connection is stored (committed here when the
+    // transaction is this call's own). It holds the write lock, so it must not wait for a
+    // write of another connection. When it or that commit fails, the transaction is rolled
+    // back and its error is thrown instead of the WriteConflict.
+    void update(const std::function<void()>& whileRefused = {});
     // The fields (by position) whose stored value another user changed since the row was
     // read, as the last edit() or update() refused for it found them; empty when the
     // last one was not refused for that.

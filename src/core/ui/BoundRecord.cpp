@@ -174,7 +174,7 @@ void BoundRecord::showValues(bool keepChanged)
     emit RowShown();
 }
 
-void BoundRecord::UpdateRecord()
+void BoundRecord::UpdateRecord(const std::function<void()>& whileRefused)
 {
     db::Recordset& rs = Recordset();
     struct Write {
@@ -192,16 +192,26 @@ void BoundRecord::UpdateRecord()
         if (const std::optional<QVariant> value = c->value(rs.fieldDef(column)))
             writes.append({column, *value});
     }
+    QString note;
+    bool shown = false;
+    const auto takeOthersChanges = [&] {
+        note = showAfterConflict();
+        shown = true;
+        if (whileRefused)
+            whileRefused();
+    };
     try {
         if (rs.editMode() == db::EditMode::None)
             rs.edit();
         for (const Write& w : writes)
             rs.setValue(w.column, w.value);
-        rs.update();
+        rs.update(takeOthersChanges);
     } catch (const db::DbError& e) {
         if (e.number() != db::err::WriteConflict)
             throw;
-        const QString note = showAfterConflict();
+        // Refused as the edit began: no transaction was open, none is held now.
+        if (!shown)
+            takeOthersChanges();
         if (note.isEmpty())
             throw;
         throw db::DbError(e.number(), e.description() + QLatin1Char(' ') + note);

@@ -142,7 +142,16 @@ public:
     // the clipboard, and the WriteConflict's description names it by its caption. So the
     // next UpdateRecord stores what the controls show and undoes none of the other
     // user's changes. On success every DataChanged is cleared.
-    void UpdateRecord();
+    //
+    // whileRefused, when given, runs once the controls show the row read again after such
+    // a refusal, inside the transaction whose read found the other user's change (see
+    // db::Recordset::update): the row cannot change again before it ends, and what it
+    // writes through Database() is stored with the refusal. It must neither wait for
+    // another connection's write nor show a window.
+    void UpdateRecord(const std::function<void()>& whileRefused = {});
+
+    // The open database (a closed handle before the first Refresh).
+    const db::Database& Database() const { return db_; }
 
     // How a control is named to the user (a conflict's message); by default its DataField.
     using CaptionOf = std::function<QString(const QWidget*)>;
