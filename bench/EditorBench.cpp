@@ -39,6 +39,7 @@ public:
     QString DBPath() const override { return c.dbPath; }
     QString SelectedFolderKey() const override { return c.folderKey; }
     QString SelectedFolderPath() const override { return {}; }
+    QString FolderPath(const QString&) const override { return {}; }
     QList<int> SelectedReportIds() const override { return {}; }
     QString RecordID() const override { return c.recordId; }
     void SetRecordID(const QString& id) override { c.recordId = id; }

@@ -28,6 +28,9 @@ public:
     // The selected folder's node texts from the root down, joined with a backslash
     // ("Root\Wardroom\Department Heads"); empty when none is selected.
     virtual QString SelectedFolderPath() const = 0;
+    // The same for any folder by its key (the folder a report was moved to, say); empty
+    // when the file has no such folder.
+    virtual QString FolderPath(const QString& folderKey) const = 0;
     virtual QList<int> SelectedReportIds() const = 0;   // ReportIDs of the selected rows, in list order
     virtual QString RecordID() const = 0;            // ReportID being edited, empty for a whole folder
     virtual void SetRecordID(const QString& id) = 0;

@@ -45,7 +45,7 @@ QString UpdateFolderSummary(const SummaryRecount& what)
     const QString& recordId = what.editedReportId;
 
     SummaryCounts counts{0, 0, 0, 0, 0};
-    db::Database db = db::Database::open(what.dbPath);
+    db::Database db = what.within ? *what.within : db::Database::open(what.dbPath);
     db::Transaction tx(db);
     // Read within the transaction that writes the counts: no move can come between.
     QString reportFolder = folderKey;
@@ -63,12 +63,8 @@ QString UpdateFolderSummary(const SummaryRecount& what)
             // With an editor's source the open report counts from its boxes, not its stored row.
             if (fromEditor && rs.value(0).toString() == recordId)
                 continue;
-            const QVariant recom = rs.value(1);
-            if (!recom.isNull() && recom.isValid()) {
-                const int r = recom.toInt();
-                if (r >= 1 && r <= 5)
-                    ++counts[r - 1];
-            }
+            if (const int r = CountedRecommendation(rs.value(1)))
+                ++counts[r - 1];
         }
     }
     if (editor)
@@ -100,13 +96,23 @@ QString UpdateFolderSummary(const SummaryRecount& what)
         db.execute(sql, values);
     }
     tx.commit();
-    db.close();
+    if (!what.within)
+        db.close();
 
     if (editor)
         for (int box = 0; box < 5; ++box)
             if (NumericValue(editor->SummaryBoxText(box)) != counts[box])
                 editor->SetSummaryBoxText(box, QString::number(counts[box]));
     return reportFolder;
+}
+
+int CountedRecommendation(const QVariant& recom)
+{
+    if (recom.isNull() || !recom.isValid())
+        return 0;
+    bool ok = false;
+    const int r = recom.toInt(&ok);
+    return ok && r >= 1 && r <= 5 ? r : 0;
 }
 
 QString TraitAverage(const QString& kind, const std::function<QVariant(const QString&)>& field)

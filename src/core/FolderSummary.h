@@ -6,7 +6,7 @@
 
 namespace kt {
 
-namespace db { class Recordset; }
+namespace db { class Database; class Recordset; }
 class SummaryEditor;
 
 // What a summary recount works on.
@@ -20,6 +20,9 @@ struct SummaryRecount {
     // Whether the main window's report list shows rows; when it shows none, no row is
     // written (the editor's boxes are still updated).
     bool listShowsRows = true;
+    // A connection whose transaction the recount joins, its writes then stored when that
+    // one commits; none opens a connection of the recount's own on dbPath.
+    const db::Database* within = nullptr;
 };
 
 // Recounts a folder's summary line (the numbers of its reports in each promotion
@@ -40,6 +43,10 @@ QString UpdateFolderSummary(const SummaryRecount& what);
 
 // The five counts for a folder's rows, as UpdateFolderSummary forms them.
 using SummaryCounts = std::array<int, 5>;
+
+// The recommendation a PromotionRecom value counts as: 1 to 5, or 0 for one that is not
+// counted (Null, 0 not observed, -1 none, anything else).
+int CountedRecommendation(const QVariant& recom);
 
 // The average of a report's trait marks above 0, as text with two decimals ("3.67"),
 // or the empty text when no mark is above 0. kind "Eval" reads QUAL and PA, any other

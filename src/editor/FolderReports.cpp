@@ -30,13 +30,17 @@ QList<FolderReport> ReadFolderReportList(const QString& dbPath, const QString& f
     return reports;
 }
 
+bool ReadAutoSummary(const db::Database& db, const QString& folderKey)
+{
+    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT AutoSummary FROM Folders WHERE FolderID = ?"),
+                                        {FolderIdFromKey(folderKey)}, db::RecordsetType::Snapshot);
+    return !rs.isEOF() && rs.value(0).toBool();
+}
+
 bool ReadAutoSummary(const QString& dbPath, const QString& folderKey)
 {
     db::Database db = db::Database::open(dbPath, db::OpenMode::ReadOnly);
-    db::Recordset rs = db.openRecordset(QStringLiteral("SELECT AutoSummary FROM Folders WHERE FolderID = ?"),
-                                        {FolderIdFromKey(folderKey)}, db::RecordsetType::Snapshot);
-    const bool on = !rs.isEOF() && rs.value(0).toBool();
-    rs.close();
+    const bool on = ReadAutoSummary(db, folderKey);
     db.close();
     return on;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace kt::db { class Database; }
+
 namespace kt::editor {
 
 struct FolderReport {
@@ -17,8 +19,10 @@ struct FolderReport {
 // The folder's reports ordered by name, read by folder key. Throws db::DbError.
 QList<FolderReport> ReadFolderReportList(const QString& dbPath, const QString& folderKey);
 
-// The folder's AutoSummary flag (false for a folder that is gone). Throws db::DbError.
+// The folder's AutoSummary flag (false for a folder that is gone), read on its own
+// connection or on an open one. Throws db::DbError.
 bool ReadAutoSummary(const QString& dbPath, const QString& folderKey);
+bool ReadAutoSummary(const db::Database& db, const QString& folderKey);
 
 // Stores the folder's AutoSummary flag. Throws db::DbError, also when the folder is gone.
 void WriteAutoSummary(const QString& dbPath, const QString& folderKey, bool on);

@@ -3,7 +3,9 @@
 #include "core/FolderKey.h"
 #include "core/TextHelpers.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <QVector>
 
 namespace kt {
@@ -92,6 +94,32 @@ FolderPlacement PlaceFolders(const QList<FolderRow>& rows)
     });
     out.leftovers = Leftovers(rows, done, false);
     return out;
+}
+
+QString PlacedFolderPath(const FolderPlacement& placement, int folderId)
+{
+    QHash<int, const FolderNode*> placed;
+    for (const FolderNode& n : placement.nodes)
+        placed.insert(n.id, &n);
+    QHash<int, const FolderNode*> leftovers;   // shown under the root
+    for (const FolderNode& n : placement.leftovers)
+        if (!placed.contains(n.id) && !leftovers.contains(n.id))
+            leftovers.insert(n.id, &n);
+    QStringList texts;
+    // Every placed node's parent was placed before it, so the walk reaches the root.
+    for (int id = folderId; id != placement.root.id;) {
+        if (const FolderNode* n = placed.value(id)) {
+            texts.prepend(n->text);
+            id = n->parentId;
+        } else if (const FolderNode* left = leftovers.value(id)) {
+            texts.prepend(left->text);
+            id = placement.root.id;
+        } else {
+            return QString();
+        }
+    }
+    texts.prepend(placement.root.text);
+    return texts.join(QLatin1Char('\\'));
 }
 
 FolderRefresh CompareFolders(const QList<FolderRow>& rows, const QStringList& nodeKeys)

@@ -46,6 +46,11 @@ struct FolderPlacement {
 // Node texts are the names as stored.
 FolderPlacement PlaceFolders(const QList<FolderRow>& rows);
 
+// A placed folder's node texts from the root down, joined with a backslash, as the tree
+// shows them ("Root\Wardroom\Department Heads"; a leftover lies under the root); empty
+// for a folder not placed.
+QString PlacedFolderPath(const FolderPlacement& placement, int folderId);
+
 struct FolderRefresh {
     bool unchanged = false;         // as many rows as nodes: the tree is left alone
     QList<FolderNode> added;        // new rows, each after its parent; texts trimmed of blanks

@@ -426,10 +426,22 @@ void KT_Main::SetReportType(const QString& mode)
 
 QString KT_Main::SelectedFolderPath() const
 {
+    return FolderPath(context_.folderKey);
+}
+
+QString KT_Main::FolderPath(const QString& folderKey) const
+{
     QStringList texts;
-    for (QTreeWidgetItem* node = folders_->nodeFor(context_.folderKey); node; node = node->parent())
+    for (QTreeWidgetItem* node = folders_->nodeFor(folderKey); node; node = node->parent())
         texts.prepend(node->text(0));
-    return texts.join(QLatin1Char('\\'));
+    if (!texts.isEmpty() || folderKey.isEmpty() || DBPath().isEmpty())
+        return texts.join(QLatin1Char('\\'));
+    // A folder another user made after the tree was read: where the tree would show it.
+    try {
+        return PlacedFolderPath(PlaceFolders(ReadFolderRows(DBPath())), FolderIdFromKey(folderKey));
+    } catch (const db::DbError&) {
+        return QString();
+    }
 }
 
 void KT_Main::ShowError(const QString& text)

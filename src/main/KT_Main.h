@@ -52,6 +52,7 @@ public:
     const EditingContext& Context() const { return context_; }
     QString SelectedFolderKey() const override;
     QString SelectedFolderPath() const override;
+    QString FolderPath(const QString& folderKey) const override;
     QList<int> SelectedReportIds() const override;
     QStringList CurrentReportCells() const override;
     QString RecordID() const override;

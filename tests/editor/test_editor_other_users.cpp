@@ -5,8 +5,12 @@
 #include "editor/EditorFixture.h"
 #include "FailingDisk.h"
 #include "UserInput.h"
+#include "validation/ui/KT_Validate.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtEndian>
 #include <QProcess>
 #include <cerrno>
 #include <functional>
@@ -51,10 +55,28 @@ private:
 
 class EditorOtherUsersTest : public EditorTest {
 protected:
+    const QString wardroom = FolderKey(2);   // the folder the main window lists
+    const QString deck = FolderKey(3);
+
     void save()
     {
         user::Key(Qt::Key_S, Qt::ControlModifier);
         settle();
+    }
+
+    // Two Auto Summary folders, the listed one and "Deck".
+    void countBothFolders()
+    {
+        db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {true, folderId});
+        db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (3, 'Deck', 1, ?)"),
+                     {true});
+    }
+
+    // Another user's recount of both folders from their stored reports, as after a drop.
+    void recountBoth()
+    {
+        for (const QString& folder : {wardroom, deck})
+            UpdateFolderSummary({host.dbPath, folder, QString(), nullptr, true});
     }
 
     // Every report of the folders carries its own folder's counts as a fresh recount of
@@ -265,16 +287,7 @@ TEST_P(EditorOtherUsersTest, ASaveKeepsTheFolderAnotherUserMovedTheReportTo)
 
 TEST_P(EditorOtherUsersTest, AReportAnotherUserMovedCountsAndIsCountedInTheFolderItLiesIn)
 {
-    // Two Auto Summary folders, each counted afresh.
-    db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {true, folderId});
-    db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (3, 'Deck', 1, ?)"),
-                 {true});
-    const QString wardroom = host.folderKey;
-    const QString deck = FolderKey(3);
-    const auto recountBoth = [&] {
-        for (const QString& folder : {wardroom, deck})
-            UpdateFolderSummary({host.dbPath, folder, QString(), nullptr, true});
-    };
+    countBothFolders();
     const int moved = addSaved({{"Name", "DOE, JOHN"}, {"PromotionRecom", 3}});
     QList<int> stays;
     for (int recom : {1, 2, 5})
@@ -356,6 +369,200 @@ TEST_P(EditorOtherUsersTest, AReportAnotherUserMovedCountsAndIsCountedInTheFolde
             EXPECT_EQ(stored(moved, "Comments").toString(), comments);
         EXPECT_EQ(editor->FolderKey(), deck) << "the editor works on the folder its report lies in";
         expectFreshCounts({wardroom, deck});
+        editor->close();
+        settle();
+    }
+}
+
+// The file's change counter: it moves on at every transaction that writes the file.
+quint32 FileChangeCounter(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(24))
+        return 0;
+    const QByteArray b = f.read(4);
+    return b.size() == 4 ? qFromBigEndian<quint32>(b.constData()) : 0;
+}
+
+// Another user takes the file's write lock the moment the next message shows, and keeps it
+// until released: whatever the editor does after that message must do without the lock.
+class LockFromNextMessage {
+public:
+    explicit LockFromNextMessage(QString path) : path_(std::move(path))
+    {
+        Dialogs::setWhileNextShown([this] {
+            other_ = db::Database::open(path_);
+            other_.beginTrans();   // BEGIN IMMEDIATE: the write lock
+        });
+    }
+    ~LockFromNextMessage() { release(); }
+    bool taken() const { return other_.isOpen(); }
+    void release()
+    {
+        if (other_.isOpen()) {
+            other_.rollback();
+            other_.close();
+        }
+    }
+
+private:
+    QString path_;
+    db::Database other_;
+};
+
+const QString kRefused = QStringLiteral("The report was not saved: The record was changed by another user since you "
+                                        "began editing it; your changes were not saved. The other user's changes are "
+                                        "now shown; save again to store yours.");
+
+TEST_P(EditorOtherUsersTest, ARefusalWhoseCountsStandWritesNothingAndWaitsForNoLockAndTheNextSaveStoresTheEdit)
+{
+    countBothFolders();
+    const int id = addSaved({{"Name", "DOE, JOHN"}, {"PromotionRecom", 3}, {"Comments", "Steady."}});
+    for (int recom : {1, 2, 5})
+        addSaved({{"Name", QStringLiteral("WARD %1").arg(recom)}, {"PromotionRecom", recom}});
+    const int arriving = addReport({{"Parent", deck}, {"Name", "DECK 4"}, {"PromotionRecom", 4}});
+    recountBoth();
+    ASSERT_TRUE(openReport(id));
+    type(n("Comments"), QStringLiteral("Steady. Mine."));
+    leaveTo(n("1_Name"));
+
+    // Another user drops a report of the other folder into this one and recounts both:
+    // the open report's counts change, its recommendation does not.
+    db().execute(QStringLiteral("UPDATE Reports SET Parent = ? WHERE ReportID = ?"), {wardroom, arriving});
+    recountBoth();
+    ASSERT_EQ(stored(id, "SummaryMP").toString(), QStringLiteral("1"));
+    const quint32 before = FileChangeCounter(host.dbPath);
+
+    Dialogs::reset();
+    LockFromNextMessage lock(host.dbPath);
+    QElapsedTimer timer;
+    timer.start();
+    save();
+    const qint64 took = timer.elapsed();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(lock.taken());
+    lock.release();
+    EXPECT_EQ(shownTexts(), QStringList{kRefused}) << "no recount waited for the other user's lock";
+    EXPECT_LT(took, 2000) << "no recount waited for the other user's lock";
+    EXPECT_EQ(FileChangeCounter(host.dbPath), before) << "the refusal wrote to the file";
+    EXPECT_EQ(line(n("Sum_MP"))->text(), QStringLiteral("1")) << "the other user's counts stand";
+    EXPECT_EQ(memo(n("Comments"))->toPlainText(), QStringLiteral("Steady. Mine."));
+
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stored(id, "Comments").toString(), QStringLiteral("Steady. Mine."));
+    EXPECT_FALSE(editor->HasUnsavedChanges());
+    expectFreshCounts({wardroom, deck});
+}
+
+TEST_P(EditorOtherUsersTest, ARefusalOfACountedRecommendationThatIsNotStoredCountsUnderTheSavesLock)
+{
+    countBothFolders();
+    struct Case {
+        const char* what;
+        int mine;     // the recommendation the user clicks
+        int theirs;   // the one another user stores in the report first, 0 for none
+        int saved;    // the one stored in the end: shown after the refusal, then saved
+        bool drop;    // another user drops a report of the other folder in and recounts
+    };
+    const Case cases[] = {
+        {"the user changed the recommendation, another user's recount refuses the save", 4, 0, 4, true},
+        {"both changed it, the user's click counted last", 4, 5, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        const int id = addSaved({{"Name", "DOE, JOHN"}, {"PromotionRecom", 3}});
+        QList<int> others;
+        for (int recom : {1, 2, 5})
+            others << addSaved({{"Name", QStringLiteral("WARD %1").arg(recom)}, {"PromotionRecom", recom}});
+        const int arriving = addReport({{"Parent", deck}, {"Name", "DECK 4"}, {"PromotionRecom", 4}});
+        recountBoth();
+        ASSERT_TRUE(openReport(id));
+        if (c.theirs) {
+            db().execute(QStringLiteral("UPDATE Reports SET PromotionRecom = ? WHERE ReportID = ?"), {c.theirs, id});
+            recountBoth();
+        }
+        // The click counts the user's recommendation into the folder's other reports.
+        user::Key(Qt::Key_B, Qt::ControlModifier);   // Edit > Back Page
+        user::Click(box(n(QStringLiteral("Prom_Recom(%1)").arg(c.mine))));
+        leaveTo(n("Comments"));
+        if (c.drop) {
+            db().execute(QStringLiteral("UPDATE Reports SET Parent = ? WHERE ReportID = ?"), {wardroom, arriving});
+            recountBoth();
+        }
+
+        Dialogs::reset();
+        LockFromNextMessage lock(host.dbPath);
+        QElapsedTimer timer;
+        timer.start();
+        save();
+        const qint64 took = timer.elapsed();
+        ASSERT_TRUE(editor);
+        lock.release();
+        ASSERT_EQ(shownTexts().size(), 1) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(shownTexts()[0].startsWith(kRefused)) << shownTexts()[0].toStdString();
+        EXPECT_LT(took, 2000) << "the recount waited for another user's lock";
+        // Counted before the message, under the lock that read the row again: the folder's
+        // other reports count the recommendation on screen, which the editor's boxes show.
+        int counts[5] = {};
+        for (int recom : {1, 2, 5, c.drop ? 4 : 0, c.saved})
+            if (recom)
+                ++counts[recom - 1];
+        for (int other : others)
+            EXPECT_EQ(stored(other, "SummaryMP").toString(), QString::number(counts[3])) << "report " << other;
+        EXPECT_EQ(line(n("Sum_MP"))->text(), QString::number(counts[3]));
+        EXPECT_EQ(line(n("Sum_EP"))->text(), QString::number(counts[4]));
+
+        Dialogs::reset();
+        save();
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        EXPECT_EQ(stored(id, "PromotionRecom").toInt(), c.saved);
+        expectFreshCounts({wardroom, deck});
+        editor->close();
+        settle();
+    }
+}
+
+TEST_P(EditorOtherUsersTest, ValidateReportNamesTheFolderTheReportWasFollowedTo)
+{
+    countBothFolders();
+    main.folderPath = QStringLiteral("Root\\Wardroom");
+    main.folderPaths.insert(deck, QStringLiteral("Root\\Deck"));
+    const int id = addSaved({{"Name", "DOE, JOHN Q"}, {"Rate", Case().rate}, {"SSN", "123456789"},
+                             {"PromotionRecom", 3}});
+    const auto otherUserMoves = [&] {
+        db().execute(QStringLiteral("UPDATE Reports SET Parent = ? WHERE ReportID = ?"), {deck, id});
+        recountBoth();
+    };
+    for (const bool whileOpen : {true, false}) {
+        SCOPED_TRACE(whileOpen ? "moved while the editor is open, followed at the refused save"
+                               : "moved before Edit Report, followed at the load");
+        db().execute(QStringLiteral("UPDATE Reports SET Parent = ? WHERE ReportID = ?"), {wardroom, id});
+        if (!whileOpen)
+            otherUserMoves();
+        ASSERT_TRUE(openReport(id));
+        if (whileOpen) {
+            type(n("UIC"), QStringLiteral("12345"));
+            leaveTo(n("ShipStation"));
+            otherUserMoves();
+            Dialogs::reset();
+            save();
+            ASSERT_EQ(shownTexts().size(), 1);
+        }
+        ASSERT_EQ(editor->FolderKey(), deck);
+        user::Key(Qt::Key_F9);   // Tools > Validate Report
+        auto* v = Shown<KT_Validate>();
+        ASSERT_NE(v, nullptr);
+        user::Key(Qt::Key_Return);   // Start
+        EXPECT_TRUE(v->Log().PlainText().startsWith(QStringLiteral("\r\nFolder - Root\\Deck\r\n")))
+            << v->Log().PlainText().toStdString();
+        user::Key(Qt::Key_Escape);   // Done
+        settle();
+        EXPECT_EQ(Shown<KT_Validate>(), nullptr);
+        Dialogs::setNextAnswer(ui::AnswerNo);
         editor->close();
         settle();
     }

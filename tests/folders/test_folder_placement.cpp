@@ -51,6 +51,28 @@ TEST(FolderPlacement, PassesPlaceEveryReachableRowAndLeaveTheRestOver)
     }
 }
 
+TEST(FolderPlacement, APlacedFoldersPathIsItsNodeTextsFromTheRootDown)
+{
+    const FolderPlacement p = PlaceFolders({Row(1, 0, "Root"), Row(3, 2, "Heads"), Row(2, 1, "Wardroom"),
+                                            Row(4, 1, nullptr), Row(7, 99, "Lost"), Row(8, 7, "Under lost"),
+                                            Row(2, 4, "Twin")});
+    struct Case {
+        int folderId;
+        const char* path;
+    };
+    const Case cases[] = {
+        {1, "Root"},
+        {2, "Root\\Wardroom"},   // a duplicate's id names the placed folder
+        {3, "Root\\Wardroom\\Heads"},
+        {4, "Root\\???"},
+        {7, "Root\\Lost"},       // leftovers hang under the root
+        {8, "Root\\Under lost"},
+        {5, ""},                 // no such folder
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlacedFolderPath(p, c.folderId), QString::fromLatin1(c.path)) << c.folderId;
+}
+
 TEST(FolderPlacement, TextsRootAndDeepChains)
 {
     const FolderPlacement p = PlaceFolders({Row(2, 1, nullptr), Row(3, 1, "  Blanks kept  "), Row(4, 2, "")});

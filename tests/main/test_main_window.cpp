@@ -717,6 +717,12 @@ TEST_F(MainWindowTest, TheContextFollowsTheTreeAndTheList)
     EXPECT_TRUE(ui::FindNode(w.Folders(), FolderKey(ward))->isExpanded());
     EXPECT_EQ(main.SelectedFolderKey(), FolderKey(heads));
     EXPECT_EQ(main.SelectedFolderPath(), QStringLiteral("Root\\Wardroom\\Department Heads"));
+    // Any folder's path by its key, also one another user made since the tree was read.
+    EXPECT_EQ(main.FolderPath(FolderKey(deck)), QStringLiteral("Root\\Deck"));
+    const int bosun = addFolder(QStringLiteral("Bosun"), deck);
+    EXPECT_FALSE(main.FolderShown(FolderKey(bosun)));
+    EXPECT_EQ(main.FolderPath(FolderKey(bosun)), QStringLiteral("Root\\Deck\\Bosun"));
+    EXPECT_EQ(main.FolderPath(FolderKey(bosun + 1)), QString());
 
     // Rows are found by ReportID whatever the list's order.
     w.ReportsColumnClick(1);

@@ -3,6 +3,7 @@
 // context as public fields, and a record of what was asked of it.
 #include "core/EditorContext.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -25,6 +26,11 @@ public:
     QString DBPath() const override { return context.dbPath; }
     QString SelectedFolderKey() const override { return context.folderKey; }
     QString SelectedFolderPath() const override { return folderPath; }
+    QHash<QString, QString> folderPaths;   // the paths of folders other than the selected one
+    QString FolderPath(const QString& folderKey) const override
+    {
+        return folderKey == context.folderKey ? folderPath : folderPaths.value(folderKey);
+    }
     QList<int> SelectedReportIds() const override { return selectedReports; }
     QString RecordID() const override { return context.recordId; }
     void SetRecordID(const QString& id) override { context.recordId = id; }

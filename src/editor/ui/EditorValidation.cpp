@@ -156,7 +156,7 @@ ReportValues ShownValues(const EditorForm& form, const std::function<QWidget*(co
 
 void ReportEditor::ValidateReportClick()
 {
-    auto* source = new EditorValidationSource(main_.DBPath(), folderKey_, folderPath_);
+    auto* source = new EditorValidationSource(main_.DBPath(), folderKey_, main_.FolderPath(folderKey_));
     KT_Validate* window = KT_Validate::Open(this, form_.validateLabel, source);
     QObject::connect(window, &QObject::destroyed, [source] { delete source; });
 }
@@ -164,7 +164,7 @@ void ReportEditor::ValidateReportClick()
 bool ReportEditor::KT_ValidateReport(ValidationLog& log)
 {
     const ReportValues values = ShownValues(form_, [this](const QString& name) { return Control(name); });
-    ValidateReportValues(log, folderPath_,
+    ValidateReportValues(log, main_.FolderPath(folderKey_),
                          EditorReportLine(values.Rate.toString(), values.Name.toString(), values.SSN.toString()),
                          values, form_.kind == QLatin1String("Eval") ? ReportKind::Evaluation : ReportKind::FitnessReport);
     return true;

@@ -1,5 +1,6 @@
 #include "editor/ui/ReportEditor.h"
 
+#include "core/FolderSummary.h"
 #include "core/ReportDate.h"
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace kt::editor::ui {
@@ -152,7 +154,6 @@ bool ReportEditor::Load()
     // the editor is open.
     folderKey_ = main_.SelectedFolderKey();
     newReportFolder_ = folderKey_;
-    folderPath_ = main_.SelectedFolderPath();
     reportId_ = main_.RecordID();
     const bool adding = main_.ReportType().contains(QLatin1String("Add"));
     try {
@@ -340,6 +341,8 @@ bool ReportEditor::SaveReportData()
         if (!TwinOf(form_.prefix, f->objectName()).isEmpty())
             setText(TwinOf(form_.prefix, f->objectName()), ControlText(f));
     }
+    const QString folderBefore = folderKey_;
+    QString recountError;
     try {
         db::Recordset& rs = report_.Recordset();
         // Only a new report takes the editor's folder: a stored one stays where it is
@@ -369,12 +372,24 @@ bool ReportEditor::SaveReportData()
         const QString billet = text(form_.roles.billet);
         if (IsBlank(billet) || TrimBlanks(billet).toUpper() == QLatin1String("N/A"))
             setText(form_.roles.billet, QStringLiteral("NA"));
-        report_.UpdateRecord();
+        // A refusal for another user's change shows the row again under the save's write
+        // lock: the boxes' click rules must not recount or read the folder meanwhile (a
+        // recount of theirs would wait for that lock); the refusal's own work does what is
+        // needed, the averages follow below.
+        const int counted = CountedRecommendation(shownMark(promRow_));
+        const QScopedValueRollback<bool> showing(rebinding_, true);
+        report_.UpdateRecord([&] { TakeOtherUsersFolderAndCounts(counted, recountError); });
     } catch (const db::DbError& e) {
+        if (e.number() == db::err::WriteConflict) {
+            if (folderKey_ != folderBefore)
+                FollowReportTo(folderKey_, false);
+            else
+                ShowAverages();
+        }
         Dialogs::message(QStringLiteral("The report was not saved: ") + QString::fromStdString(e.what()),
                          kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);
-        if (e.number() == db::err::WriteConflict)
-            TakeOtherUsersFolderAndCounts();
+        if (!recountError.isEmpty())
+            ReportError(recountError);
         return false;
     }
     if (auto* c = report_.control(controls_.value(form_.roles.pitch)))
@@ -404,11 +419,7 @@ bool ReportEditor::Rebind(int reportId, bool afterSave)
             // Showing the row sets every grade box twice (the refresh, then the clearing
             // and the showing again); each change would read the folder for the averages
             // and, with Auto Summary on, rewrite the folder's counts.
-            rebinding_ = true;
-            struct Reset {
-                bool& flag;
-                ~Reset() { flag = false; }
-            } reset{rebinding_};
+            const QScopedValueRollback<bool> showing(rebinding_, true);
             report_.SetOptions(db::SeeChanges);
             report_.SetRecordSource(QStringLiteral("SELECT * FROM Reports WHERE ReportID = ?"), {reportId});
             if (!report_.Refresh())

@@ -147,9 +147,14 @@ private:
     // The folder the report lies in, which another user may have moved it to since the
     // editor took its folder (ReportEditorFolder.cpp).
     bool TakeStoredFolder();
-    void FollowReportTo(const QString& folder);
+    // recount: with Auto Summary on there, the folder is counted (a caller that counted it
+    // already passes false).
+    void FollowReportTo(const QString& folder, bool recount = true);
     void TakeNewReportFolder();
-    void TakeOtherUsersFolderAndCounts();
+    // The work of a save refused for another user's change, under that save's write lock:
+    // counted is the recommendation the editor had counted; a failed recount's message is
+    // left in error, to be told after the refusal's.
+    void TakeOtherUsersFolderAndCounts(int counted, QString& error);
     void RecountStoredRows(const QString& folder);
     bool ListShowsRows(const QString& folder) const;
     // A summary box while Auto Summary is on: its count is the editor's, not the user's.
@@ -226,13 +231,12 @@ private:
     qint32 highLightColor_ = 0;
     QString folderKey_;
     QString newReportFolder_;   // where a new report goes: the folder selected at the load
-    QString folderPath_;
     QString reportId_;
     bool newReport_ = false;
     bool fillingControls_ = false;
     bool clearing_ = false;
-    // Set while Rebind shows a row: the boxes' click rules leave the averages and the
-    // folder recount to the end of the rebind, which runs each once.
+    // Set while Rebind shows a row, or a refused save shows it again: the boxes' click
+    // rules leave the averages and the folder recount to the end, which runs each once.
     bool rebinding_ = false;
     bool loading_ = true;
     bool closedDone_ = false;

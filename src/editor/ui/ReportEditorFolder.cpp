@@ -2,6 +2,7 @@
 
 #include "core/FolderSummary.h"
 #include "core/db/DbError.h"
+#include "editor/FolderReports.h"
 
 #include <QAction>
 
@@ -30,13 +31,13 @@ bool ReportEditor::TakeStoredFolder()
     return true;
 }
 
-void ReportEditor::FollowReportTo(const QString& folder)
+void ReportEditor::FollowReportTo(const QString& folder, bool recount)
 {
     // From here on the editor works on the report's folder: its report menu, its Auto
     // Summary flag and its counts, and the folder average.
     folderKey_ = folder;
     InitReportMenu();
-    if (actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+    if (recount && actions_.value(QStringLiteral("AutoSummary"))->isChecked())
         Recount();
     ShowAverages();
 }
@@ -51,33 +52,36 @@ void ReportEditor::TakeNewReportFolder()
     InitReportMenu();
 }
 
-void ReportEditor::TakeOtherUsersFolderAndCounts()
+void ReportEditor::TakeOtherUsersFolderAndCounts(int counted, QString& error)
 {
-    // A save refused for another user's change has read the row again. Its folder is taken
-    // as its other fields are: the report is followed into the folder another user moved
-    // it to, and the folder it left, where the editor may have counted it, is counted
-    // again without it.
+    // A save refused for another user's change has read the row again and shows it, and
+    // its transaction still holds the write lock. The folder is taken as the other fields
+    // are: the report is followed into the folder another user moved it to.
+    //
+    // The counts are made again only where the stored ones can be wrong for this editor:
+    // the report moved (the folder it left may hold the editor's count of it, and its row
+    // that folder's counts), or the recommendation the editor counted is not the stored
+    // one. Otherwise the counts the other user stored stand: nothing is written. What is
+    // counted is written under this lock, so that no other user can change the row
+    // between its reading and the recount: the next save is refused only when another
+    // user changes the report again.
+    db::Recordset& rs = report_.Recordset();
     const QString left = folderKey_;
     const bool leftCounted = actions_.value(QStringLiteral("AutoSummary"))->isChecked();
-    if (TakeStoredFolder()) {
-        if (leftCounted)
-            RecountStoredRows(left);
-        FollowReportTo(folderKey_);
+    const bool moved = TakeStoredFolder();
+    const bool countedIsStored = counted == CountedRecommendation(rs.value(QStringLiteral("PromotionRecom")));
+    if (!moved && (countedIsStored || !leftCounted))
         return;
+    const db::Database& within = report_.Database();
+    try {
+        if (moved && leftCounted)
+            UpdateFolderSummary({main_.DBPath(), left, QString(), nullptr, ListShowsRows(left), &within});
+        if (moved ? ReadAutoSummary(within, folderKey_) : leftCounted)
+            UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this, ListShowsRows(folderKey_), &within});
+    } catch (const db::DbError& e) {
+        // Told after the refusal; a folder whose recount failed keeps its counts.
+        error = QString::fromStdString(e.what());
     }
-    // A move the editor had followed already, or another user's recount: the summary boxes
-    // now show the counts the other user stored, which leave out the recommendation on
-    // screen. Counted again, the next save stores the folder's counts.
-    db::Recordset& rs = report_.Recordset();
-    bool countsTouched = false;
-    for (int i : rs.otherUsersChanges()) {
-        const QString field = rs.fieldName(i);
-        countsTouched = countsTouched || field.compare(QLatin1String("Parent"), Qt::CaseInsensitive) == 0;
-        for (const MarkRowField& sum : form_.summaryBoxes)
-            countsTouched = countsTouched || field.compare(sum.field, Qt::CaseInsensitive) == 0;
-    }
-    if (countsTouched && leftCounted)
-        Recount();
 }
 
 void ReportEditor::RecountStoredRows(const QString& folder)
