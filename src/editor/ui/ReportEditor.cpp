@@ -377,14 +377,15 @@ bool ReportEditor::SaveReportData()
         // recount of theirs would wait for that lock); the refusal's own work does what is
         // needed, the averages follow below.
         const int counted = CountedRecommendation(shownMark(promRow_));
+        averagesHeld_ = false;
         const QScopedValueRollback<bool> showing(rebinding_, true);
         report_.UpdateRecord([&] { TakeOtherUsersFolderAndCounts(counted, recountError); });
     } catch (const db::DbError& e) {
         if (e.number() == db::err::WriteConflict) {
             if (folderKey_ != folderBefore)
                 FollowReportTo(folderKey_, false);
-            else
-                ShowAverages();
+            else if (averagesHeld_)
+                ShowAverages();   // another user's marks are shown
         }
         Dialogs::message(QStringLiteral("The report was not saved: ") + QString::fromStdString(e.what()),
                          kt::ui::Critical, QString::fromLatin1(kt::ui::ErrorTitle), this);

@@ -238,6 +238,7 @@ private:
     // Set while Rebind shows a row, or a refused save shows it again: the boxes' click
     // rules leave the averages and the folder recount to the end, which runs each once.
     bool rebinding_ = false;
+    bool averagesHeld_ = false;   // a mark changed while rebinding_ held the averages back
     bool loading_ = true;
     bool closedDone_ = false;
     bool changesAnswered_ = false;   // the user answered about unsaved changes already

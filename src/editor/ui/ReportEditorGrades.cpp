@@ -121,6 +121,8 @@ QString ReportEditor::CalculateFolderAverage() const
 
 void ReportEditor::ShowAverages()
 {
+    if (rebinding_)
+        averagesHeld_ = true;
     if ((clearing_ && loading_) || rebinding_)
         return;
     const QString traitAverage = CalculateTraitAverage();
