@@ -302,7 +302,7 @@ TEST_F(DbLayerTest, SeeChangesConflictBetweenTwoConnections)
     EXPECT_EQ(kt::test::DbErrorNumberOf([&] { c.edit(); }), err::RecordDeleted);
 }
 
-TEST_F(DbLayerTest, ARefusedUpdatesOwnWorkRunsUnderTheLockThatFoundTheChangeAndIsStoredWithIt)
+TEST_F(DbLayerTest, AnUpdatesStepsRunUnderItsWriteLockAndWhatTheyWriteIsStoredWithIt)
 {
     const int id = addPerson(QStringLiteral("A"));
     const int other = addPerson(QStringLiteral("B"), 1);
@@ -325,13 +325,16 @@ TEST_F(DbLayerTest, ARefusedUpdatesOwnWorkRunsUnderTheLockThatFoundTheChangeAndI
         int lockedMeanwhile = -1;
         QString shownMeanwhile;
         const int error = kt::test::DbErrorNumberOf([&] {
-            a.update([&] {
+            Recordset::UpdateSteps steps;
+            steps.beforeWrite = [&] { ADD_FAILURE() << "a refused row is not written"; };
+            steps.whileRefused = [&] {
                 shownMeanwhile = a.value(QStringLiteral("Name")).toString();
                 lockedMeanwhile = kt::test::RunDbPeer({QStringLiteral("trywrite"), file});
                 mine.execute(QStringLiteral("UPDATE People SET Mark = 4 WHERE PersonID = ?"), {other});
                 if (c.failing)
                     throw DbError(err::FieldTooSmall, QStringLiteral("The work failed."));
-            });
+            };
+            a.update(steps);
         });
         EXPECT_EQ(error, c.failing ? err::FieldTooSmall : err::WriteConflict);
         EXPECT_EQ(shownMeanwhile, theirName) << "the work runs on the row read again";
@@ -340,14 +343,33 @@ TEST_F(DbLayerTest, ARefusedUpdatesOwnWorkRunsUnderTheLockThatFoundTheChangeAndI
         EXPECT_EQ(kt::test::RunDbPeer({QStringLiteral("trywrite"), file}), 0) << "the lock was let go";
         EXPECT_FALSE(mine.inTransaction());
     }
-    // A stored update runs no such work.
-    Recordset a = mine.openRecordset(sql, {id}, RecordsetType::Dynaset, SeeChanges);
-    a.edit();
-    a.setValue(QStringLiteral("Name"), QStringLiteral("MINE"));
-    bool ran = false;
-    a.update([&] { ran = true; });
-    EXPECT_FALSE(ran);
-    EXPECT_EQ(theirs.openRecordset(sql, {id}).value(QStringLiteral("Name")).toString(), QStringLiteral("MINE"));
+    // An update that goes through runs its step before the write, under the same lock:
+    // what the step sets is stored with the row, what it writes with the update.
+    for (const bool adding : {false, true}) {
+        SCOPED_TRACE(adding ? "a new row" : "an edited row");
+        Recordset a = mine.openRecordset(sql, {id}, RecordsetType::Dynaset, SeeChanges);
+        if (adding) {
+            a.addNew();
+        } else {
+            a.edit();
+        }
+        a.setValue(QStringLiteral("Name"), QStringLiteral("MINE"));
+        int lockedMeanwhile = -1;
+        Recordset::UpdateSteps steps;
+        steps.whileRefused = [&] { ADD_FAILURE() << "nothing was refused"; };
+        steps.beforeWrite = [&] {
+            lockedMeanwhile = kt::test::RunDbPeer({QStringLiteral("trywrite"), file});
+            a.setValue(QStringLiteral("Mark"), 2);
+            mine.execute(QStringLiteral("UPDATE People SET Mark = 5 WHERE PersonID = ?"), {other});
+        };
+        a.update(steps);
+        EXPECT_EQ(lockedMeanwhile, kt::test::kPeerBusy);
+        Recordset stored = theirs.openRecordset(sql, {a.value(QStringLiteral("PersonID"))});
+        EXPECT_EQ(stored.value(QStringLiteral("Name")).toString(), QStringLiteral("MINE"));
+        EXPECT_EQ(stored.value(QStringLiteral("Mark")).toInt(), 2);
+        EXPECT_EQ(markOf(other), 5);
+        theirs.execute(QStringLiteral("UPDATE People SET Mark = 1 WHERE PersonID = ?"), {other});
+    }
 }
 
 TEST_F(DbLayerTest, UpdateOfARowDeletedMeanwhileFails)

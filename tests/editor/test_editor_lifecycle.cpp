@@ -352,7 +352,8 @@ TEST_P(EditorTest, ASaveAfterTheSummaryRecountStoresTheReport)
     box(n("Prom_Recom(4)"))->click();
     type(n("UIC"), QStringLiteral("12345"));
     leaveTo(n("1_Name"));
-    // Saving does not recount: a count written meanwhile stays.
+    // The save counts the folder under its lock: a count another user left wrong
+    // meanwhile is made right.
     db().execute(QStringLiteral("UPDATE Reports SET SummaryEP = '7' WHERE ReportID = ?"), {other});
     Dialogs::reset();
     editor->SaveClick();
@@ -362,7 +363,7 @@ TEST_P(EditorTest, ASaveAfterTheSummaryRecountStoresTheReport)
     EXPECT_EQ(stored(id, "UIC").toString(), QStringLiteral("12345"));
     EXPECT_EQ(stored(id, "SummaryMP").toString(), QStringLiteral("1"));
     EXPECT_EQ(stored(other, "SummaryMP").toString(), QStringLiteral("1"));
-    EXPECT_EQ(stored(other, "SummaryEP").toString(), QStringLiteral("7"));
+    EXPECT_EQ(stored(other, "SummaryEP").toString(), QStringLiteral("0"));
     EXPECT_FALSE(editor->HasUnsavedChanges());
     // Switching to another report of the folder asks nothing and shows it, counted once.
     EXPECT_TRUE(editor->OpenReport(other));

@@ -526,6 +526,58 @@ TEST_P(EditorOtherUsersTest, ARefusalOfACountedRecommendationThatIsNotStoredCoun
     }
 }
 
+TEST_P(EditorOtherUsersTest, ASaveStoresTheFolderCountsAsTheyAreWhenItIsStoredThoughNoOtherUserChangedTheReport)
+{
+    // Counts the editor made earlier can be wrong by the save, while the report's row is
+    // as it was read (its stored counts equal the folder's new ones): the save is not
+    // refused, and must not store those counts.
+    countBothFolders();
+    enum class Story { DropAndBack, TheirRecountOfMyClick, NewReport };
+    struct Case {
+        const char* what;
+        Story story;
+    };
+    const Case cases[] = {
+        {"a report dropped in before the editor opened, and back out before the save", Story::DropAndBack},
+        {"the user's recommendation, another user's recount of the stored reports", Story::TheirRecountOfMyClick},
+        {"a new report's recommendation, another user's recount of the stored reports", Story::NewReport},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Reports"));
+        const int id = addSaved({{"Name", "DOE, JOHN"}, {"PromotionRecom", 3}});
+        for (int recom : {1, 2, 5})
+            addSaved({{"Name", QStringLiteral("WARD %1").arg(recom)}, {"PromotionRecom", recom}});
+        const int dropped = addReport({{"Parent", deck}, {"Name", "DECK 4"}, {"PromotionRecom", 4}});
+        recountBoth();
+        const auto drop = [&](const QString& into) {
+            db().execute(QStringLiteral("UPDATE Reports SET Parent = ? WHERE ReportID = ?"), {into, dropped});
+        };
+        if (c.story == Story::DropAndBack) {
+            drop(wardroom);   // the other user's recount has not run yet
+            ASSERT_TRUE(openReport(id));
+            drop(deck);
+            recountBoth();
+            type(n("Comments"), QStringLiteral("Mine."));
+        } else {
+            ASSERT_TRUE(c.story == Story::NewReport ? openNew() : openReport(id));
+            if (c.story == Story::NewReport)
+                type(n("1_Name"), QStringLiteral("NEW, ONE"));
+            user::Key(Qt::Key_B, Qt::ControlModifier);   // Edit > Back Page
+            user::Click(box(n("Prom_Recom(4)")));
+            recountBoth();
+        }
+        leaveTo(n("Comments"));
+        Dialogs::reset();
+        save();
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(editor->HasUnsavedChanges());
+        expectFreshCounts({wardroom, deck});
+        editor->close();
+        settle();
+    }
+}
+
 TEST_P(EditorOtherUsersTest, ValidateReportNamesTheFolderTheReportWasFollowedTo)
 {
     countBothFolders();

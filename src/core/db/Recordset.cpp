@@ -63,6 +63,7 @@ struct Recordset::Impl {
     QVector<bool> dirty;
     bool noMatch = false;
     int lastModified = -1;
+    QVector<QVariant> storedNow;   // the row as the update in progress read it again
     QList<int> othersChanged;   // what the last refused edit or update found changed
 
     void requireOpen() const
@@ -496,7 +497,7 @@ QList<int> Recordset::otherUsersChanges() const
     return d->othersChanged;
 }
 
-void Recordset::update(const std::function<void()>& whileRefused)
+void Recordset::update(const UpdateSteps& steps)
 {
     d->requireOpen();
     if (d->mode == EditMode::None)
@@ -509,84 +510,24 @@ void Recordset::update(const std::function<void()>& whileRefused)
     if (!t)
         throw DbError(err::ItemNotFound, QStringLiteral("Item not found in this collection (table '%1').").arg(tableName));
 
-    if (d->mode == EditMode::Add) {
-        QStringList names;
-        QStringList marks;
-        QVariantList values;
-        for (const FieldDef& f : t->fields) {
-            const int col = d->byName.value(f.name.toLower(), -1);
-            QVariant v;
-            if (col >= 0 && d->tableField[col])
-                v = d->buffer[col];
-            else if (!f.defaultValue.isEmpty())
-                v = defaultValueOf(f);
-            else if (f.type == FieldType::Boolean)
-                v = false;
-            if (IsNull(v) && f.required)
-                throw DbError(err::FieldRequired, QStringLiteral("The field '%1' cannot contain a Null value.").arg(f.name));
-            names << QuotedIdentifier(f.name);
-            marks << QStringLiteral("?");
-            values << v;
-        }
-        if (IsNull(d->buffer[d->keyColumn]))
-            throw DbError(err::FieldRequired, QStringLiteral("Index or primary key cannot contain a Null value."));
-        c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(QuotedIdentifier(tableName), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                  values);
-        const bool atEnd = d->pos >= d->rows.size();
-        d->rows.append(Impl::Row{d->buffer, false});
-        ++d->live;
-        d->lastModified = d->rows.size() - 1;
-        if (atEnd)
-            d->pos = d->rows.size();
-        d->mode = EditMode::None;
-        return;
-    }
-
-    // Editing an existing row.
-    auto& row = d->rows[d->pos];
-    const QVariant key = row.values[d->keyColumn];
-    QStringList sets;
-    QVariantList values;
-    for (int i = 0; i < d->columns.size(); ++i) {
-        if (!d->dirty[i])
-            continue;
-        const FieldDef* f = t->field(d->columns[i].name);
-        if (f && f->required && IsNull(d->buffer[i]))
-            throw DbError(err::FieldRequired, QStringLiteral("The field '%1' cannot contain a Null value.").arg(f->name));
-        sets << QuotedIdentifier(d->columns[i].name) + QStringLiteral(" = ?");
-        values << d->buffer[i];
-    }
     const bool own = c.depth() == 0;
     if (own)
         c.begin();
     try {
-        // After a conflict the edit starts again on what the other user stored: the
-        // caller's values are written only when set again, over the other's.
-        const QVector<QVariant> stored = d->storedBeforeWrite(
-            row,
-            QStringLiteral("The record was changed by another user since you began editing it; "
-                           "your changes were not saved. The other user's changes are now shown; "
-                           "save again to store yours."),
-            [this, &row] {
-                d->buffer = row.values;
-                d->dirty.fill(false);
-            });
-        if (!sets.isEmpty()) {
-            values << key;
-            c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                          .arg(QuotedIdentifier(tableName), sets.join(QStringLiteral(", ")), QuotedIdentifier(d->columns[d->keyColumn].name)),
-                      values);
+        if (d->mode == EditMode::Add) {
+            if (steps.beforeWrite)
+                steps.beforeWrite();
+            insertBuffer(*t);
+        } else {
+            updateRow(*t, steps);
         }
         if (own)
             c.commit();
-        for (int i = 0; i < d->columns.size(); ++i)
-            row.values[i] = d->dirty[i] ? d->buffer[i] : stored[i];
     } catch (const DbError& e) {
-        if (e.number() == err::WriteConflict && whileRefused) {
+        if (e.number() == err::WriteConflict && steps.whileRefused) {
             // The refusal's own work is done under the lock that read the row again.
             try {
-                whileRefused();
+                steps.whileRefused();
                 if (own)
                     c.commit();
             } catch (...) {
@@ -604,8 +545,85 @@ void Recordset::update(const std::function<void()>& whileRefused)
             c.rethrowAfterRollback();
         throw;
     }
-    d->lastModified = d->pos;
+    // Stored: the rows held here take what was written.
+    if (d->mode == EditMode::Add) {
+        const bool atEnd = d->pos >= d->rows.size();
+        d->rows.append(Impl::Row{d->buffer, false});
+        ++d->live;
+        d->lastModified = d->rows.size() - 1;
+        if (atEnd)
+            d->pos = d->rows.size();
+    } else {
+        auto& row = d->rows[d->pos];
+        for (int i = 0; i < d->columns.size(); ++i)
+            row.values[i] = d->dirty[i] ? d->buffer[i] : d->storedNow[i];
+        d->lastModified = d->pos;
+    }
     d->mode = EditMode::None;
+}
+
+void Recordset::insertBuffer(const TableDef& t)
+{
+    QStringList names;
+    QStringList marks;
+    QVariantList values;
+    for (const FieldDef& f : t.fields) {
+        const int col = d->byName.value(f.name.toLower(), -1);
+        QVariant v;
+        if (col >= 0 && d->tableField[col])
+            v = d->buffer[col];
+        else if (!f.defaultValue.isEmpty())
+            v = defaultValueOf(f);
+        else if (f.type == FieldType::Boolean)
+            v = false;
+        if (IsNull(v) && f.required)
+            throw DbError(err::FieldRequired, QStringLiteral("The field '%1' cannot contain a Null value.").arg(f.name));
+        names << QuotedIdentifier(f.name);
+        marks << QStringLiteral("?");
+        values << v;
+    }
+    if (IsNull(d->buffer[d->keyColumn]))
+        throw DbError(err::FieldRequired, QStringLiteral("Index or primary key cannot contain a Null value."));
+    d->conn->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(QuotedIdentifier(t.name), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                     values);
+}
+
+void Recordset::updateRow(const TableDef& t, const UpdateSteps& steps)
+{
+    auto& row = d->rows[d->pos];
+    const QVariant key = row.values[d->keyColumn];
+    // After a conflict the edit starts again on what the other user stored: the caller's
+    // values are written only when set again, over the other's.
+    d->storedNow = d->storedBeforeWrite(
+        row,
+        QStringLiteral("The record was changed by another user since you began editing it; "
+                       "your changes were not saved. The other user's changes are now shown; "
+                       "save again to store yours."),
+        [this, &row] {
+            d->buffer = row.values;
+            d->dirty.fill(false);
+        });
+    if (steps.beforeWrite)
+        steps.beforeWrite();
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < d->columns.size(); ++i) {
+        if (!d->dirty[i])
+            continue;
+        const FieldDef* f = t.field(d->columns[i].name);
+        if (f && f->required && IsNull(d->buffer[i]))
+            throw DbError(err::FieldRequired, QStringLiteral("The field '%1' cannot contain a Null value.").arg(f->name));
+        sets << QuotedIdentifier(d->columns[i].name) + QStringLiteral(" = ?");
+        values << d->buffer[i];
+    }
+    if (sets.isEmpty())
+        return;
+    values << key;
+    d->conn->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                         .arg(QuotedIdentifier(t.name), sets.join(QStringLiteral(", ")),
+                              QuotedIdentifier(d->columns[d->keyColumn].name)),
+                     values);
 }
 
 void Recordset::cancelUpdate()

@@ -75,16 +75,24 @@ public:
     // file opened read-only the row is taken into edit all the same, in memory: values
     // may be set, and update() refuses them (ReadOnly), the row staying in edit.
     bool editAsStored();
-    // Stores the buffer. Under SeeChanges a row another user changed since the edit
-    // began is not written (WriteConflict): the edit then starts again on the stored row,
-    // holding none of the caller's values. whileRefused, when given, runs at that point,
-    // still inside the transaction whose read found the change, before the WriteConflict
-    // is thrown: nobody can change the row between that read and its end, and what it
-    // writes through this recordset's connection is stored (committed here when the
-    // transaction is this call's own). It holds the write lock, so it must not wait for a
-    // write of another connection. When it or that commit fails, the transaction is rolled
-    // back and its error is thrown instead of the WriteConflict.
-    void update(const std::function<void()>& whileRefused = {});
+    // Stores the buffer, in one transaction (the caller's, when one is open). Under
+    // SeeChanges a row another user changed since the edit began is not written
+    // (WriteConflict): the edit then starts again on the stored row, holding none of the
+    // caller's values. The steps, when given, run inside that transaction with its write
+    // lock held (they must not wait for a write of another connection):
+    //   beforeWrite  once the row is found as it was read (or is new), before it is
+    //                written: values it sets are stored with the row;
+    //   whileRefused after the read that found another user's change, before the
+    //                WriteConflict is thrown: nobody can change the row between that read
+    //                and its end.
+    // What a step writes through this recordset's connection is stored with the update
+    // or the refusal. When a step or the commit fails, the transaction is rolled back and
+    // that error is thrown.
+    struct UpdateSteps {
+        std::function<void()> beforeWrite;
+        std::function<void()> whileRefused;
+    };
+    void update(const UpdateSteps& steps = {});
     // The fields (by position) whose stored value another user changed since the row was
     // read, as the last edit() or update() refused for it found them; empty when the
     // last one was not refused for that.
@@ -97,6 +105,9 @@ public:
     void close();
 
 private:
+    void insertBuffer(const TableDef& table);
+    void updateRow(const TableDef& table, const UpdateSteps& steps);
+
     std::unique_ptr<Impl> d;
 };
 

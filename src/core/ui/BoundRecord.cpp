@@ -174,44 +174,57 @@ void BoundRecord::showValues(bool keepChanged)
     emit RowShown();
 }
 
-void BoundRecord::UpdateRecord(const std::function<void()>& whileRefused)
+void BoundRecord::UpdateRecord(const db::Recordset::UpdateSteps& steps)
 {
     db::Recordset& rs = Recordset();
     struct Write {
         int column;
         QVariant value;
     };
-    QList<Write> writes;
-    for (BoundControl* c : liveControls()) {
-        if (!c->DataChanged())
-            continue;
-        const int column = rs.fieldIndex(c->DataField());
-        if (column < 0)
-            throw db::DbError(db::err::ItemNotFound,
-                              QStringLiteral("Item not found in this collection (field '%1').").arg(c->DataField()));
-        if (const std::optional<QVariant> value = c->value(rs.fieldDef(column)))
-            writes.append({column, *value});
-    }
+    // Every value is converted and checked before anything is set.
+    const auto changedValues = [&] {
+        QList<Write> writes;
+        for (BoundControl* c : liveControls()) {
+            if (!c->DataChanged())
+                continue;
+            const int column = rs.fieldIndex(c->DataField());
+            if (column < 0)
+                throw db::DbError(db::err::ItemNotFound,
+                                  QStringLiteral("Item not found in this collection (field '%1').").arg(c->DataField()));
+            if (const std::optional<QVariant> value = c->value(rs.fieldDef(column)))
+                writes.append({column, *value});
+        }
+        return writes;
+    };
+    const QList<Write> writes = changedValues();
     QString note;
     bool shown = false;
-    const auto takeOthersChanges = [&] {
+    db::Recordset::UpdateSteps inner;
+    if (steps.beforeWrite)
+        inner.beforeWrite = [&] {
+            steps.beforeWrite();
+            // What the step put into the controls is stored with the rest.
+            for (const Write& w : changedValues())
+                rs.setValue(w.column, w.value);
+        };
+    inner.whileRefused = [&] {
         note = showAfterConflict();
         shown = true;
-        if (whileRefused)
-            whileRefused();
+        if (steps.whileRefused)
+            steps.whileRefused();
     };
     try {
         if (rs.editMode() == db::EditMode::None)
             rs.edit();
         for (const Write& w : writes)
             rs.setValue(w.column, w.value);
-        rs.update(takeOthersChanges);
+        rs.update(inner);
     } catch (const db::DbError& e) {
         if (e.number() != db::err::WriteConflict)
             throw;
         // Refused as the edit began: no transaction was open, none is held now.
         if (!shown)
-            takeOthersChanges();
+            inner.whileRefused();
         if (note.isEmpty())
             throw;
         throw db::DbError(e.number(), e.description() + QLatin1Char(' ') + note);

@@ -143,12 +143,14 @@ public:
     // next UpdateRecord stores what the controls show and undoes none of the other
     // user's changes. On success every DataChanged is cleared.
     //
-    // whileRefused, when given, runs once the controls show the row read again after such
-    // a refusal, inside the transaction whose read found the other user's change (see
-    // db::Recordset::update): the row cannot change again before it ends, and what it
-    // writes through Database() is stored with the refusal. It must neither wait for
-    // another connection's write nor show a window.
-    void UpdateRecord(const std::function<void()>& whileRefused = {});
+    // The steps run inside the write's transaction, its write lock held (see
+    // db::Recordset::update); they must neither wait for another connection's write nor
+    // show a window. beforeWrite runs once the row is found as it was read, before it is
+    // written: what it puts into the controls is stored too. whileRefused runs once the
+    // controls show the row read again after a refusal: the row cannot change again
+    // before it ends. What either writes through Database() is stored with the update or
+    // the refusal.
+    void UpdateRecord(const db::Recordset::UpdateSteps& steps = {});
 
     // The open database (a closed handle before the first Refresh).
     const db::Database& Database() const { return db_; }

@@ -372,14 +372,20 @@ bool ReportEditor::SaveReportData()
         const QString billet = text(form_.roles.billet);
         if (IsBlank(billet) || TrimBlanks(billet).toUpper() == QLatin1String("N/A"))
             setText(form_.roles.billet, QStringLiteral("NA"));
-        // A refusal for another user's change shows the row again under the save's write
-        // lock: the boxes' click rules must not recount or read the folder meanwhile (a
-        // recount of theirs would wait for that lock); the refusal's own work does what is
-        // needed, the averages follow below.
+        // The save's steps run under its write lock. With Auto Summary on, the folder is
+        // counted there, so that the report stores the counts its folder has when it is
+        // stored. A refusal for another user's change shows the row again: the boxes'
+        // click rules must not recount or read the folder meanwhile (a recount of theirs
+        // would wait for that lock); the refusal's own work does what is needed, the
+        // averages follow below.
         const int counted = CountedRecommendation(shownMark(promRow_));
         averagesHeld_ = false;
         const QScopedValueRollback<bool> showing(rebinding_, true);
-        report_.UpdateRecord([&] { TakeOtherUsersFolderAndCounts(counted, recountError); });
+        db::Recordset::UpdateSteps steps;
+        if (actions_.value(QStringLiteral("AutoSummary"))->isChecked())
+            steps.beforeWrite = [this] { CountBeforeWrite(); };
+        steps.whileRefused = [&] { TakeOtherUsersFolderAndCounts(counted, recountError); };
+        report_.UpdateRecord(steps);
     } catch (const db::DbError& e) {
         if (e.number() == db::err::WriteConflict) {
             if (folderKey_ != folderBefore)

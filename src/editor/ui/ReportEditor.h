@@ -155,6 +155,8 @@ private:
     // counted is the recommendation the editor had counted; a failed recount's message is
     // left in error, to be told after the refusal's.
     void TakeOtherUsersFolderAndCounts(int counted, QString& error);
+    // A save's count of its folder, under the save's write lock, with Auto Summary on.
+    void CountBeforeWrite();
     void RecountStoredRows(const QString& folder);
     bool ListShowsRows(const QString& folder) const;
     // A summary box while Auto Summary is on: its count is the editor's, not the user's.

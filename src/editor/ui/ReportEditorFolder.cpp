@@ -60,17 +60,20 @@ void ReportEditor::TakeOtherUsersFolderAndCounts(int counted, QString& error)
     //
     // The counts are made again only where the stored ones can be wrong for this editor:
     // the report moved (the folder it left may hold the editor's count of it, and its row
-    // that folder's counts), or the recommendation the editor counted is not the stored
-    // one. Otherwise the counts the other user stored stand: nothing is written. What is
-    // counted is written under this lock, so that no other user can change the row
-    // between its reading and the recount: the next save is refused only when another
-    // user changes the report again.
+    // that folder's counts; also a move the editor followed already), or the
+    // recommendation the editor counted is not the stored one. Otherwise the counts the
+    // other user stored stand: nothing is written. What is counted is written under this
+    // lock, so that no other user can change the row between its reading and the
+    // recount: the next save is refused only when another user changes the report again.
     db::Recordset& rs = report_.Recordset();
     const QString left = folderKey_;
     const bool leftCounted = actions_.value(QStringLiteral("AutoSummary"))->isChecked();
     const bool moved = TakeStoredFolder();
+    bool parentChanged = moved;
+    for (int i : rs.otherUsersChanges())
+        parentChanged = parentChanged || rs.fieldName(i).compare(QLatin1String("Parent"), Qt::CaseInsensitive) == 0;
     const bool countedIsStored = counted == CountedRecommendation(rs.value(QStringLiteral("PromotionRecom")));
-    if (!moved && (countedIsStored || !leftCounted))
+    if (!parentChanged && (countedIsStored || !leftCounted))
         return;
     const db::Database& within = report_.Database();
     try {
@@ -82,6 +85,17 @@ void ReportEditor::TakeOtherUsersFolderAndCounts(int counted, QString& error)
         // Told after the refusal; a folder whose recount failed keeps its counts.
         error = QString::fromStdString(e.what());
     }
+}
+
+void ReportEditor::CountBeforeWrite()
+{
+    // Counts the editor made earlier can be wrong by now, though nobody changed this
+    // report: another user's drop and drop back, or their recount of the stored reports
+    // after this user's click, leave its stored counts as they were. Counted here, under
+    // the save's lock, the report stores its folder's counts as they are, and every other
+    // report of the folder takes the same.
+    const db::Database& within = report_.Database();
+    UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this, ListShowsRows(folderKey_), &within});
 }
 
 void ReportEditor::RecountStoredRows(const QString& folder)
