@@ -578,6 +578,36 @@ TEST_P(EditorOtherUsersTest, ASaveStoresTheFolderCountsAsTheyAreWhenItIsStoredTh
     }
 }
 
+TEST_P(EditorOtherUsersTest, ANotObservedReportKeepsItsSummaryLineEmptyThroughTheFoldersCounts)
+{
+    countBothFolders();
+    const int id = addSaved({{"Name", "DOE, JOHN"}, {"PromotionRecom", 0}});
+    for (int recom : {1, 2, 5})
+        addSaved({{"Name", QStringLiteral("WARD %1").arg(recom)}, {"PromotionRecom", recom}});
+    recountBoth();
+    db().execute(QStringLiteral("UPDATE Reports SET SummarySP = NULL, SummaryProg = NULL, SummaryProm = NULL, "
+                                "SummaryMP = NULL, SummaryEP = NULL WHERE ReportID = ?"),
+                 {id});
+    ASSERT_TRUE(openReport(id));
+    const auto summaryLine = [&] {
+        QStringList shown;
+        for (const char* box : {"Sum_SP", "Sum_PROG", "Sum_PROM", "Sum_MP", "Sum_EP"})
+            shown << line(n(QString::fromLatin1(box)))->text();
+        return shown;
+    };
+    const QStringList empty(5, QString());
+    EXPECT_EQ(summaryLine(), empty) << "counted at the load";
+    type(n("Comments"), QStringLiteral("Not observed."));
+    leaveTo(n("1_Name"));
+    Dialogs::reset();
+    save();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(summaryLine(), empty) << "counted at the save";
+    for (const char* f : {"SummarySP", "SummaryProg", "SummaryProm", "SummaryMP", "SummaryEP"})
+        EXPECT_TRUE(stored(id, QString::fromLatin1(f)).toString().isEmpty()) << f;
+    EXPECT_EQ(stored(id, "Comments").toString(), QStringLiteral("Not observed."));
+}
+
 TEST_P(EditorOtherUsersTest, ValidateReportNamesTheFolderTheReportWasFollowedTo)
 {
     countBothFolders();

@@ -196,6 +196,10 @@ private:
     void NobLeave();
     void MarkBoxToggled(int row, int box, bool on, bool byUser);
     void PromotionClick(int box);
+    void EmptySummaryLine();
+    // Counts the folder with this report's recommendation taken from its boxes, on its own
+    // connection or within an open transaction; returns the folder the report lies in.
+    QString CountWithBoxes(const QString& folder, const db::Database* within);
     void SummaryChanged(int box);
     void CommentsRule();
     void PitchChosen();

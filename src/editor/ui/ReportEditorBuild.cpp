@@ -432,8 +432,7 @@ void ReportEditor::ConnectRules()
     // A row shown with its promotion recommendation on NOB shows an empty summary line.
     connect(&report_, &BoundRecord::RowShown, this, [this] {
         if (promRow_->box(0)->isChecked())
-            for (int i : {0, 2, 1, 3, 4})
-                setText(form_.summaryBoxes[i].control, QString());
+            EmptySummaryLine();
     });
     // The duties caret stays behind the lead-in after every click and key.
     auto* duties = qobject_cast<QPlainTextEdit*>(controls_.value(form_.roles.duties));

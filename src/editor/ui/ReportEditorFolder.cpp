@@ -80,7 +80,7 @@ void ReportEditor::TakeOtherUsersFolderAndCounts(int counted, QString& error)
         if (moved && leftCounted)
             UpdateFolderSummary({main_.DBPath(), left, QString(), nullptr, ListShowsRows(left), &within});
         if (moved ? ReadAutoSummary(within, folderKey_) : leftCounted)
-            UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this, ListShowsRows(folderKey_), &within});
+            CountWithBoxes(folderKey_, &within);
     } catch (const db::DbError& e) {
         // Told after the refusal; a folder whose recount failed keeps its counts.
         error = QString::fromStdString(e.what());
@@ -94,8 +94,7 @@ void ReportEditor::CountBeforeWrite()
     // after this user's click, leave its stored counts as they were. Counted here, under
     // the save's lock, the report stores its folder's counts as they are, and every other
     // report of the folder takes the same.
-    const db::Database& within = report_.Database();
-    UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this, ListShowsRows(folderKey_), &within});
+    CountWithBoxes(folderKey_, &report_.Database());
 }
 
 void ReportEditor::RecountStoredRows(const QString& folder)

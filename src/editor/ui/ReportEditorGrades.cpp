@@ -51,10 +51,23 @@ void ReportEditor::PromotionClick(int box)
     Q_UNUSED(box);
     if (actions_.value(QStringLiteral("AutoSummary"))->isChecked())
         Recount();
-    if (promRow_->box(0)->isChecked()) {
-        for (int i : {0, 2, 1, 3, 4})
-            setText(form_.summaryBoxes[i].control, QString());
-    }
+    if (promRow_->box(0)->isChecked())
+        EmptySummaryLine();
+}
+
+void ReportEditor::EmptySummaryLine()
+{
+    for (int i : {0, 2, 1, 3, 4})
+        setText(form_.summaryBoxes[i].control, QString());
+}
+
+QString ReportEditor::CountWithBoxes(const QString& folder, const db::Database* within)
+{
+    const QString lies = UpdateFolderSummary({main_.DBPath(), folder, reportId_, this, ListShowsRows(folder), within});
+    // A report not observed carries an empty summary line, whatever its folder counts.
+    if (promRow_->box(0)->isChecked())
+        EmptySummaryLine();
+    return lies;
 }
 
 void ReportEditor::Recount()
@@ -64,7 +77,7 @@ void ReportEditor::Recount()
         return;
     QString lies;
     try {
-        lies = UpdateFolderSummary({main_.DBPath(), folderKey_, reportId_, this, ListShowsRows(folderKey_)});
+        lies = CountWithBoxes(folderKey_, nullptr);
     } catch (const db::DbError& e) {
         ReportError(QString::fromStdString(e.what()));
         return;

@@ -284,8 +284,7 @@ void ReportEditor::NobLeave()
         promRow_->box(0)->setChecked(true);
         for (const QString& box : form_.nobAlsoUntick)
             setChecked(box, false);
-        for (int i : {0, 2, 1, 3, 4})
-            setText(form_.summaryBoxes[i].control, QString());
+        EmptySummaryLine();
         setText(form_.roles.recommendA, QString());
         setText(form_.roles.recommendB, QString());
     }
