@@ -4,8 +4,8 @@
 // and switching to the next report of the folder. Targets (medians): 150 ms, 10 ms, 10 ms,
 // 10 ms and 30 ms. Usage: kt_bench_editor <database> [runs]. Runs offscreen; the database
 // is changed.
+#include "BenchMainWindow.h"
 #include "BenchTiming.h"
-#include "core/EditorContext.h"
 #include "core/FolderKey.h"
 #include "core/Settings.h"
 #include "core/db/Database.h"
@@ -31,39 +31,6 @@ using namespace kt::bench;
 namespace {
 
 constexpr int kFolderReports = 60;
-
-// The main window's context as the editor sees it.
-class BenchContext : public MainWindowContext {
-public:
-    EditingContext c;
-    QString DBPath() const override { return c.dbPath; }
-    QString SelectedFolderKey() const override { return c.folderKey; }
-    QString SelectedFolderPath() const override { return {}; }
-    QString FolderPath(const QString&) const override { return {}; }
-    QList<int> SelectedReportIds() const override { return {}; }
-    QString RecordID() const override { return c.recordId; }
-    void SetRecordID(const QString& id) override { c.recordId = id; }
-    QString ReportType() const override { return c.reportType; }
-    void SetReportType(const QString& mode) override { c.reportType = mode; }
-    int ReportListCount() const override { return kFolderReports; }
-    QStringList CurrentReportCells() const override { return {}; }
-    void RefreshReports() override {}
-    void DisplayReports(const QString&) override {}
-    void FocusFolders() override {}
-    void RefreshFolders() override {}
-    bool FolderShown(const QString&) const override { return true; }
-    void SelectFolder(const QString&) override {}
-    bool SelectReport(int) override { return true; }
-    QRect ReportRowRect(int) const override { return {}; }
-    void AddFolderUnderSelected(const QString&, const QString&) override {}
-    void SetSelectedFolderText(const QString&) override {}
-    QRect WindowGeometry() const override { return {}; }
-    void SetWindowEnabled(bool) override {}
-    void InitButtons() override {}
-    void RestoreDefaultPosition() override {}
-    QString DialogFolder() const override { return {}; }
-    void SetDialogFolder(const QString&) override {}
-};
 
 // What differs between the forms: the stored kind, the editor, the control names and the
 // fields and rates of a generated report.
@@ -132,7 +99,8 @@ int RunForm(const QString& path, int runs, const FormCase& form)
 {
     int folderId = 0;
     const QList<int> ids = AddFolder(path, form, folderId);
-    BenchContext main;
+    BenchMainWindow main;
+    main.listedRows = kFolderReports;
     main.c.dbPath = path;
     main.c.folderKey = FolderKey(folderId);
     const QString prefix = QString::fromLatin1(form.prefix);

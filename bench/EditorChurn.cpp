@@ -13,7 +13,7 @@
 //               edit types at the end of the comments only)
 // Non-zero when a save was lost, a move undone or a count left stale.
 #include "BenchLayout.h"
-#include "core/EditorContext.h"
+#include "BenchMainWindow.h"
 #include "core/FolderKey.h"
 #include "core/FolderSummary.h"
 #include "core/Settings.h"
@@ -44,39 +44,6 @@ namespace {
 
 const QString kFolders[] = {FolderKey(bench::kListFolder), FolderKey(bench::kMoveTarget)};
 constexpr int kTries = 6;   // an edit refused this many times in a row is given up
-
-// The main window's context as the editor sees it: the folder it lists, the report opened.
-class ChurnContext : public MainWindowContext {
-public:
-    EditingContext c;
-    QString DBPath() const override { return c.dbPath; }
-    QString SelectedFolderKey() const override { return c.folderKey; }
-    QString SelectedFolderPath() const override { return {}; }
-    QString FolderPath(const QString&) const override { return {}; }
-    QList<int> SelectedReportIds() const override { return {}; }
-    QString RecordID() const override { return c.recordId; }
-    void SetRecordID(const QString& id) override { c.recordId = id; }
-    QString ReportType() const override { return c.reportType; }
-    void SetReportType(const QString& mode) override { c.reportType = mode; }
-    int ReportListCount() const override { return 1; }
-    QStringList CurrentReportCells() const override { return {}; }
-    void RefreshReports() override {}
-    void DisplayReports(const QString&) override {}
-    void FocusFolders() override {}
-    void RefreshFolders() override {}
-    bool FolderShown(const QString&) const override { return true; }
-    void SelectFolder(const QString&) override {}
-    bool SelectReport(int) override { return true; }
-    QRect ReportRowRect(int) const override { return {}; }
-    void AddFolderUnderSelected(const QString&, const QString&) override {}
-    void SetSelectedFolderText(const QString&) override {}
-    QRect WindowGeometry() const override { return {}; }
-    void SetWindowEnabled(bool) override {}
-    void InitButtons() override {}
-    void RestoreDefaultPosition() override {}
-    QString DialogFolder() const override { return {}; }
-    void SetDialogFolder(const QString&) override {}
-};
 
 struct Listed {
     int id = 0;
@@ -114,7 +81,7 @@ int RunEditor(const QString& path, qint64 until, unsigned seed, bool recommend)
     SetSettingsStoreFolders(settings.filePath(QStringLiteral("user")), settings.filePath(QStringLiteral("machine")));
     ui::Dialogs::setScripted(true);
     std::mt19937 random(seed);
-    ChurnContext main;
+    bench::BenchMainWindow main;
     main.c.dbPath = path;
     int edits = 0, attempts = 0, refused = 0, refusedAgain = 0, gaveUp = 0, lost = 0, errors = 0, openFailed = 0;
     while (QDateTime::currentMSecsSinceEpoch() < until) {

@@ -53,6 +53,46 @@ private:
     QList<QLineEdit*> hooked_;
 };
 
+// The file's change counter: it moves on at every transaction that writes the file.
+quint32 FileChangeCounter(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(24))
+        return 0;
+    const QByteArray b = f.read(4);
+    return b.size() == 4 ? qFromBigEndian<quint32>(b.constData()) : 0;
+}
+
+// Another user takes the file's write lock the moment the next message shows, and keeps it
+// until released: whatever the editor does after that message must do without the lock.
+class LockFromNextMessage {
+public:
+    explicit LockFromNextMessage(QString path) : path_(std::move(path))
+    {
+        Dialogs::setWhileNextShown([this] {
+            other_ = db::Database::open(path_);
+            other_.beginTrans();   // BEGIN IMMEDIATE: the write lock
+        });
+    }
+    ~LockFromNextMessage() { release(); }
+    bool taken() const { return other_.isOpen(); }
+    void release()
+    {
+        if (other_.isOpen()) {
+            other_.rollback();
+            other_.close();
+        }
+    }
+
+private:
+    QString path_;
+    db::Database other_;
+};
+
+const QString kRefused = QStringLiteral("The report was not saved: The record was changed by another user since you "
+                                        "began editing it; your changes were not saved. The other user's changes are "
+                                        "now shown; save again to store yours.");
+
 class EditorOtherUsersTest : public EditorTest {
 protected:
     const QString wardroom = FolderKey(2);   // the folder the main window lists
@@ -70,6 +110,20 @@ protected:
         db().execute(QStringLiteral("UPDATE Folders SET AutoSummary = ? WHERE FolderID = ?"), {true, folderId});
         db().execute(QStringLiteral("INSERT INTO Folders (FolderID, FolderName, Parent, AutoSummary) VALUES (3, 'Deck', 1, ?)"),
                      {true});
+    }
+
+    // Saves while another user takes the file's write lock the moment the save's message
+    // shows, keeping it until the save is over; returns how long the save took.
+    qint64 saveLockedFromTheMessage(bool* lockTaken = nullptr)
+    {
+        LockFromNextMessage lock(host.dbPath);
+        QElapsedTimer timer;
+        timer.start();
+        save();
+        const qint64 took = timer.elapsed();
+        if (lockTaken)
+            *lockTaken = lock.taken();
+        return took;
     }
 
     // Another user's recount of both folders from their stored reports, as after a drop.
@@ -374,46 +428,6 @@ TEST_P(EditorOtherUsersTest, AReportAnotherUserMovedCountsAndIsCountedInTheFolde
     }
 }
 
-// The file's change counter: it moves on at every transaction that writes the file.
-quint32 FileChangeCounter(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(24))
-        return 0;
-    const QByteArray b = f.read(4);
-    return b.size() == 4 ? qFromBigEndian<quint32>(b.constData()) : 0;
-}
-
-// Another user takes the file's write lock the moment the next message shows, and keeps it
-// until released: whatever the editor does after that message must do without the lock.
-class LockFromNextMessage {
-public:
-    explicit LockFromNextMessage(QString path) : path_(std::move(path))
-    {
-        Dialogs::setWhileNextShown([this] {
-            other_ = db::Database::open(path_);
-            other_.beginTrans();   // BEGIN IMMEDIATE: the write lock
-        });
-    }
-    ~LockFromNextMessage() { release(); }
-    bool taken() const { return other_.isOpen(); }
-    void release()
-    {
-        if (other_.isOpen()) {
-            other_.rollback();
-            other_.close();
-        }
-    }
-
-private:
-    QString path_;
-    db::Database other_;
-};
-
-const QString kRefused = QStringLiteral("The report was not saved: The record was changed by another user since you "
-                                        "began editing it; your changes were not saved. The other user's changes are "
-                                        "now shown; save again to store yours.");
-
 TEST_P(EditorOtherUsersTest, ARefusalWhoseCountsStandWritesNothingAndWaitsForNoLockAndTheNextSaveStoresTheEdit)
 {
     countBothFolders();
@@ -434,14 +448,10 @@ TEST_P(EditorOtherUsersTest, ARefusalWhoseCountsStandWritesNothingAndWaitsForNoL
     const quint32 before = FileChangeCounter(host.dbPath);
 
     Dialogs::reset();
-    LockFromNextMessage lock(host.dbPath);
-    QElapsedTimer timer;
-    timer.start();
-    save();
-    const qint64 took = timer.elapsed();
+    bool locked = false;
+    const qint64 took = saveLockedFromTheMessage(&locked);
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(lock.taken());
-    lock.release();
+    EXPECT_TRUE(locked);
     EXPECT_EQ(shownTexts(), QStringList{kRefused}) << "no recount waited for the other user's lock";
     EXPECT_LT(took, 2000) << "no recount waited for the other user's lock";
     EXPECT_EQ(FileChangeCounter(host.dbPath), before) << "the refusal wrote to the file";
@@ -494,13 +504,8 @@ TEST_P(EditorOtherUsersTest, ARefusalOfACountedRecommendationThatIsNotStoredCoun
         }
 
         Dialogs::reset();
-        LockFromNextMessage lock(host.dbPath);
-        QElapsedTimer timer;
-        timer.start();
-        save();
-        const qint64 took = timer.elapsed();
+        const qint64 took = saveLockedFromTheMessage();
         ASSERT_TRUE(editor);
-        lock.release();
         ASSERT_EQ(shownTexts().size(), 1) << shownTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(shownTexts()[0].startsWith(kRefused)) << shownTexts()[0].toStdString();
         EXPECT_LT(took, 2000) << "the recount waited for another user's lock";
