@@ -127,9 +127,4 @@ const FaceGlyphs& GlyphsOf(const QString& face, int weight)
     return cache.emplace(key, glyphs).first->second;
 }
 
-GlyphInk InkOf(const QString& face, int weight, QChar c)
-{
-    return GlyphsOf(face, weight).inkOf(c);
-}
-
 } // namespace kt::altprint

@@ -38,12 +38,11 @@ struct CellMetrics {
 const CellMetrics& MetricsFor(const QString& face, int pixelSize, int weight);
 
 // How far the ink of a character's glyph reaches above and below the base line, in ems
-// (0 for a character without ink). A character outside the ANSI code page counts as '?'.
+// (0 for a character without ink).
 struct GlyphInk {
     double above = 0;
     double below = 0;
 };
-GlyphInk InkOf(const QString& face, int weight, QChar c);
 
 // The glyphs of a face's characters of the ANSI code page, which no size changes: each
 // one's index in the font and its ink, measured once from the unhinted outlines (the
@@ -55,6 +54,7 @@ struct FaceGlyphs {
     std::array<GlyphInk, 256> ink{};
     GlyphInk furthest;
 
+    // A character outside the ANSI code page counts as '?'.
     const GlyphInk& inkOf(QChar c) const { return ink[c.unicode() < 256 ? c.unicode() : '?']; }
 };
 

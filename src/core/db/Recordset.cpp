@@ -63,7 +63,6 @@ struct Recordset::Impl {
     QVector<bool> dirty;
     bool noMatch = false;
     int lastModified = -1;
-    QVector<QVariant> storedNow;   // the row as the update in progress read it again
     QList<int> othersChanged;   // what the last refused edit or update found changed
 
     void requireOpen() const
@@ -513,36 +512,29 @@ void Recordset::update(const UpdateSteps& steps)
     const bool own = c.depth() == 0;
     if (own)
         c.begin();
+    bool refused = false;   // refused for another user's change, the refusal's own work done
+    QVector<QVariant> stored;
     try {
         if (d->mode == EditMode::Add) {
             if (steps.beforeWrite)
                 steps.beforeWrite();
             insertBuffer(*t);
         } else {
-            updateRow(*t, steps);
+            stored = updateRow(*t, steps, refused);
         }
         if (own)
             c.commit();
-    } catch (const DbError& e) {
-        if (e.number() == err::WriteConflict && steps.whileRefused) {
-            // The refusal's own work is done under the lock that read the row again.
-            try {
-                steps.whileRefused();
-                if (own)
-                    c.commit();
-            } catch (...) {
-                if (own)
-                    c.rethrowAfterRollback();
-                throw;
-            }
-            throw;
-        }
-        if (own)
-            c.rethrowAfterRollback();
-        throw;
     } catch (...) {
-        if (own)
+        if (own && refused) {
+            // The refusal stores what its own work wrote.
+            try {
+                c.commit();
+            } catch (...) {
+                c.rethrowAfterRollback();
+            }
+        } else if (own) {
             c.rethrowAfterRollback();
+        }
         throw;
     }
     // Stored: the rows held here take what was written.
@@ -556,7 +548,7 @@ void Recordset::update(const UpdateSteps& steps)
     } else {
         auto& row = d->rows[d->pos];
         for (int i = 0; i < d->columns.size(); ++i)
-            row.values[i] = d->dirty[i] ? d->buffer[i] : d->storedNow[i];
+            row.values[i] = d->dirty[i] ? d->buffer[i] : stored[i];
         d->lastModified = d->pos;
     }
     d->mode = EditMode::None;
@@ -589,20 +581,25 @@ void Recordset::insertBuffer(const TableDef& t)
                      values);
 }
 
-void Recordset::updateRow(const TableDef& t, const UpdateSteps& steps)
+QVector<QVariant> Recordset::updateRow(const TableDef& t, const UpdateSteps& steps, bool& refused)
 {
     auto& row = d->rows[d->pos];
     const QVariant key = row.values[d->keyColumn];
     // After a conflict the edit starts again on what the other user stored: the caller's
-    // values are written only when set again, over the other's.
-    d->storedNow = d->storedBeforeWrite(
+    // values are written only when set again, over the other's. The refusal's own work is
+    // done there, under the lock that read the row again.
+    const QVector<QVariant> stored = d->storedBeforeWrite(
         row,
         QStringLiteral("The record was changed by another user since you began editing it; "
                        "your changes were not saved. The other user's changes are now shown; "
                        "save again to store yours."),
-        [this, &row] {
+        [this, &row, &steps, &refused] {
             d->buffer = row.values;
             d->dirty.fill(false);
+            if (steps.whileRefused) {
+                steps.whileRefused();
+                refused = true;
+            }
         });
     if (steps.beforeWrite)
         steps.beforeWrite();
@@ -618,12 +615,13 @@ void Recordset::updateRow(const TableDef& t, const UpdateSteps& steps)
         values << d->buffer[i];
     }
     if (sets.isEmpty())
-        return;
+        return stored;
     values << key;
     d->conn->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                          .arg(QuotedIdentifier(t.name), sets.join(QStringLiteral(", ")),
                               QuotedIdentifier(d->columns[d->keyColumn].name)),
                      values);
+    return stored;
 }
 
 void Recordset::cancelUpdate()

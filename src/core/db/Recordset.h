@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <functional>
 #include <memory>
 
@@ -106,7 +107,9 @@ public:
 
 private:
     void insertBuffer(const TableDef& table);
-    void updateRow(const TableDef& table, const UpdateSteps& steps);
+    // Writes the edited row; returns it as stored before the write. refused is set once a
+    // refusal's own work has run.
+    QVector<QVariant> updateRow(const TableDef& table, const UpdateSteps& steps, bool& refused);
 
     std::unique_ptr<Impl> d;
 };
